@@ -1,0 +1,165 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Common build settings, the helpers every folder uses, and the check that keeps the
+# logic libraries free of Qt Gui and Widgets.
+
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+add_library(weboria_common INTERFACE)
+target_compile_features(weboria_common INTERFACE cxx_std_20)
+target_compile_options(weboria_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_definitions(weboria_common INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
+target_include_directories(weboria_common INTERFACE ${CMAKE_SOURCE_DIR})
+
+# QScintilla has no CMake package on Debian; an imported target stands in for it.
+find_library(QSCINTILLA_LIBRARY NAMES qscintilla2_qt6 REQUIRED)
+find_path(QSCINTILLA_INCLUDE_DIR Qsci/qsciscintilla.h
+          PATHS /usr/include/x86_64-linux-gnu/qt6 /usr/include/qt6 REQUIRED)
+add_library(QScintilla::QScintilla UNKNOWN IMPORTED)
+set_target_properties(QScintilla::QScintilla PROPERTIES
+    IMPORTED_LOCATION ${QSCINTILLA_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${QSCINTILLA_INCLUDE_DIR}
+    INTERFACE_LINK_LIBRARIES "Qt6::Widgets;Qt6::PrintSupport")
+
+set_property(GLOBAL PROPERTY WEBORIA_LOGIC_LIBRARIES "")
+
+function(weboria_add_folders)
+    foreach(root IN LISTS ARGN)
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)
+        list(SORT lists)
+        foreach(list_file IN LISTS lists)
+            get_filename_component(dir ${list_file} DIRECTORY)
+            file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+            add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/${rel})
+        endforeach()
+    endforeach()
+endfunction()
+
+# weboria_logic_library(NAME SOURCES ... [LIBS ...]): a static library of Qt Core code.
+function(weboria_logic_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC weboria_common Qt6::Core ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY WEBORIA_LOGIC_LIBRARIES ${name})
+endfunction()
+
+# weboria_window_library(NAME SOURCES ... [LIBS ...]): a static library of windows.
+function(weboria_window_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC weboria_common Qt6::Widgets ${ARG_LIBS})
+endfunction()
+
+# weboria_program(NAME SOURCES ... [LIBS ...]): one of the suite's programs in bin/.
+function(weboria_program name)
+    cmake_parse_arguments(ARG "NO_SELF_TEST" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE weboria_common ${ARG_LIBS})
+    add_dependencies(${name} weboria_data)
+    if(WEBORIA_TESTS AND NOT ARG_NO_SELF_TEST)
+        add_test(NAME selftest_${name} COMMAND ${name})
+        weboria_test_environment(selftest_${name} TRUE)
+        set_property(TEST selftest_${name} APPEND PROPERTY ENVIRONMENT WEBORIA_SELF_TEST=1)
+    endif()
+endfunction()
+
+# Tests run against throw-away folders: they never see the real user's settings.
+function(weboria_test_environment test gui)
+    set(scratch ${CMAKE_BINARY_DIR}/test-home/${test})
+    set(env
+        HOME=${scratch}/home
+        XDG_CONFIG_HOME=${scratch}/config
+        XDG_DATA_HOME=${scratch}/data
+        XDG_RUNTIME_DIR=${scratch}/runtime
+        WEBORIA_TEST_SCRATCH=${scratch}
+        WEBORIA_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+        WEBORIA_BIN_DIR=${CMAKE_BINARY_DIR}/bin
+        QTWEBENGINE_DISABLE_SANDBOX=1
+        LC_ALL=C.UTF-8)
+    if(gui)
+        list(APPEND env QT_QPA_PLATFORM=offscreen)
+    endif()
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+# weboria_add_test(NAME SOURCES ... [LIBS ...] [GUI]): a GoogleTest binary run by CTest.
+# GUI tests get a QApplication and the offscreen platform; others a QCoreApplication.
+function(weboria_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    if(ARG_GUI)
+        target_link_libraries(${name} PRIVATE weboria_testmain_gui)
+    else()
+        target_link_libraries(${name} PRIVATE weboria_testmain)
+    endif()
+    target_link_libraries(${name} PRIVATE weboria_common ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    weboria_test_environment(${name} ${ARG_GUI})
+endfunction()
+
+# data/ is copied beside the programs so that a build folder is a complete installation.
+function(weboria_copy_data)
+    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+    set(stamp ${CMAKE_BINARY_DIR}/data.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data
+                ${CMAKE_BINARY_DIR}/bin
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${data_files}
+        COMMENT "Copying data beside the programs")
+    add_custom_target(weboria_data ALL DEPENDS ${stamp})
+endfunction()
+
+function(_weboria_collect_links target out)
+    set(seen ${${out}})
+    if(NOT TARGET ${target} OR ${target} IN_LIST seen)
+        set(${out} ${seen} PARENT_SCOPE)
+        return()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(type ${target} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${target} LINK_LIBRARIES)
+        if(direct)
+            list(APPEND links ${direct})
+        endif()
+    endif()
+    get_target_property(iface ${target} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+        list(APPEND links ${iface})
+    endif()
+    foreach(dep IN LISTS links)
+        if(dep MATCHES "^\\$<")
+            continue()
+        endif()
+        _weboria_collect_links(${dep} seen)
+    endforeach()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Logic libraries are unit-tested without a display: fail the configure step when one of
+# them reaches Qt Gui or Widgets, directly or through another library.
+function(weboria_check_logic_libraries)
+    get_property(libs GLOBAL PROPERTY WEBORIA_LOGIC_LIBRARIES)
+    foreach(lib IN LISTS libs)
+        set(all "")
+        _weboria_collect_links(${lib} all)
+        foreach(forbidden Qt6::Gui Qt6::Widgets Qt6::PrintSupport QScintilla::QScintilla)
+            if(forbidden IN_LIST all)
+                message(FATAL_ERROR "Logic library ${lib} links ${forbidden}; "
+                                    "move the window code into a window library.")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

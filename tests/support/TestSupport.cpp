@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace TestSupport {
+
+namespace {
+QString g_scratch;
+
+void setEnv(const char *name, const QString &dir)
+{
+    QDir().mkpath(dir);
+    qputenv(name, dir.toLocal8Bit());
+}
+} // namespace
+
+void prepareEnvironment()
+{
+    QString base = qEnvironmentVariable("WEBORIA_TEST_SCRATCH");
+    if (base.isEmpty()) {
+        static QTemporaryDir temp;
+        base = temp.path();
+    }
+    // A fresh folder per run: a previous run's files never leak into this one.
+    QDir(base).removeRecursively();
+    g_scratch = QDir(base).absolutePath() + u'/';
+    setEnv("HOME", g_scratch + u"home"_s);
+    setEnv("XDG_CONFIG_HOME", g_scratch + u"config"_s);
+    setEnv("XDG_DATA_HOME", g_scratch + u"data"_s);
+    setEnv("XDG_RUNTIME_DIR", g_scratch + u"runtime"_s);
+    QFile::setPermissions(g_scratch + u"runtime"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setEnv("WEBORIA_PROGRAM_DIR", g_scratch + u"program"_s);
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+QString scratchDir() { return g_scratch; }
+
+QString freshDir(const QString &name)
+{
+    const QString dir = g_scratch + name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(8) + u'/';
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString dataFile(const QString &relative)
+{
+    return qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/tests/data/"_s + relative;
+}
+
+QString binDir() { return qEnvironmentVariable("WEBORIA_BIN_DIR") + u'/'; }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+} // namespace TestSupport
