@@ -1,13 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/cli/KlcCommand.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<KlcCommand> &commands()
+{
+    static std::vector<KlcCommand> list;
+    return list;
+}
+
+void printHelp()
+{
+    QString text = u"Usage: klc COMMAND [ARGS]\n\nThe workshop's command-line tool.\n\nCommands:\n"_s;
+    auto sorted = commands();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const KlcCommand &a, const KlcCommand &b) { return a.name < b.name; });
+    for (const KlcCommand &c : sorted)
+        text += u"  "_s + c.name.leftJustified(10) + u' ' + c.summary + u'\n';
+    text += u"\n'klc COMMAND --help' tells more about a command.\n"_s;
+    Klc::printOut(text);
+}
+
+} // namespace
+
+KlcCommandRegistrar::KlcCommandRegistrar(KlcCommand command)
+{
+    commands().push_back(std::move(command));
+}
+
+namespace Klc {
+
+QByteArray readStdin()
+{
+    QByteArray data;
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        data.append(buffer, qsizetype(n));
+    return data;
+}
+
+void writeStdout(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void printOut(const QString &text) { writeStdout(text.toUtf8()); }
+
+void printErr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+int usageError(const QString &command, const QString &message)
+{
+    printErr(u"klc "_s + command + u": "_s + message);
+    return 2;
+}
+
+} // namespace Klc
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"klc"_s);
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         return 0;
-    std::fputs("klc: no commands yet\n", stderr);
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        Klc::printErr(u"klc: a command is missing; 'klc --help' lists them"_s);
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    if (name == u"--help" || name == u"-h" || name == u"help") {
+        printHelp();
+        return 0;
+    }
+    for (const KlcCommand &c : commands()) {
+        if (c.name != name)
+            continue;
+        if (args.contains(u"--help"_s)) {
+            Klc::printOut(c.usage.endsWith(u'\n') ? c.usage : c.usage + u'\n');
+            return 0;
+        }
+        return c.run(args);
+    }
+    Klc::printErr(u"klc: unknown command '"_s + name + u"'; 'klc --help' lists the commands"_s);
     return 2;
 }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One sub-command of klc. Each command lives in its own cmd_*.cpp file and registers itself
+// with a static KlcCommandRegistrar; main() dispatches on the first argument.
+//
+// Exit statuses: 0 success, 1 the work failed (message on standard error), 2 bad usage
+// (one clear line on standard error).
+struct KlcCommand
+{
+    QString name;
+    QString summary;                                  // one line for `klc --help`
+    QString usage;                                    // full text for `klc NAME --help`
+    int (*run)(const QStringList &args);              // arguments after the command name
+};
+
+struct KlcCommandRegistrar
+{
+    explicit KlcCommandRegistrar(KlcCommand command);
+};
+
+namespace Klc {
+// Standard streams: UTF-8 text and raw bytes.
+QByteArray readStdin();
+void writeStdout(const QByteArray &bytes);
+void printOut(const QString &text);   // UTF-8 to standard output
+void printErr(const QString &text);   // UTF-8 to standard error, newline added
+// Prints "klc NAME: message" to standard error and returns 2.
+int usageError(const QString &command, const QString &message);
+} // namespace Klc
