@@ -12,7 +12,8 @@
 // The settings store with the semantics of the system registry. A hive holds keys (paths
 // like "Software\Tarvo\KLW3\Apps", separators '\' or '/', compared without regard to case;
 // the spelling first written is kept) and typed values (string or integer) under each key.
-// A read of a missing value, or of a value of the other type, gives nothing.
+// A read of a missing value, or of a value of the other type, gives nothing. Every key
+// argument is a path from the hive's root (a leading separator is allowed); "" is the root.
 //
 // HKEY_CURRENT_USER is $XDG_CONFIG_HOME/weboria/registry.ini; HKEY_LOCAL_MACHINE is
 // ProgramDir() + "init/machine.ini". Each change is written at once: the file is re-read
@@ -32,10 +33,11 @@ public:
 
     static QString hiveFile(RegistryRoot root);
 
-    // Opens `key` for reading; false when it does not exist.
+    // Opens `key` for reading; false when it does not exist. Reads of values see the hive
+    // as it was when the key was opened (or last written through this object).
     bool openKeyReadOnly(const QString &key);
     // Opens `key`, creating it (and its parents) when `canCreate`; false when absent and not
-    // created, or when the hive cannot be written.
+    // created, or when the hive cannot be written. Names with control characters are refused.
     bool openKey(const QString &key, bool canCreate);
     void closeKey();
     QString currentKey() const;

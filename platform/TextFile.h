@@ -16,6 +16,11 @@ namespace TextFile {
 Result<QStringList> readSuiteLines(const QString &path);
 Status writeSuiteLines(const QString &path, const QStringList &lines);
 Status writeSuiteText(const QString &path, const QString &text);   // line ends made CR LF
+// The text of a suite file's bytes: a UTF-8 byte-order mark is dropped, then UTF-8 when
+// valid, else Windows-1251. Line ends stay as they are.
+QString decodeSuiteBytes(const QByteArray &bytes);
+// Lines split at any line end (CR LF, LF, lone CR); a final line end adds no empty line.
+QStringList splitLines(const QString &text);
 
 // A site file as opened in the editor: its text with every line end made CR LF, and how to
 // write it back.
@@ -33,7 +38,8 @@ Result<SiteText> readSiteFile(const QString &path);
 QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom);
 Status writeSiteFile(const QString &path, const QString &text, const QByteArray &encoding,
                      bool bom = false);
-// The charset a page declares in <meta ... charset=...>, or empty.
+// The charset a page declares in <meta ... charset=...> within its first 8 KB, in lower
+// case, or empty.
 QByteArray declaredCharset(const QByteArray &bytes);
 
 // Any line end (CR LF, LF, lone CR) to CR LF.

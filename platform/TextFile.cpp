@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/TextFile.h"
+
+#include "platform/Charsets.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TextFile {
+
+namespace {
+
+constexpr qsizetype MetaScanLimit = 8192;
+
+struct Bom
+{
+    QByteArrayView bytes;
+    const char *encoding;
+};
+
+// Longest first: the UTF-32LE mark begins with the UTF-16LE one.
+constexpr Bom Boms[] = {
+    {QByteArrayView("\xFF\xFE\x00\x00", 4), "UTF-32LE"},
+    {QByteArrayView("\x00\x00\xFE\xFF", 4), "UTF-32BE"},
+    {QByteArrayView("\xEF\xBB\xBF", 3), "UTF-8"},
+    {QByteArrayView("\xFF\xFE", 2), "UTF-16LE"},
+    {QByteArrayView("\xFE\xFF", 2), "UTF-16BE"},
+};
+
+QByteArrayView bomFor(const QByteArray &encoding)
+{
+    for (const Bom &bom : Boms) {
+        if (encoding.compare(bom.encoding, Qt::CaseInsensitive) == 0)
+            return bom.bytes;
+    }
+    if (encoding.compare("UTF-16", Qt::CaseInsensitive) == 0)
+        return Boms[3].bytes;
+    if (encoding.compare("UTF-32", Qt::CaseInsensitive) == 0)
+        return Boms[0].bytes;
+    return {};
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Charsets whose bytes agree with ASCII, so a declaration of one can describe ASCII bytes.
+bool isAsciiCompatible(const QByteArray &charset)
+{
+    const QByteArray name = charset.toLower();
+    return !name.startsWith("utf-16") && !name.startsWith("utf-32") && name != "utf16"
+           && name != "utf32";
+}
+
+bool isCharsetChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+           || c == '_' || c == '.' || c == ':';
+}
+
+} // namespace
+
+QString toCrLf(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 32 + 2);
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        result.append(p + runStart, i - runStart);
+        result.append(u"\r\n");
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        runStart = i + 1;
+    }
+    result.append(p + runStart, n - runStart);
+    return result;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(p + start, i - start));
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(QString(p + start, n - start));
+    return lines;
+}
+
+QString decodeSuiteBytes(const QByteArray &bytes)
+{
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    return Charsets::isValidUtf8(body) ? QString::fromUtf8(body) : Charsets::decodeCp1251(body);
+}
+
+Result<QByteArray> readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<QByteArray>::failure(u"Cannot read \"%1\": %2"_s.arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Result<QByteArray>::failure(u"Cannot read \"%1\": %2"_s.arg(path, file.errorString()));
+    return bytes;
+}
+
+Status writeBytes(const QString &path, const QByteArray &bytes, bool private0600)
+{
+    // QSaveFile creates its temporary file exclusively (O_EXCL) under a random name, so a
+    // link planted beside the target is never followed, and the target is replaced by a
+    // rename only after everything was written.
+    QSaveFile file(path);
+    const auto failed = [&](const QString &reason) {
+        file.cancelWriting();
+        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, file.errorString()));
+    if (private0600 && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
+        return failed(u"cannot restrict its permissions"_s);
+    if (file.write(bytes) != bytes.size())
+        return failed(file.errorString());
+    if (!file.commit())
+        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, file.errorString()));
+    return {};
+}
+
+Result<QStringList> readSuiteLines(const QString &path)
+{
+    Result<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.status();
+    return splitLines(decodeSuiteBytes(*bytes));
+}
+
+Status writeSuiteLines(const QString &path, const QStringList &lines)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return writeBytes(path, text.toUtf8());
+}
+
+Status writeSuiteText(const QString &path, const QString &text)
+{
+    return writeBytes(path, toCrLf(text).toUtf8());
+}
+
+QByteArray declaredCharset(const QByteArray &bytes)
+{
+    const QByteArray head = bytes.left(MetaScanLimit).toLower();
+    qsizetype from = 0;
+    while ((from = head.indexOf("<meta", from)) >= 0) {
+        qsizetype end = head.indexOf('>', from);
+        if (end < 0)
+            end = head.size();
+        const QByteArray tag = head.mid(from, end - from);
+        from = end;
+        qsizetype at = tag.indexOf("charset");
+        if (at < 0)
+            continue;
+        at += 7;
+        while (at < tag.size() && (tag[at] == ' ' || tag[at] == '\t'))
+            ++at;
+        if (at >= tag.size() || tag[at] != '=')
+            continue;
+        ++at;
+        while (at < tag.size() && (tag[at] == ' ' || tag[at] == '\t' || tag[at] == '"'
+                                   || tag[at] == '\''))
+            ++at;
+        qsizetype stop = at;
+        while (stop < tag.size() && isCharsetChar(tag[stop]))
+            ++stop;
+        if (stop > at)
+            return tag.mid(at, stop - at);
+    }
+    return {};
+}
+
+SiteText decodeSiteBytes(const QByteArray &bytes)
+{
+    SiteText site;
+    for (const Bom &bom : Boms) {
+        if (QByteArrayView(bytes).startsWith(bom.bytes)) {
+            site.encoding = bom.encoding;
+            site.bom = true;
+            site.text = toCrLf(Charsets::decode(bytes.mid(bom.bytes.size()), site.encoding));
+            return site;
+        }
+    }
+    const QByteArray declared = declaredCharset(bytes);
+    const bool declaredKnown = !declared.isEmpty() && Charsets::isKnown(declared);
+    if (Charsets::isValidUtf8(bytes)) {
+        // Plain ASCII reads the same in any declared charset; keeping the declared one means
+        // letters typed later are saved the way the page says they are.
+        const bool keepDeclared = declaredKnown && isAscii(bytes) && isAsciiCompatible(declared);
+        site.encoding = keepDeclared ? declared : QByteArray("UTF-8");
+        site.text = toCrLf(QString::fromUtf8(bytes));
+        return site;
+    }
+    // A page that claims UTF-8 but is not opens as Windows-1251, which keeps every byte.
+    const bool usable = declaredKnown && isAsciiCompatible(declared)
+                        && declared.compare("utf-8", Qt::CaseInsensitive) != 0
+                        && declared.compare("utf8", Qt::CaseInsensitive) != 0;
+    site.encoding = usable ? declared : QByteArray("windows-1251");
+    site.text = toCrLf(Charsets::decode(bytes, site.encoding));
+    return site;
+}
+
+Result<SiteText> readSiteFile(const QString &path)
+{
+    Result<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.status();
+    return decodeSiteBytes(*bytes);
+}
+
+QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom)
+{
+    QByteArray bytes;
+    if (bom)
+        bytes = bomFor(encoding).toByteArray();
+    bytes += Charsets::encode(toCrLf(text), encoding);
+    return bytes;
+}
+
+Status writeSiteFile(const QString &path, const QString &text, const QByteArray &encoding, bool bom)
+{
+    return writeBytes(path, encodeSiteText(text, encoding, bom));
+}
+
+} // namespace TextFile
