@@ -23,7 +23,8 @@ inline constexpr char16_t SystemErrorText[] = u"System error";
 // list, never through a shell, detached. Empty text on success, else one of the texts above.
 QString startProgram(const QString &program, const QStringList &arguments);
 
-// Starts `program` on `fileName`; true on success, else tells why and returns false.
+// Starts `program` on `fileName` (no argument when it is empty); true on success, else
+// tells why in an error box and returns false.
 bool RunWith(const QString &program, const QString &fileName, Asker &asker);
 
 } // namespace Shell

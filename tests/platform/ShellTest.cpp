@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Shell.h"
+
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using TestSupport::freshDir;
+
+namespace {
+
+bool waitForFile(const QString &path)
+{
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(path)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+TEST(Shell, FailuresMapOntoTheSuiteTexts)
+{
+    const QString dir = freshDir(u"shell"_s);
+    TestSupport::writeAll(dir + u"notes.txt"_s, "not a program");
+    ::chmod(QFile::encodeName(dir + u"notes.txt"_s).constData(), 0644);
+    const struct
+    {
+        QString program;
+        const char16_t *text;
+    } cases[] = {
+        {dir + u"missing-program"_s, Shell::NotFoundText},
+        {dir + u"no-folder/sub/program"_s, Shell::PathNotFoundText},
+        {u"weboria-no-such-program-on-path"_s, Shell::NotFoundText},
+        {u""_s, Shell::NotFoundText},
+        {dir + u"notes.txt"_s, Shell::AccessErrorText},
+        {dir, Shell::AccessErrorText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        EXPECT_EQ(Shell::startProgram(c.program, {u"x"_s}), QString::fromUtf16(c.text));
+        ScriptedAsker asker;
+        EXPECT_FALSE(Shell::RunWith(c.program, dir + u"file.html"_s, asker));
+        ASSERT_EQ(asker.shown.size(), 1);
+        EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(c.text));
+        EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
+        EXPECT_EQ(asker.shown[0].buttons, AskButtons::Ok);
+    }
+}
+
+TEST(Shell, ProgramGetsItsArgumentUntouchedByAnyShell)
+{
+    const QString dir = freshDir(u"shell-run"_s);
+    // Characters a shell would act on must arrive as one plain file name.
+    const QString marker = dir + u"page $(echo no) ; 'quoted' `x` & *.html"_s;
+    ScriptedAsker asker;
+    ASSERT_TRUE(Shell::RunWith(u"/usr/bin/touch"_s, marker, asker));
+    EXPECT_TRUE(asker.shown.isEmpty());
+    EXPECT_TRUE(waitForFile(marker));
+
+    // A bare name is looked up on PATH.
+    const QString second = dir + u"second marker"_s;
+    EXPECT_EQ(Shell::startProgram(u"touch"_s, {second}), QString());
+    EXPECT_TRUE(waitForFile(second));
+}
+
+} // namespace
