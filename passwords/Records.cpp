@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "passwords/Records.h"
+
+#include "passwords/RecordPayload.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+LoadOutcome failed(const QString &error) { return {LoadOutcome::Failed, error}; }
+} // namespace
+
+TRecords::TRecords(QString dataFile, ScramblerKeys legacyKeys, SealedFile::KdfParams params)
+    : m_dataFile(std::move(dataFile)), m_legacyKeys(legacyKeys), m_params(params)
+{
+}
+
+QString TRecords::backupPath(const QString &dataFile)
+{
+    const QFileInfo info(dataFile);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? dataFile : dataFile.left(dataFile.size() - suffix.size() - 1);
+    return stem + u".bak"_s;
+}
+
+Status TRecords::check(const QString &title, const QString &login, const QString &password) const
+{
+    if (title.isEmpty() || login.isEmpty() || password.isEmpty())
+        return Status::failure(u"Data for new record is uncomplete!"_s);
+    return {};
+}
+
+Status TRecords::NewRecord(const QString &title, const QString &login, const QString &password,
+                           const QString &url, const QString &email, const QString &person,
+                           const QString &comments)
+{
+    if (Status status = check(title, login, password); !status)
+        return status;
+    m_titles.append({title, {login, password, url, email, person, comments}});
+    m_changed = true;
+    return {};
+}
+
+Status TRecords::ModifyRecord(int index, const QString &title, const QString &comments,
+                              const QString &person, const QString &email, const QString &url,
+                              const QString &password, const QString &login)
+{
+    if (Status status = check(title, login, password); !status)
+        return status;
+    if (index < 0 || index >= count())
+        return Status::failure(u"Data index out of range"_s);
+    m_titles[index] = {title, {login, password, url, email, person, comments}};
+    m_changed = true;
+    return {};
+}
+
+void TRecords::DeleteRecord(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_titles.removeAt(index);
+    m_changed = true;
+}
+
+Result<QByteArray> TRecords::readDataFile(bool *missing) const
+{
+    *missing = !QFileInfo::exists(m_dataFile);
+    if (*missing)
+        return QByteArray();
+    return TextFile::readBytes(m_dataFile);
+}
+
+LoadOutcome TRecords::LoadRecords(const QString &password)
+{
+    bool missing = false;
+    const Result<QByteArray> bytes = readDataFile(&missing);
+    if (!bytes)
+        return failed(bytes.error());
+
+    if (!missing && SealedFile::isSealed(*bytes)) {
+        SealedFile::OpenFailure failure;
+        Result<SealedFile::Opened> opened = SealedFile::open(*bytes, password, &failure);
+        if (!opened)
+            return {failure == SealedFile::OpenFailure::WrongPassword ? LoadOutcome::WrongPassword
+                                                                     : LoadOutcome::Failed,
+                    opened.error()};
+        Result<RecordList> records = RecordPayload::decode(opened->plain);
+        if (!records)
+            return failed(records.error());
+        m_key = opened->key;
+        m_titles = std::move(records).value();
+        m_changed = false;
+        return {LoadOutcome::Loaded, {}};
+    }
+
+    Result<SealedFile::SealKey> key = SealedFile::SealKey::fresh(password, m_params);
+    if (!key)
+        return failed(key.error());
+    m_key = *key;
+    m_titles = missing ? RecordList() : LegacyDataFile::parse(*bytes, m_legacyKeys);
+    m_changed = false;
+    if (missing)
+        return {LoadOutcome::Loaded, {}};
+
+    // The earlier format holds the passwords merely scrambled: the file and its backup are
+    // both replaced by the sealed records at once.
+    m_changed = true;
+    const Status written = writeSealed(SealedFile::seal(RecordPayload::encode(m_titles), m_key), true);
+    if (!written)
+        return failed(written.error());
+    m_changed = false;
+    return {LoadOutcome::Imported, {}};
+}
+
+LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QString &current)
+{
+    const LoadOutcome opened = LoadRecords(previous);
+    if (opened.state != LoadOutcome::Loaded)
+        return opened;
+    Result<SealedFile::SealKey> key = SealedFile::SealKey::fresh(current, m_params);
+    if (!key)
+        return failed(key.error());
+    m_key = *key;
+    m_changed = true;
+    if (const Status saved = SaveRecords(); !saved)
+        return failed(saved.error());
+    return opened;
+}
+
+Status TRecords::writeSealed(const QByteArray &sealed, bool backupToo)
+{
+    if (const Status status = TextFile::writeBytes(m_dataFile, sealed, true); !status)
+        return Status::failure(u"The records cannot be saved to %1: %2"_s.arg(m_dataFile, status.error()));
+    if (backupToo)
+        (void)TextFile::writeBytes(backupPath(m_dataFile), sealed, true);
+    return {};
+}
+
+Status TRecords::SaveRecords(bool makeBackup)
+{
+    if (!m_key.isValid())
+        return Status::failure(u"The data file has not been opened."_s);
+    if (makeBackup && QFileInfo::exists(m_dataFile)) {
+        // A failed copy is no reason to keep the records from being saved.
+        if (const Result<QByteArray> previous = TextFile::readBytes(m_dataFile); previous)
+            (void)TextFile::writeBytes(backupPath(m_dataFile), *previous, true);
+    }
+    QByteArray payload = RecordPayload::encode(m_titles);
+    const QByteArray sealed = SealedFile::seal(payload, m_key);
+    payload.fill('\0');
+    if (const Status status = writeSealed(sealed, false); !status)
+        return status;
+    m_changed = false;
+    return {};
+}

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls, menus, placement and closing; the record commands are in
+// MainFormRecords.cpp.
+#include "passwords/ui/MainForm.h"
+
+#include "passwords/AppSetupInfo.h"
+#include "passwords/Records.h"
+#include "passwords/ui/FindForm.h"
+#include "passwords/ui/PrefForm.h"
+#include "passwords/ui/RecordListView.h"
+#include "platform/Asker.h"
+#include "platform/Registry.h"
+#include "platform/ui/Desktop.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *lineEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+// Placement values of the window in the program's key.
+const QString MaxValue = u"Max"_s;
+const QString LeftValue = u"Left"_s;
+const QString TopValue = u"Top"_s;
+const QString WidthValue = u"Width"_s;
+const QString HeightValue = u"Height"_s;
+} // namespace
+
+TMainForm::TMainForm(TRecords &store, TAppSetupInfo &options, Asker &asker, Registry &userHive,
+                     QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_options(options), m_asker(asker), m_userHive(userHive)
+{
+    setObjectName(u"MainForm"_s);
+    setWindowTitle(caption());
+    setMinimumSize(580, 340);
+    buildControls();
+    buildMenus();
+    m_pref = new TPrefForm(m_options, this);
+    restorePlacement();
+    FillList();
+    if (TAppSetupInfo::isViewStyle(m_options.viewstyle))
+        setViewStyle(m_options.viewstyle);
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::caption()
+{
+    return u"Tarvo Password Manager 1.5"_s;
+}
+
+void TMainForm::buildControls()
+{
+    auto *central = new QWidget(this);
+    m_list = new RecordListView(central);
+    connect(m_list, &RecordListView::currentRowChanged, this, &TMainForm::ShowRecord);
+
+    m_title = lineEdit(u"TitleEd"_s, central);
+    m_login = lineEdit(u"LoginEd"_s, central);
+    m_pass = lineEdit(u"PassEd"_s, central);
+    m_pass->setEchoMode(QLineEdit::Password);
+    m_showPass = new QCheckBox(u"&Show"_s, central);
+    m_showPass->setObjectName(u"ShowPassChk"_s);
+    connect(m_showPass, &QCheckBox::toggled, this, [this](bool shown) {
+        m_pass->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    m_url = lineEdit(u"URLEd"_s, central);
+    m_email = lineEdit(u"EmailEd"_s, central);
+    m_person = lineEdit(u"PersEd"_s, central);
+    m_notes = new QPlainTextEdit(central);
+    m_notes->setObjectName(u"CommEd"_s);
+    m_notes->setTabChangesFocus(true);
+
+    auto *passGen = button(u"PassGenBtn"_s, u"Ma&ke"_s, central);
+    auto *goUrl = button(u"GoURLBtn"_s, u"&Go!"_s, central);
+    auto *goMail = button(u"GoMailBtn"_s, u"&Write"_s, central);
+    auto *loadComm = button(u"LoadCommBtn"_s, u"&Load"_s, central);
+    connect(passGen, &QPushButton::clicked, this, &TMainForm::PassGenBtnClick);
+    connect(goUrl, &QPushButton::clicked, this, &TMainForm::GoURLBtnClick);
+    connect(goMail, &QPushButton::clicked, this, &TMainForm::GoMailBtnClick);
+    connect(loadComm, &QPushButton::clicked, this, &TMainForm::LoadCommBtnClick);
+
+    auto *fields = new QGridLayout;
+    const auto row = [fields, central](int at, const QString &text, QWidget *field, QWidget *extra,
+                                       QWidget *extra2 = nullptr) {
+        auto *label = new QLabel(text, central);
+        label->setBuddy(field);
+        fields->addWidget(label, at, 0, Qt::AlignTop);
+        fields->addWidget(field, at, 1);
+        if (extra)
+            fields->addWidget(extra, at, 2);
+        if (extra2)
+            fields->addWidget(extra2, at, 3);
+    };
+    row(0, u"T&itle"_s, m_title, nullptr);
+    row(1, u"Lo&gin"_s, m_login, nullptr);
+    row(2, u"&Password"_s, m_pass, passGen, m_showPass);
+    row(3, u"&URL"_s, m_url, goUrl);
+    row(4, u"&Email"_s, m_email, goMail);
+    row(5, u"Pe&rson"_s, m_person, nullptr);
+    row(6, u"&Notes"_s, m_notes, loadComm);
+    fields->setColumnStretch(1, 1);
+    fields->setRowStretch(6, 1);
+
+    auto *buttons = new QVBoxLayout;
+    const QList<std::pair<QString, QString>> commands{
+        {u"AddBtn"_s, u"&Add"_s},   {u"ModifyBtn"_s, u"&Modify"_s}, {u"DeleteBtn"_s, u"&Delete"_s},
+        {u"HelpBtn"_s, u"&Help"_s}, {u"FindBtn"_s, u"&Find"_s},     {u"CloseBtn"_s, u"&Close"_s}};
+    const QList<void (TMainForm::*)()> handlers{
+        &TMainForm::AddBtnClick, &TMainForm::ModifyBtnClick, &TMainForm::DeleteBtnClick,
+        nullptr, &TMainForm::FindBtnClick, nullptr};
+    for (int i = 0; i < commands.size(); ++i) {
+        QPushButton *b = button(commands.at(i).first, commands.at(i).second, central);
+        if (handlers.at(i))
+            connect(b, &QPushButton::clicked, this, handlers.at(i));
+        buttons->addWidget(b);
+        if (i == 2)
+            buttons->addSpacing(12);
+    }
+    connect(central->findChild<QPushButton *>(u"HelpBtn"_s), &QPushButton::clicked, this,
+            [this] { Desktop::ShowHelpTopic(10, this); });
+    connect(central->findChild<QPushButton *>(u"CloseBtn"_s), &QPushButton::clicked, this, &QWidget::close);
+    buttons->addStretch();
+
+    auto *editor = new QHBoxLayout;
+    editor->addLayout(fields, 1);
+    editor->addLayout(buttons);
+
+    auto *bottom = new QWidget(central);
+    bottom->setLayout(editor);
+    auto *splitter = new QSplitter(Qt::Vertical, central);
+    splitter->addWidget(m_list);
+    splitter->addWidget(bottom);
+    splitter->setStretchFactor(0, 1);
+    splitter->setChildrenCollapsible(false);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+
+    for (QWidget *field : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_login),
+                           static_cast<QWidget *>(m_pass), static_cast<QWidget *>(m_url),
+                           static_cast<QWidget *>(m_email), static_cast<QWidget *>(m_person),
+                           static_cast<QWidget *>(m_notes)})
+        field->installEventFilter(this);
+}
+
+void TMainForm::buildMenus()
+{
+    const auto action = [this](QMenu *menu, const QString &name, const QString &text,
+                               void (TMainForm::*handler)(), const QKeySequence &keys = {}) {
+        QAction *a = menu->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu *records = menuBar()->addMenu(u"&Records"_s);
+    records->setObjectName(u"Records1"_s);
+    action(records, u"Addnew1"_s, u"Add new"_s, &TMainForm::AddBtnClick, QKeySequence(Qt::Key_Insert));
+    action(records, u"Modify1"_s, u"Modify"_s, &TMainForm::ModifyBtnClick);
+    action(records, u"Delete1"_s, u"Delete"_s, &TMainForm::DeleteBtnClick);
+    action(records, u"Find1"_s, u"&Find"_s, &TMainForm::FindBtnClick, QKeySequence(u"Ctrl+F"_s));
+    records->addSeparator();
+    connect(action(records, u"Exit1"_s, u"E&xit"_s, nullptr), &QAction::triggered, this, &QWidget::close);
+
+    QMenu *view = menuBar()->addMenu(u"&View"_s);
+    view->setObjectName(u"View1"_s);
+    m_viewGroup = new QActionGroup(this);
+    const QStringList names{u"Astable1"_s, u"Asicons1"_s, u"Aslist1"_s};
+    const QStringList texts{u"As &table"_s, u"As &icons"_s, u"As &list"_s};
+    for (int style = 0; style < names.size(); ++style) {
+        QAction *a = action(view, names.at(style), texts.at(style), nullptr);
+        a->setCheckable(true);
+        a->setChecked(style == 0);
+        m_viewGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, style] { setViewStyle(style); });
+    }
+    view->addSeparator();
+    action(view, u"Preferences1"_s, u"Preferences..."_s, &TMainForm::Preferences1Click);
+
+    QMenu *about = menuBar()->addMenu(u"?"_s);
+    about->setObjectName(u"N1"_s);
+    connect(action(about, u"Helptopics1"_s, u"Help topics"_s, nullptr, QKeySequence::HelpContents),
+            &QAction::triggered, this, [this] { Desktop::ShowHelpTopic(10, this); });
+    action(about, u"About1"_s, u"About..."_s, &TMainForm::About1Click);
+    QAction *online = action(about, u"Online1"_s, u"Online..."_s, nullptr);
+    online->setVisible(!m_options.onlineUrl.isEmpty());
+    connect(online, &QAction::triggered, this, [this] { Desktop::OpenUrl(m_options.onlineUrl); });
+}
+
+void TMainForm::setViewStyle(int style)
+{
+    if (!TAppSetupInfo::isViewStyle(style))
+        return;
+    m_list->setViewStyle(style);
+    m_viewGroup->actions().at(style)->setChecked(true);
+    m_options.viewstyle = style;
+}
+
+void TMainForm::Preferences1Click()
+{
+    m_pref->exec();
+}
+
+void TMainForm::About1Click()
+{
+    m_asker.inform(caption() + u"\n\nKeeps the owner's site log-ins and passwords in a sealed file."_s,
+                   u"About"_s);
+}
+
+void TMainForm::FindBtnClick()
+{
+    if (!m_find)
+        m_find = new TFindForm(m_store, [this](int row) { selectRecord(row); }, this);
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void TMainForm::restorePlacement()
+{
+    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
+    resize(760, 520);
+    if (m_userHive.openKeyReadOnly(TAppSetupInfo::KeyfoldKey)) {
+        resize(m_userHive.readInteger(WidthValue, width()), m_userHive.readInteger(HeightValue, height()));
+        move(m_userHive.readInteger(LeftValue, x()), m_userHive.readInteger(TopValue, y()));
+        if (m_userHive.readBool(MaxValue, false))
+            setWindowState(windowState() | Qt::WindowMaximized);
+        m_userHive.closeKey();
+    } else if (screen.isValid()) {
+        move(screen.center() - rect().center());
+    }
+}
+
+void TMainForm::storeSettings()
+{
+    const Status options = m_options.SaveOptions(m_userHive, QCoreApplication::applicationFilePath());
+    if (m_userHive.openKey(TAppSetupInfo::KeyfoldKey, true)) {
+        const QRect normal = normalGeometry();
+        (void)m_userHive.writeBool(MaxValue, isMaximized());
+        (void)m_userHive.writeInteger(LeftValue, normal.x());
+        (void)m_userHive.writeInteger(TopValue, normal.y());
+        (void)m_userHive.writeInteger(WidthValue, normal.width());
+        (void)m_userHive.writeInteger(HeightValue, normal.height());
+        m_userHive.closeKey();
+    }
+    if (!options)
+        m_asker.warn(options.error());
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (!saveBeforeClose()) {
+        event->ignore();
+        return;
+    }
+    storeSettings();
+    if (m_find)
+        m_find->close();
+    event->accept();
+}

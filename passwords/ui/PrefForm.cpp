@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "passwords/ui/PrefForm.h"
+
+#include "passwords/AppSetupInfo.h"
+#include "platform/ui/Desktop.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(name);
+    return box;
+}
+} // namespace
+
+TPrefForm::TPrefForm(TAppSetupInfo &options, QWidget *parent)
+    : QDialog(parent), m_options(options)
+{
+    setObjectName(u"PrefForm"_s);
+    setWindowTitle(u"Preferences"_s);
+
+    auto *generator = new QGroupBox(u"Password generator options"_s, this);
+    generator->setObjectName(u"GenGrp"_s);
+    m_length = new QSpinBox(generator);
+    m_length->setObjectName(u"PassLenSpn"_s);
+    m_length->setRange(PasswordGenerator::MinLength, PasswordGenerator::MaxLength);
+    m_upper = checkBox(u"UpCaseChk"_s, u"Enable uppercase symbols"_s, generator);
+    m_digits = checkBox(u"DigitsChk"_s, u"Enable digits"_s, generator);
+    m_special = checkBox(u"SpecialChk"_s, u"Enable special symbols"_s, generator);
+    auto *generatorLayout = new QFormLayout(generator);
+    generatorLayout->addRow(u"Password length"_s, m_length);
+    generatorLayout->addRow(m_upper);
+    generatorLayout->addRow(m_digits);
+    generatorLayout->addRow(m_special);
+
+    auto *files = new QGroupBox(u"File operation options"_s, this);
+    files->setObjectName(u"FileGrp"_s);
+    m_confirm = checkBox(u"ConfirmSaveChk"_s, u"Confirm to save on exit"_s, files);
+    m_backup = checkBox(u"BackupChk"_s, u"Create backup on save"_s, files);
+    auto *filesLayout = new QVBoxLayout(files);
+    filesLayout->addWidget(m_confirm);
+    filesLayout->addWidget(m_backup);
+
+    auto *editor = new QGroupBox(u"Record editor options"_s, this);
+    editor->setObjectName(u"EditorGrp"_s);
+    m_autoApply = checkBox(u"AutoApplyChk"_s, u"Auto apply"_s, editor);
+    auto *editorLayout = new QVBoxLayout(editor);
+    editorLayout->addWidget(m_autoApply);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"OkBtn"_s);
+    ok->setDefault(true);
+    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"CancelBtn"_s);
+    QPushButton *help = buttons->addButton(u"&Help"_s, QDialogButtonBox::HelpRole);
+    help->setObjectName(u"HelpBtn"_s);
+    connect(ok, &QPushButton::clicked, this, &TPrefForm::OkBtnClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Desktop::ShowHelpTopic(20, this); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(generator);
+    layout->addWidget(files);
+    layout->addWidget(editor);
+    layout->addWidget(buttons);
+}
+
+void TPrefForm::showEvent(QShowEvent *event)
+{
+    m_length->setValue(m_options.passlength);
+    m_upper->setChecked(m_options.passupcase);
+    m_digits->setChecked(m_options.passdigits);
+    m_special->setChecked(m_options.passspecial);
+    m_confirm->setChecked(m_options.confirmsave);
+    m_backup->setChecked(m_options.makebackup);
+    m_autoApply->setChecked(m_options.autosave);
+    QDialog::showEvent(event);
+}
+
+void TPrefForm::OkBtnClick()
+{
+    m_options.passlength = m_length->value();
+    m_options.passupcase = m_upper->isChecked();
+    m_options.passdigits = m_digits->isChecked();
+    m_options.passspecial = m_special->isChecked();
+    m_options.confirmsave = m_confirm->isChecked();
+    m_options.makebackup = m_backup->isChecked();
+    m_options.autosave = m_autoApply->isChecked();
+    accept();
+}
