@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/console/MemoryPage.h"
+
+#include "platform/Asker.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+MemoryPage::MemoryPage(QString text, QString fileName)
+    : m_text(std::move(text)), m_fileName(std::move(fileName))
+{
+    m_caret = int(m_text.size());
+}
+
+void MemoryPage::setText(const QString &text)
+{
+    m_text = text;
+    m_caret = std::min(m_caret, int(m_text.size()));
+    m_selectionLength = 0;
+    m_modified = true;
+}
+
+QString MemoryPage::selectedText() const
+{
+    return m_text.mid(m_selectionStart, m_selectionLength);
+}
+
+void MemoryPage::selectAll()
+{
+    select(0, int(m_text.size()));
+}
+
+void MemoryPage::select(int start, int length)
+{
+    m_selectionStart = std::clamp(start, 0, int(m_text.size()));
+    m_selectionLength = std::clamp(length, 0, int(m_text.size()) - m_selectionStart);
+    m_caret = m_selectionStart + m_selectionLength;
+}
+
+void MemoryPage::insertAtCaret(const QString &text)
+{
+    if (m_selectionLength > 0) {
+        m_text.replace(m_selectionStart, m_selectionLength, text);
+        m_caret = m_selectionStart + int(text.size());
+        m_selectionLength = 0;
+    } else {
+        m_text.insert(m_caret, text);
+        m_caret += int(text.size());
+    }
+    m_modified = true;
+}
+
+void MemoryPage::setCaretPosition(int position)
+{
+    m_caret = std::clamp(position, 0, int(m_text.size()));
+    m_selectionLength = 0;
+}
+
+QString MemoryPage::wordAtCaret() const
+{
+    auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    int start = m_caret;
+    while (start > 0 && wordChar(m_text.at(start - 1)))
+        --start;
+    int end = m_caret;
+    while (end < m_text.size() && wordChar(m_text.at(end)))
+        ++end;
+    if (start > 0 && m_text.at(start - 1) == u'#')
+        --start;
+    return m_text.mid(start, end - start);
+}
+
+MemoryHost::~MemoryHost() = default;
+
+MemoryPage &MemoryHost::addPage(std::unique_ptr<MemoryPage> page)
+{
+    m_pages.push_back(std::move(page));
+    m_active = int(m_pages.size()) - 1;
+    return *m_pages.back();
+}
+
+bool MemoryHost::loadPage(const QString &fileName)
+{
+    auto read = TextFile::readSiteFile(fileName);
+    if (!read) {
+        m_asker.error(u"Ошибка при загрузке файла "_s + fileName);
+        return false;
+    }
+    QString text = read->text;
+    text.replace(u"\r\n"_s, u"\n"_s);
+    auto page = std::make_unique<MemoryPage>(text, QFileInfo(fileName).absoluteFilePath());
+    page->encoding = read->encoding;
+    page->bom = read->bom;
+    addPage(std::move(page));
+    return true;
+}
+
+MemoryPage *MemoryHost::page(int index) const
+{
+    return index >= 0 && index < int(m_pages.size()) ? m_pages[size_t(index)].get() : nullptr;
+}
+
+ConsolePage *MemoryHost::activeEditor()
+{
+    return page(m_active);
+}
+
+bool MemoryHost::savePage(ConsolePage &page)
+{
+    const auto *memory = dynamic_cast<MemoryPage *>(&page);
+    const QByteArray encoding = memory ? memory->encoding : QByteArray("UTF-8");
+    const bool bom = memory && memory->bom;
+    if (page.fileName().isEmpty()
+        || !TextFile::writeSiteFile(page.fileName(), page.text(), encoding, bom)) {
+        m_asker.error(u"Ошибка при сохранении файла "_s + page.fileName());
+        return false;
+    }
+    if (auto *m = dynamic_cast<MemoryPage *>(&page))
+        m->setModified(false);
+    return true;
+}
+
+void MemoryHost::saveAllPages()
+{
+    for (const auto &p : m_pages) {
+        if (p->fileName().isEmpty()) {
+            const QString name = m_asker.chooseSaveFile(u"Save As"_s, QString(), QString());
+            if (name.isEmpty())
+                continue;
+            p->setFileName(name);
+        }
+        if (!savePage(*p))
+            return;
+    }
+}
+
+void MemoryHost::removePage(ConsolePage &page)
+{
+    const auto it = std::find_if(m_pages.begin(), m_pages.end(),
+                                 [&](const auto &p) { return p.get() == &page; });
+    if (it == m_pages.end())
+        return;
+    const int index = int(it - m_pages.begin());
+    m_closed.push_back(std::move(*it));
+    m_pages.erase(it);
+    // The page control shows the neighbour of a removed active page.
+    if (m_active >= index)
+        m_active = std::max(m_active - 1, m_pages.empty() ? -1 : 0);
+}
+
+void MemoryHost::closePage(ConsolePage &page)
+{
+    if (page.isModified() && !savePage(page))
+        return;
+    removePage(page);
+}
+
+bool MemoryHost::askAndClose(MemoryPage &page)
+{
+    if (page.isModified()) {
+        const AskAnswer answer = m_asker.ask(
+            AskIcon::Question, u"Сохранить изменения в файл "_s + page.fileName() + u"?"_s,
+            AskButtons::YesNoCancel);
+        if (answer == AskAnswer::Cancel)
+            return false;
+        if (answer == AskAnswer::Yes && !savePage(page))
+            return false;
+    }
+    removePage(page);
+    return true;
+}
+
+void MemoryHost::closeAll()
+{
+    while (!m_pages.empty()) {
+        if (!askAndClose(*m_pages.front())) {
+            m_asker.error(u"Ошибка при закрытии файла "_s);
+            return;
+        }
+    }
+}
+
+void MemoryHost::openFileOrProject(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        m_asker.error(u"Файл не найден"_s);
+        return;
+    }
+    if (info.suffix().toLower() == u"klp") {
+        openedProjects.append(info.absoluteFilePath());
+        return;
+    }
+    for (const auto &p : m_pages) {
+        if (p->fileName().compare(info.absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+            m_asker.error(u"Файл с указанным именем уже загружен."_s);
+            return;
+        }
+    }
+    loadPage(info.absoluteFilePath());
+}
