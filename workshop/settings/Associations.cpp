@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/settings/Associations.h"
 
+#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 #include "workshop/settings/FileTypes.h"
 
@@ -143,6 +144,11 @@ QStringList HandledTypes(const TFilesOpt &types)
     for (const auto &entry : extensionTypes(types))
         mimes.append(entry.first);
     return mimes;
+}
+
+QString WorkshopProgram()
+{
+    return ProgramDirFile(u"kl"_s);
 }
 
 QString MimePackageFile()

@@ -30,6 +30,9 @@ QString MimeTypeOf(const QString &ext, const QString &contentType);
 // The MIME types kl.desktop lists for `types`: the project type first.
 QStringList HandledTypes(const TFilesOpt &types);
 
+// The workshop's executable: ProgramDir() + "kl".
+QString WorkshopProgram();
+
 QString MimePackageFile();
 QString DesktopFile();
 QString MimeAppsFile();

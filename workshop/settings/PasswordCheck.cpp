@@ -7,7 +7,6 @@
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <sodium.h>
@@ -54,10 +53,7 @@ ScramblerKeys LoginScramblerKeys(Registry &machine)
 
 Status SaveProfile(const IniFile &profile)
 {
-    const Status written = TextFile::writeBytes(profile.path(), profile.toText().toUtf8(), true);
-    if (written)
-        QFile::setPermissions(profile.path(), QFile::ReadOwner | QFile::WriteOwner);
-    return written;
+    return TextFile::writeBytes(profile.path(), profile.toText().toUtf8(), true);
 }
 
 Result<QString> HashPassword(const QString &password)

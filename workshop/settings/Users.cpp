@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
+#include "workshop/settings/Associations.h"
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/SettingKey.h"
 
@@ -53,11 +54,6 @@ const SettingKey<int> DoOnStartKey{u"DoOnStart", 1};
 QString ftIniPath()
 {
     return ProgramDirFile(u"init/ft.ini"_s);
-}
-
-QString workshopProgram()
-{
-    return ProgramDirFile(u"kl"_s);
 }
 
 } // namespace
@@ -182,7 +178,7 @@ Status TAppOnwer::WriteOwner(Registry &machine)
     machine.closeKey();
     if (!status)
         return status;
-    if (Status saved = FileTypes.Save(ftIniPath(), workshopProgram()); !saved)
+    if (Status saved = FileTypes.Save(ftIniPath(), Associations::WorkshopProgram()); !saved)
         return saved;
     IniFile profile(inifile);
     const Status written = WriteUser(profile, QString::fromUtf16(OwnerSection));

@@ -89,6 +89,7 @@ public:
 class TCurrentUser : public TUser
 {
 public:
+    TCurrentUser() = default;
     // An empty `alias` takes the system user's name.
     TCurrentUser(QString profileFile, const QString &alias);
 
