@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+// The rules of editor pages that need no window: limits, messages, highlighter choice,
+// tag composition and the outside-change test.
+namespace PageRules {
+
+inline constexpr int MaxPages = 50;
+inline constexpr int UndoLimit = 100;
+// A file counts as changed outside when it is this many days newer than the page's stamp.
+inline constexpr double ChangeTolerance = 0.00002;
+
+QString pageLimitMessage();                       // «Невозможно создать более 50 страниц.»
+inline const QString NewPageError = QStringLiteral("Ошибка при создании новой страницы!");
+inline const QString NewPageError2 = QStringLiteral("Ошибка при создании новой страницы!(2)");
+inline const QString LoadError = QStringLiteral("Ошибка при загрузке файла ");
+inline const QString SaveError = QStringLiteral("Ошибка при сохранении файла ");
+inline const QString CloseError = QStringLiteral("Ошибка при закрытии файла ");
+inline const QString SaveChangesQuestion = QStringLiteral("Сохранить изменения?");
+inline const QString ModifiedMark = QStringLiteral("Изменен");
+inline const QString InsertMode = QStringLiteral("Вставка");
+inline const QString OverwriteMode = QStringLiteral("Замена");
+QString saveFileQuestion(const QString &fileName);   // "Сохранить изменения в файл X?"
+QString changedOutsideQuestion(const QString &fileName);
+
+// The floating day count (days since 1899-12-30, local time) of now and of a file's
+// modification time; a missing file gives 2147483647 days, later than any stamp.
+double nowDays();
+double fileDateOrMax(const QString &path);
+bool isChangedOutside(double fileDays, double checkStamp);
+
+// Highlighter type (0..9) of a file-type index; any other value gives -1 (none).
+int highlighterForType(int fileType);
+// The first file type listing `extension` (with or without its dot, matched in lower case)
+// gives the highlighter of its position; no match or an empty extension gives -1.
+int highlighterForExtension(const QList<QStringList> &fileTypeExtensions,
+                            const QString &extension);
+
+bool isProjectFileName(const QString &fileName);  // extension ".klp", any letter case
+
+// The text an opening/closing tag pair inserts and where the caret goes afterwards.
+struct TagInsertion
+{
+    enum class Caret { Stay, EndOfLineAbove, Left };
+    QString text;
+    Caret caret = Caret::Stay;
+    int left = 0;                                   // characters, for Caret::Left
+};
+// `kind` 0: opening tag only; 1: the pair around a selection, else the opening tag;
+// 2: always the pair. `tagsToLower` is applied to both tags when `lowercase`.
+TagInsertion composeTagPair(QString open, QString close, const QString &selection,
+                            int stepBack, int kind, bool xhtml, bool lowercase);
+
+} // namespace PageRules
