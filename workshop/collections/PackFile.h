@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QKeyCombination>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A collection file (".kpk") as stored: the MAINDATA header and the Comp1..CompN sections.
+// The workshop's loader (TAllCmd) and the collection editor read and write through these
+// functions, so the format has one implementation.
+
+// One Comp section. The defaults are those a reader uses for a missing key.
+struct PackComponent
+{
+    bool TrueButton = true;        // false: a separator; no other key is read
+    QString ShortName;             // menu name
+    QString LongName;              // tool tip
+    QString Caption;               // button text when there is no picture
+    int PictureIndex = 0;          // <0 none; 0..63 strip; 64..76 built-in picture - 64
+    QString GroupName;
+    QKeyCombination HotKey;        // empty: no hot key
+    bool MenuEnabled = true;       // false: palette button only
+    QString Macro;                 // decoded: lines end with CR LF
+    int MainGroup = 1;
+    QString Info;
+};
+
+struct PackFile
+{
+    QString Name;                  // as read, default "Uncnown"
+    std::optional<QString> Res;    // nullopt when the key is missing
+    QString Info = QStringLiteral("Unknown");
+    QString Description;
+    int CompCount = 0;
+    QList<PackComponent> components;   // CompCount entries
+};
+
+inline constexpr char16_t MainDataSection[] = u"MAINDATA";
+inline constexpr char16_t UnnamedPack[] = u"Uncnown";
+
+// Reads a collection file with the readers' defaults; a missing file reads as an empty
+// collection. Line breaks of macros are decoded (0x7F -> CR LF).
+PackFile ReadPackFile(const QString &path);
+
+// Writes `pack` into the file at `path`, keeping its other sections (a longer earlier
+// version's Comp sections stay and are ignored because of CompCount). MAINDATA: Name, Res,
+// Info, Description, CompCount; each CompN: ShortName, LongName, HotKey, Marco, Caption,
+// PictureIndex, GroupName, MenuEnabled, TrueButton, Info, MainGroup. CompCount is the
+// number of components.
+Status WritePackFile(const QString &path, const PackFile &pack);
+
+// The strip file a collection names: `Res` when present (a bare file name is looked up in
+// `bareNameFolder`; an empty value names no file), else the collection's folder + Name +
+// ".bmp". Empty result: no strip.
+QString PackStripFile(const QString &packPath, const PackFile &pack, const QString &bareNameFolder);
+
+// Macro line breaks in the file: every line end becomes 0x7F and back to CR LF.
+QString EncodeMacro(const QString &macro);
+QString DecodeMacro(const QString &stored);

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/collections/TAllCmd.h"
+
+#include "platform/IniFile.h"
+#include "platform/ProgramDir.h"
+#include "workshop/collections/KeyText.h"
+#include "workshop/collections/PackFile.h"
+#include "workshop/collections/PictureStrip.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int BuiltInPictureCount = 13;
+constexpr int FirstBuiltInPicture = 64;
+
+QString packSection(int n) { return u"PACK"_s + QString::number(n); }
+const QString PacksSection = u"PACKS"_s;
+
+bool hasFolderPart(const QString &name)
+{
+    return name.contains(u'/') || name.contains(u'\\');
+}
+
+CmdGlyph glyphFor(int pictureIndex, const QString &stripFile, int stripPictures)
+{
+    CmdGlyph glyph;
+    if (pictureIndex < 0)
+        return glyph;
+    if (pictureIndex >= FirstBuiltInPicture && pictureIndex < FirstBuiltInPicture + BuiltInPictureCount) {
+        glyph.kind = CmdGlyph::Kind::BuiltIn;
+        glyph.index = pictureIndex - FirstBuiltInPicture;
+    } else if (pictureIndex < stripPictures) {
+        glyph.kind = CmdGlyph::Kind::Strip;
+        glyph.index = pictureIndex;
+        glyph.stripFile = stripFile;
+    } else {
+        glyph.kind = CmdGlyph::Kind::Blank;
+    }
+    return glyph;
+}
+
+} // namespace
+
+TAllCmd::TAllCmd(QString packagesDir)
+    : m_packagesDir(packagesDir.isEmpty() ? ProgramDirFile(u"packages/"_s) : std::move(packagesDir))
+{
+    if (!m_packagesDir.endsWith(u'/'))
+        m_packagesDir += u'/';
+}
+
+int TAllCmd::LoadPackList()
+{
+    PackFiles.clear();
+    PackNames.clear();
+    PackInUse.clear();
+    PackInfos.clear();
+    const IniFile ini(listFile());
+    const int count = ini.readInteger(PacksSection, u"Count"_s, 0);
+    for (int n = 1; n <= count; ++n) {
+        const QString section = packSection(n);
+        QString file = ini.readString(section, u"filename"_s);
+        if (file.isEmpty())
+            break;
+        file.replace(u'\\', u'/');
+        PackFiles.append(hasFolderPart(file) ? file : m_packagesDir + file);
+        PackNames.append(ini.readString(section, u"packname"_s));
+        PackInUse.append(ini.readString(section, u"inuse"_s, u"1"_s));
+        PackInfos.append(ini.readString(section, u"packinfo"_s, u"1"_s));
+    }
+    PackCount = int(PackFiles.size());
+    return PackCount;
+}
+
+void TAllCmd::SetPackInUse(int i, bool inUse)
+{
+    if (i < 0 || i >= PackCount)
+        return;
+    PackInUse[i] = inUse ? u"1"_s : u"0"_s;
+    IniFile ini(listFile());
+    ini.writeString(packSection(i + 1), u"inuse"_s, PackInUse[i]);
+    (void)ini.save();
+}
+
+TPackData TAllCmd::ReadPackHeader(const QString &fileName) const
+{
+    const IniFile ini(fileName);
+    const QString main = QString::fromUtf16(MainDataSection);
+    TPackData data;
+    data.Name = ini.readString(main, u"Name"_s, u"Untitled"_s);
+    data.Res = ini.readString(main, u"Res"_s);
+    data.Info = ini.readString(main, u"Info"_s, u"Unknown"_s);
+    data.Description = ini.readString(main, u"Description"_s);
+    data.CompCount = ini.readInteger(main, u"CompCount"_s, 0);
+    data.FileName = fileName;
+    return data;
+}
+
+void TAllCmd::AddPack(const TPackData &data)
+{
+    const int n = PackCount + 1;
+    IniFile ini(listFile());
+    ini.writeInteger(PacksSection, u"Count"_s, n);
+    const QString section = packSection(n);
+    ini.writeString(section, u"filename"_s, data.FileName);
+    ini.writeString(section, u"packname"_s, data.Name);
+    ini.writeString(section, u"packinfo"_s, data.Description);
+    ini.writeString(section, u"inuse"_s, u"0"_s);
+    if (!ini.save())
+        return;
+    PackCount = n;
+    PackFiles.append(data.FileName);
+    PackNames.append(data.Name);
+    PackInUse.append(u"0"_s);
+    PackInfos.append(data.Description);
+}
+
+void TAllCmd::RemovePack(int i)
+{
+    if (i < 0 || i >= PackCount)
+        return;
+    IniFile ini(listFile());
+    for (int n = i + 1; n <= PackCount; ++n)
+        ini.eraseSection(packSection(n));
+    --PackCount;
+    PackFiles.removeAt(i);
+    PackNames.removeAt(i);
+    PackInUse.removeAt(i);
+    PackInfos.removeAt(i);
+    for (int k = i; k < PackCount; ++k) {
+        const QString section = packSection(k + 1);
+        ini.writeString(section, u"filename"_s, PackFiles[k]);
+        ini.writeString(section, u"packname"_s, PackNames[k]);
+        ini.writeString(section, u"packinfo"_s, PackInfos[k]);
+        ini.writeString(section, u"inuse"_s, PackInUse[k]);
+    }
+    ini.writeInteger(PacksSection, u"Count"_s, PackCount);
+    (void)ini.save();
+}
+
+void TAllCmd::SaveCommand(const QString &fileName, const TMyCmd &command) const
+{
+    IniFile ini(fileName);
+    const QString section = u"Comp"_s + QString::number(command.CompNumber);
+    ini.writeString(section, u"ShortName"_s, command.ShortName);
+    ini.writeString(section, u"LongName"_s, command.LongName);
+    ini.writeString(section, u"HotKey"_s, ShortCutToText(command.HotKey));
+    ini.writeString(section, u"Marco"_s, EncodeMacro(command.Macro));
+    (void)ini.save();
+}
+
+int TAllCmd::LoadPack(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return 0;
+    const PackFile pack = ReadPackFile(fileName);
+    const QString strip = PackStripFile(fileName, pack, m_packagesDir);
+    int stripPictures = 0;
+    if (!strip.isEmpty() && QFileInfo::exists(strip)) {
+        const auto count = PictureStrip::pictureCount(strip);
+        if (!count)
+            return 0;   // a strip that is no bitmap fails the whole collection
+        stripPictures = *count;
+    }
+    int n = 0;
+    for (const PackComponent &c : pack.components) {
+        ++n;
+        TMyCmd cmd;
+        cmd.PackName = pack.Name;
+        if (!c.TrueButton) {
+            cmd.ShortName = u"-"_s;
+            cmd.TrueButton = false;
+            Commands.append(cmd);
+            continue;
+        }
+        cmd.ShortName = c.ShortName;
+        cmd.LongName = c.LongName;
+        cmd.Caption = c.Caption;
+        cmd.Glyph = glyphFor(c.PictureIndex, strip, stripPictures);
+        cmd.GroupName = c.GroupName;
+        cmd.HotKey = c.HotKey;
+        cmd.MenuEnabled = c.MenuEnabled;
+        cmd.Macro = c.Macro;
+        cmd.MainGroup = c.MainGroup;
+        cmd.CompNumber = n;
+        cmd.CmdIndex = n + CmdTotal;
+        Commands.append(cmd);
+    }
+    CmdTotal += pack.CompCount;
+    return pack.CompCount;
+}
