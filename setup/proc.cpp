@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/proc.h"
+
+#include "platform/Asker.h"
+#include "platform/DesktopEntry.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "setup/DesktopLinks.h"
+#include "setup/FileOper.h"
+#include "setup/SetupStores.h"
+#include "setup/download.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString withSlash(const QString &path)
+{
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+// "program|caption" split at the first '|'; false when there is none.
+bool splitItem(const QString &item, QString *program, QString *caption)
+{
+    const qsizetype bar = item.indexOf(u'|');
+    if (bar < 0)
+        return false;
+    *program = item.left(bar).replace(u'\\', u'/');
+    *caption = item.mid(bar + 1);
+    return true;
+}
+
+const QString UninstallKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"_s;
+const QString ArpCacheKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Management\\ARPCache\\"_s;
+
+} // namespace
+
+SetupPlaces SetupPlaces::current(const QString &setupDir, const QString &selfPath)
+{
+    return {withSlash(setupDir), selfPath, DesktopEntry::desktopDir(),
+            Registry::hiveFile(RegistryRoot::CurrentUser)};
+}
+
+void ShellLauncher::openUrl(const QString &url)
+{
+    Shell::startProgram(u"xdg-open"_s, {url});
+}
+
+void ShellLauncher::showReadme(const QString &file)
+{
+    Shell::RunWith(u"xdg-open"_s, file, m_asker);
+}
+
+Installer::Installer(const TSetupScript &script, SetupPlaces places, Asker &asker)
+    : m_script(script), m_places(std::move(places)), m_asker(asker)
+{
+}
+
+QString Installer::toolFolder(const TSoftUnit &tool) const
+{
+    return withSlash(withSlash(m_choices.root) + tool.ToolDir);
+}
+
+void Installer::failTool(int index, const QString &reason)
+{
+    m_ok[index] = false;
+    m_failures << m_script.tools.at(index).caption() + u": "_s + reason;
+}
+
+void Installer::addLogged(const QString &path)
+{
+    if (!m_logged.contains(path))
+        m_logged << path;
+}
+
+void Installer::install(const InstallChoices &choices, DownloadObserver *observer)
+{
+    m_choices = choices;
+    m_observer = observer;
+    m_ok = choices.checked;
+    m_ok.resize(m_script.tools.size(), false);
+    for (int i = 0; i < m_script.tools.size(); ++i)
+        if (m_ok.at(i) && !fetch(i))
+            m_ok[i] = false;
+    for (int i = 0; i < m_script.tools.size(); ++i)
+        if (m_ok.at(i))
+            unpack(i);
+    if (m_choices.shortcuts)
+        createShortcuts();
+}
+
+// Makes sure the tool's archive is in the setup folder and may be unpacked.
+bool Installer::fetch(int index)
+{
+    const TSoftUnit &tool = m_script.tools.at(index);
+    if (tool.ToolZip.isEmpty()) {
+        failTool(index, u"no archive is named"_s);
+        return false;
+    }
+    const QString archive = m_places.setupDir + tool.ToolZip;
+    bool downloaded = false;
+    if (!tool.ToolExists && m_choices.download && !QFileInfo::exists(archive)) {
+        const Status got = downloadFile(tool.ToolURL, archive, m_observer);
+        if (!got) {
+            failTool(index, u"download from "_s + tool.ToolURL + u" failed: "_s + got.error());
+            return false;
+        }
+        downloaded = true;
+    }
+    if (!QFileInfo(archive).isFile()) {
+        failTool(index, u"archive "_s + archive + u" not found"_s);
+        return false;
+    }
+    if (!tool.ToolSHA256.isEmpty()) {
+        if (fileSha256(archive) == tool.ToolSHA256)
+            return true;
+        if (downloaded)
+            QFile::remove(archive);
+        failTool(index, u"the archive "_s + tool.ToolZip
+                            + (downloaded ? u" does not match its SHA-256 digest and was deleted"_s
+                                          : u" does not match its SHA-256 digest"_s));
+        return false;
+    }
+    if (downloaded && tool.ToolURL.startsWith(u"http:"_s, Qt::CaseInsensitive)) {
+        const QString question = u"The archive of \""_s + tool.caption()
+                                 + u"\" came over an unprotected connection from\n"_s
+                                 + tool.ToolURL + u"\nand cannot be checked.\nInstall it anyway?"_s;
+        if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes) {
+            QFile::remove(archive);
+            failTool(index, u"not installed: the download could not be checked"_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Installer::unpack(int index)
+{
+    const TSoftUnit &tool = m_script.tools.at(index);
+    const QString folder = toolFolder(tool);
+    const UnpackResult result = unpackArchive(m_places.setupDir + tool.ToolZip, folder);
+    if (!result.opened) {
+        m_asker.error(QString::fromUtf16(ExtractErrorText));
+        failTool(index, u"cannot unpack "_s + tool.ToolZip + u": "_s + result.error);
+        return;
+    }
+    // Files first, then the folders this run created, deepest first, then the tool's
+    // folder: the uninstaller removes folders only once they are empty.
+    for (const QString &file : result.files)
+        addLogged(file);
+    for (auto dir = result.createdDirs.crbegin(); dir != result.createdDirs.crend(); ++dir)
+        addLogged(QDir::cleanPath(*dir) + u'/');
+    addLogged(folder);
+    if (!result.refused.isEmpty())
+        failTool(index, u"unsafe entries refused: "_s + result.refused.join(u", "_s));
+    else if (!result.error.isEmpty())
+        failTool(index, result.error);
+}
+
+void Installer::createShortcuts()
+{
+    for (int i = 0; i < m_script.tools.size(); ++i) {
+        QString program, name;
+        if (!m_ok.at(i) || !splitItem(m_script.tools.at(i).ShortCut, &program, &name))
+            continue;
+        const QString file = withSlash(m_places.desktopDir)
+                             + sanitizeFileName(name, u"Shortcut"_s) + u".desktop"_s;
+        const Status written = DesktopLinks::writeApplication(
+            file, name, toolFolder(m_script.tools.at(i)) + program);
+        if (written)
+            addLogged(file);
+        else
+            m_failures << name + u": "_s + written.error();
+    }
+}
+
+void Installer::finish(bool showReadme, bool visitSite, SetupLauncher &launcher)
+{
+    if (visitSite)
+        launcher.openUrl(m_script.VisitURL);
+    if (showReadme)
+        launcher.showReadme(m_places.setupDir + m_script.ShowReadme);
+    if (m_script.douninstall) {
+        registerUninstaller();
+        writeLog();
+    }
+    if (m_choices.progMan)
+        buildProgramGroup();
+}
+
+// The copy of the program as "inst", the log's start, the store keys and the menu entry.
+void Installer::registerUninstaller()
+{
+    const QString root = withSlash(m_choices.root);
+    QDir().mkpath(root);
+    const QString log = root + QString::fromUtf16(InstallLogName);
+    QFile::remove(log);
+    QFile::copy(m_places.setupDir + QString::fromUtf16(UnwizeIniName), log);
+    const QString inst = root + QString::fromUtf16(UninstallerName);
+    if (QFileInfo(m_places.selfPath).canonicalFilePath() != QFileInfo(inst).canonicalFilePath()) {
+        QFile::remove(inst);
+        QFile::copy(m_places.selfPath, inst);
+    }
+    QFile::setPermissions(inst, QFile::permissions(inst) | QFile::ExeOwner | QFile::ReadOwner);
+
+    SetupStores stores{m_places.currentUserHive, root + u"init/machine.ini"_s};
+    auto machine = stores.open(u"HKLM"_s);
+    if (machine->openKey(UninstallKey + m_script.appname, true)) {
+        (void)machine->writeString(u"DisplayName"_s, m_script.appname + u" (uninstaller)"_s);
+        (void)machine->writeString(u"UninstallString"_s, root + u"inst -unwize"_s);
+    }
+    if (machine->openKey(ArpCacheKey + m_script.appname, true))
+        (void)machine->writeInteger(u"Changed"_s, 0);
+
+    const QString entryName = m_script.appname + u" (uninstaller)"_s;
+    const QString entry = DesktopEntry::applicationsDir()
+                          + sanitizeFileName(entryName, u"uninstaller"_s) + u".desktop"_s;
+    if (DesktopLinks::writeApplication(entry, entryName, inst, {u"-unwize"_s}))
+        addLogged(entry);
+}
+
+void Installer::writeLog()
+{
+    IniFile log(withSlash(m_choices.root) + QString::fromUtf16(InstallLogName));
+    const QString files = u"FILES"_s;
+    for (int i = 0; i < m_logged.size(); ++i)
+        log.writeString(files, u"file"_s + QString::number(i + 1), m_logged.at(i));
+    log.writeInteger(files, u"filecount"_s, int(m_logged.size()));
+    if (m_choices.progMan)
+        log.writeString(u"DDE"_s, u"progman1"_s, m_choices.groupName);
+    if (const Status saved = log.save(); !saved)
+        m_failures << saved.error();
+}
+
+void Installer::buildProgramGroup()
+{
+    const DesktopLinks::MenuGroup group = DesktopLinks::menuGroup(m_choices.groupName);
+    Status built = DesktopLinks::createMenuGroup(group);
+    for (int i = 0; built && i < m_script.tools.size(); ++i) {
+        if (!m_ok.at(i))
+            continue;
+        for (const QString &item : m_script.tools.at(i).items) {
+            QString program, caption;
+            if (!splitItem(item, &program, &caption))
+                continue;
+            const QString file = group.entryDir() + u'/'
+                                 + sanitizeFileName(caption, u"Program"_s) + u".desktop"_s;
+            built = DesktopLinks::writeApplication(file, caption,
+                                                   toolFolder(m_script.tools.at(i)) + program,
+                                                   {}, {group.category()});
+            if (!built)
+                break;
+        }
+    }
+    if (!built) {
+        m_asker.error(QString::fromUtf16(DdeErrorText));
+        return;
+    }
+    // The vendor's site beside the programs; failures do not matter.
+    if (!m_script.VisitURL.isEmpty())
+        (void)DesktopLinks::writeLink(group.entryDir() + u"/Tarvo Software.desktop"_s,
+                                      u"Tarvo Software"_s, m_script.VisitURL);
+}

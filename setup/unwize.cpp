@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup/unwize.h"
+
+#include "platform/Asker.h"
+#include "platform/DesktopEntry.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "setup/DesktopLinks.h"
+#include "setup/FileOper.h"
+#include "setup/SetupStores.h"
+#include "setup/proc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The path with its folder resolved, so that a link in the way cannot lead elsewhere;
+// the last component stays as it is (a link there is removed, not followed).
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(path));
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + u'/' + info.fileName();
+}
+
+QString canonicalFolder(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+void removeStoreEntries(const IniFile &log, const SetupStores &stores)
+{
+    const int count = log.readInteger(u"REG"_s, u"keycount"_s, 0);
+    for (int i = 1; i <= count; ++i) {
+        QString rootName, key;
+        if (!splitRootReference(log.readString(u"REG"_s, u"key"_s + QString::number(i)),
+                                &rootName, &key))
+            continue;
+        const auto store = stores.open(rootName);
+        if (!store)
+            continue;
+        const qsizetype hash = key.indexOf(u'#');
+        if (hash < 0) {
+            store->deleteKey(key);
+        } else if (store->openKey(key.left(hash), false)) {
+            (void)store->deleteValue(key.mid(hash + 1).left(100));
+        }
+    }
+}
+
+bool holdsValues(Registry &store, const QString &key)
+{
+    if (!store.openKeyReadOnly(key))
+        return false;
+    if (!store.valueNames().isEmpty())
+        return true;
+    const QStringList children = store.subKeys();
+    return std::any_of(children.cbegin(), children.cend(), [&](const QString &child) {
+        return holdsValues(store, key.isEmpty() ? child : key + u'\\' + child);
+    });
+}
+
+// The installation's machine store was made by the installer for its registration; once
+// its entries are gone and nothing else was stored, it goes with its folder.
+void removeEmptyMachineStore(const QString &hive)
+{
+    if (!QFileInfo::exists(hive))
+        return;
+    {
+        Registry store(hive);
+        if (holdsValues(store, QString()))
+            return;
+    }
+    QFile::remove(hive);
+    QDir().rmdir(QFileInfo(hive).absolutePath());
+}
+
+} // namespace
+
+UninstallPlaces UninstallPlaces::current(const QString &programDir, const QString &selfPath)
+{
+    return {programDir.endsWith(u'/') ? programDir : programDir + u'/', selfPath,
+            DesktopEntry::desktopDir(), DesktopEntry::applicationsDir(),
+            Registry::hiveFile(RegistryRoot::CurrentUser)};
+}
+
+bool runUninstall(const UninstallPlaces &places, Asker &asker)
+{
+    const QString logPath = places.programDir + QString::fromUtf16(InstallLogName);
+    if (!QFileInfo(logPath).isFile()) {
+        asker.error(QString::fromUtf16(NoUninstallInfoText));
+        return false;
+    }
+    const IniFile log(logPath);
+    const QString appName = log.readString(u"MAIN"_s, u"AppName"_s, u"Application"_s);
+    if (!asker.confirm(u"Uninstall "_s + appName + u" and all components?"_s)) {
+        asker.inform(QString::fromUtf16(UninstallAbortedText));
+        return false;
+    }
+
+    const SetupStores stores{places.currentUserHive, places.programDir + u"init/machine.ini"_s};
+    removeStoreEntries(log, stores);
+
+    const QString installDir = canonicalFolder(places.programDir);
+    const QStringList allowed{installDir, canonicalFolder(places.desktopDir),
+                              canonicalFolder(places.menuDir)};
+    const int count = log.readInteger(u"FILES"_s, u"filecount"_s, 0);
+    for (int i = 1; i <= count; ++i) {
+        const QString entry = log.readString(u"FILES"_s, u"file"_s + QString::number(i));
+        const QString path = entry.isEmpty() ? QString() : resolvedPath(entry);
+        const bool inside = std::any_of(allowed.cbegin(), allowed.cend(), [&](const QString &root) {
+            return isInsideFolder(path, root) && QDir::cleanPath(path) != root;
+        });
+        if (inside)
+            removeFileOrEmptyFolder(path);
+    }
+
+    const QString group = log.readString(u"DDE"_s, u"progman1"_s);
+    if (!group.isEmpty())
+        DesktopLinks::deleteMenuGroup(DesktopLinks::menuGroup(group));
+
+    QFile::remove(logPath);
+    removeEmptyMachineStore(stores.localMachineHive);
+    QFile::remove(places.selfPath);
+    // The installation folder itself goes when nothing else is left in it.
+    QDir().rmdir(installDir);
+    asker.inform(QString::fromUtf16(UninstallCompleteText));
+    return true;
+}

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/DesktopEntry.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/ScriptedAsker.h"
+#include "setup/DesktopLinks.h"
+#include "setup/download.h"
+#include "setup/proc.h"
+#include "setup/unwize.h"
+#include "tests/setup/SetupTestTools.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace TestSupport;
+using SetupTestTools::Entry;
+
+namespace {
+
+class RecordingLauncher : public SetupLauncher
+{
+public:
+    void openUrl(const QString &url) override { opened << url; }
+    void showReadme(const QString &file) override { readmes << file; }
+    QStringList opened, readmes;
+};
+
+class NullObserver : public DownloadObserver
+{
+public:
+    void started(const QString &url) override { urls << url; }
+    bool progress(qint64, qint64) override { return true; }
+    void finished() override {}
+    QStringList urls;
+};
+
+QStringList tree(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << QDir(folder).relativeFilePath(it.next());
+    paths.sort();
+    return paths;
+}
+
+const QString UninstallKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Weboria"_s;
+
+// A real installation into temporary folders: archives served over HTTP, one already in
+// the setup folder, one with a wrong digest, one with a ".." entry, one over plain HTTP
+// that the user declines; then the uninstallation.
+class InstallRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setupDir = freshDir(u"setup"_s);
+        served = freshDir(u"served"_s);
+        dest = freshDir(u"dest"_s) + u"Weboria"_s;
+        desktop = freshDir(u"desktop"_s);
+        menu = DesktopEntry::applicationsDir();
+        userHive = freshDir(u"user"_s) + u"registry.ini"_s;
+
+        SetupTestTools::writeZip(served + u"dl.zip"_s,
+                                 {{u"bin/prog"_s, "#!/bin/sh\n", Entry::File, 0755},
+                                  {u"data/a.txt"_s, "a"}});
+        SetupTestTools::writeZip(setupDir + u"present.zip"_s, {{u"tool2"_s, "two", Entry::File, 0755}});
+        SetupTestTools::writeZip(served + u"wrong.zip"_s, {{u"w.txt"_s, "w"}});
+        SetupTestTools::writeZip(setupDir + u"evil.zip"_s,
+                                 {{u"../outside.txt"_s, "x"}, {u"ok.txt"_s, "ok"}});
+        SetupTestTools::writeZip(served + u"plain.zip"_s, {{u"p.txt"_s, "p"}});
+        SetupTestTools::writeZip(setupDir + u"unchecked.zip"_s, {{u"u.txt"_s, "u"}});
+        writeAll(setupDir + u"setwell"_s, "program bytes");
+        writeAll(setupDir + u"unwize.ini"_s,
+                 "[MAIN]\r\nAppName=Weboria\r\n[REG]\r\nkeycount=4\r\n"
+                 "key1=HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Weboria\r\n"
+                 "key2=HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Management\\ARPCache\\Weboria\r\n"
+                 "key3=HKCU\\Software\\Tarvo\\KLW3#Path\r\n"
+                 "key4=no backslash\r\n");
+
+        server = std::make_unique<SetupTestTools::HttpServer>(served);
+        ASSERT_TRUE(server->running());
+        const QByteArray dl = readAll(served + u"dl.zip"_s);
+
+        auto tool = [](const QString &name, const QString &zip) {
+            TSoftUnit unit;
+            unit.ToolName = name;
+            unit.ToolZip = zip;
+            return unit;
+        };
+        TSoftUnit downloaded = tool(u"Downloaded"_s, u"dl.zip"_s);
+        downloaded.ToolURL = server->url(u"dl.zip"_s);
+        downloaded.ToolSHA256 = SetupTestTools::sha256Hex(dl);
+        downloaded.ShortCut = u"bin/prog|My Program"_s;
+        downloaded.items = {u"bin/prog|Program One"_s, u"no bar"_s, u"data/a.txt|Notes/A"_s};
+        TSoftUnit present = tool(u"Present"_s, u"present.zip"_s);
+        present.ToolExists = true;
+        present.ToolDir = u"extra"_s;
+        present.ShortCut = u"tool2|Second/Name"_s;
+        TSoftUnit wrong = tool(u"Wrong digest"_s, u"wrong.zip"_s);
+        wrong.ToolURL = server->url(u"wrong.zip"_s);
+        wrong.ToolSHA256 = QString(64, u'0');
+        TSoftUnit evil = tool(u"Evil"_s, u"evil.zip"_s);
+        evil.ToolExists = true;
+        evil.ToolDir = u"evil"_s;
+        TSoftUnit plain = tool(u"Plain"_s, u"plain.zip"_s);
+        plain.ToolURL = server->url(u"plain.zip"_s);
+        TSoftUnit unchecked = tool(u"Unchecked"_s, u"unchecked.zip"_s);
+        script.appname = u"Weboria"_s;
+        script.VisitURL = u"http://vendor.invalid/"_s;
+        script.ShowReadme = u"readme.txt"_s;
+        script.tools = {downloaded, present, wrong, evil, plain, unchecked};
+
+        choices.checked = {true, true, true, true, true, false};
+        choices.root = dest;
+        choices.groupName = u"Weboria Suite"_s;
+
+        // Settings of the user that the uninstallation removes in part.
+        Registry user(userHive);
+        ASSERT_TRUE(user.openKey(u"Software\\Tarvo\\KLW3"_s, true));
+        ASSERT_TRUE(user.writeString(u"Path"_s, dest));
+        ASSERT_TRUE(user.writeString(u"Other"_s, u"kept"_s));
+    }
+
+    SetupPlaces places() const { return {setupDir, setupDir + u"setwell"_s, desktop, userHive}; }
+
+    QString setupDir, served, dest, desktop, menu, userHive;
+    std::unique_ptr<SetupTestTools::HttpServer> server;
+    TSetupScript script;
+    InstallChoices choices;
+};
+
+} // namespace
+
+TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
+{
+    QDir().mkpath(dest);
+    writeAll(dest + u"/user-notes.txt"_s, "mine");
+    ScriptedAsker asker;
+    asker.queueAnswer(AskAnswer::No);   // the unchecked plain-HTTP archive
+    NullObserver observer;
+    Installer installer(script, places(), asker);
+    installer.install(choices, &observer);
+
+    // Downloads: only the missing archives of checked, not-present tools.
+    EXPECT_EQ(observer.urls, (QStringList{server->url(u"dl.zip"_s), server->url(u"wrong.zip"_s),
+                                          server->url(u"plain.zip"_s)}));
+    EXPECT_TRUE(QFileInfo::exists(setupDir + u"dl.zip"_s));
+    EXPECT_FALSE(QFileInfo::exists(setupDir + u"wrong.zip"_s));
+    EXPECT_FALSE(QFileInfo::exists(setupDir + u"plain.zip"_s));
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown.at(0).text.contains(server->url(u"plain.zip"_s)));
+
+    const QStringList failures = installer.failures();
+    ASSERT_EQ(failures.size(), 3) << failures.join(u'\n').toStdString();
+    EXPECT_TRUE(failures.at(0).startsWith(u"Wrong digest: "_s));
+    EXPECT_TRUE(failures.at(1).startsWith(u"Plain: "_s));
+    EXPECT_TRUE(failures.at(2).startsWith(u"Evil: "_s));
+    EXPECT_TRUE(failures.at(2).contains(u"../outside.txt"_s));
+
+    EXPECT_EQ(tree(dest), (QStringList{u"bin"_s, u"bin/prog"_s, u"data"_s, u"data/a.txt"_s,
+                                       u"evil"_s, u"evil/ok.txt"_s, u"extra"_s, u"extra/tool2"_s,
+                                       u"user-notes.txt"_s}));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(dest).absolutePath() + u"/outside.txt"_s));
+    EXPECT_EQ(tree(desktop), (QStringList{u"My Program.desktop"_s, u"Second_Name.desktop"_s}));
+    const QString shortcut = QString::fromUtf8(readAll(desktop + u"My Program.desktop"_s));
+    EXPECT_TRUE(shortcut.contains(u"Exec="_s + dest + u"/bin/prog\n"_s)) << shortcut.toStdString();
+
+    RecordingLauncher launcher;
+    installer.finish(true, true, launcher);
+    EXPECT_EQ(launcher.opened, QStringList{script.VisitURL});
+    EXPECT_EQ(launcher.readmes, QStringList{setupDir + u"readme.txt"_s});
+
+    // The log: the shipped sections, then what was actually put in place.
+    const IniFile log(dest + u"/install.log"_s);
+    EXPECT_EQ(log.readString(u"MAIN"_s, u"AppName"_s), u"Weboria"_s);
+    EXPECT_EQ(log.readString(u"DDE"_s, u"progman1"_s), u"Weboria Suite"_s);
+    QStringList logged;
+    for (int i = 1; i <= log.readInteger(u"FILES"_s, u"filecount"_s); ++i)
+        logged << log.readString(u"FILES"_s, u"file"_s + QString::number(i));
+    const QString d = QFileInfo(dest).canonicalFilePath();
+    const QString uninstallEntry = menu + u"Weboria (uninstaller).desktop"_s;
+    EXPECT_EQ(logged, (QStringList{d + u"/bin/prog"_s, d + u"/data/a.txt"_s, d + u"/data/"_s,
+                                   d + u"/bin/"_s, dest + u'/', d + u"/extra/tool2"_s,
+                                   d + u"/extra/"_s, d + u"/evil/ok.txt"_s, d + u"/evil/"_s,
+                                   desktop + u"My Program.desktop"_s,
+                                   desktop + u"Second_Name.desktop"_s, uninstallEntry}));
+    EXPECT_EQ(readAll(dest + u"/inst"_s), "program bytes");
+    EXPECT_TRUE(QFileInfo(dest + u"/inst"_s).isExecutable());
+
+    Registry machine(dest + u"/init/machine.ini"_s);
+    ASSERT_TRUE(machine.openKeyReadOnly(UninstallKey));
+    EXPECT_EQ(machine.readString(u"DisplayName"_s, QString()), u"Weboria (uninstaller)"_s);
+    EXPECT_EQ(machine.readString(u"UninstallString"_s, QString()), dest + u"/inst -unwize"_s);
+    const QString uninstaller = QString::fromUtf8(readAll(uninstallEntry));
+    EXPECT_TRUE(uninstaller.contains(u"Exec="_s + dest + u"/inst -unwize\n"_s));
+
+    // The program group: one entry per item with '|', the vendor link, the sub-menu.
+    const DesktopLinks::MenuGroup group = DesktopLinks::menuGroup(u"Weboria Suite"_s);
+    EXPECT_EQ(tree(group.entryDir()), (QStringList{u"Notes_A.desktop"_s, u"Program One.desktop"_s,
+                                                   u"Tarvo Software.desktop"_s}));
+    EXPECT_TRUE(QString::fromUtf8(readAll(group.entryDir() + u"/Program One.desktop"_s))
+                    .contains(u"Categories=X-Weboria-Suite;"_s));
+    EXPECT_TRUE(QFileInfo::exists(group.mergeFile()));
+    EXPECT_TRUE(QFileInfo::exists(group.directoryFile()));
+
+    // Uninstall.
+    ScriptedAsker confirm;
+    confirm.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({dest + u'/', dest + u"/inst"_s, desktop, menu, userHive}, confirm));
+    EXPECT_EQ(confirm.texts(), (QStringList{u"Uninstall Weboria and all components?"_s,
+                                            u"Uninstall complete!"_s}));
+    EXPECT_EQ(tree(dest), QStringList{u"user-notes.txt"_s});
+    EXPECT_TRUE(tree(desktop).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(uninstallEntry));
+    EXPECT_FALSE(QFileInfo::exists(group.entryDir()));
+    EXPECT_FALSE(QFileInfo::exists(group.mergeFile()));
+    EXPECT_FALSE(QFileInfo::exists(group.directoryFile()));
+    Registry user(userHive);
+    ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Tarvo\\KLW3"_s));
+    EXPECT_FALSE(user.valueExists(u"Path"_s));
+    EXPECT_EQ(user.readString(u"Other"_s, QString()), u"kept"_s);
+}
+
+TEST_F(InstallRun, WithoutShortcutsOrGroupTheLogListsOnlyTheTools)
+{
+    choices.checked = {false, true, false, false, false, false};
+    choices.shortcuts = false;
+    choices.progMan = false;
+    ScriptedAsker asker;
+    Installer installer(script, places(), asker);
+    installer.install(choices, nullptr);
+    EXPECT_TRUE(installer.failures().isEmpty());
+    RecordingLauncher launcher;
+    installer.finish(false, false, launcher);
+    EXPECT_TRUE(launcher.opened.isEmpty() && launcher.readmes.isEmpty());
+    const IniFile log(dest + u"/install.log"_s);
+    EXPECT_FALSE(log.valueExists(u"DDE"_s, u"progman1"_s));
+    const QString d = QFileInfo(dest).canonicalFilePath();
+    // The archive's file, the two folders it made, and the uninstaller's menu entry.
+    EXPECT_EQ(log.readInteger(u"FILES"_s, u"filecount"_s), 4);
+    EXPECT_EQ(log.readString(u"FILES"_s, u"file2"_s), d + u"/extra/"_s);
+    EXPECT_EQ(log.readString(u"FILES"_s, u"file3"_s), d + u"/"_s);
+    EXPECT_TRUE(tree(desktop).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(DesktopLinks::menuGroup(u"Weboria Suite"_s).entryDir()));
+
+    // A whole uninstallation leaves no trace of the destination.
+    ScriptedAsker confirm;
+    confirm.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({dest + u'/', dest + u"/inst"_s, desktop, menu, userHive}, confirm));
+    EXPECT_FALSE(QFileInfo::exists(dest));
+}
+
+TEST_F(InstallRun, DownloadSwitchedOffInstallsOnlyPresentArchives)
+{
+    choices.download = false;
+    ScriptedAsker asker;
+    NullObserver observer;
+    Installer installer(script, places(), asker);
+    installer.install(choices, &observer);
+    EXPECT_TRUE(observer.urls.isEmpty());
+    EXPECT_EQ(installer.failures().size(), 4);   // three missing archives and the evil one
+    EXPECT_TRUE(QFileInfo::exists(dest + u"/extra/tool2"_s));
+}
+
+TEST(Uninstall, RefusesWithoutLogOrConsent)
+{
+    const QString dir = freshDir(u"uninstall-refused"_s);
+    ScriptedAsker asker;
+    EXPECT_FALSE(runUninstall({dir, dir + u"inst"_s, dir, dir, dir + u"u.ini"_s}, asker));
+    EXPECT_EQ(asker.texts(), QStringList{u"Uninstall information not found!"_s});
+
+    writeAll(dir + u"install.log"_s, "[FILES]\r\nfilecount=1\r\nfile1=" + dir.toUtf8() + "a.txt\r\n");
+    writeAll(dir + u"a.txt"_s, "a");
+    ScriptedAsker no;
+    no.queueAnswer(AskAnswer::No);
+    EXPECT_FALSE(runUninstall({dir, dir + u"inst"_s, dir, dir, dir + u"u.ini"_s}, no));
+    EXPECT_EQ(no.texts(), (QStringList{u"Uninstall Application and all components?"_s,
+                                       u"Uninstall aborted!"_s}));
+    EXPECT_TRUE(QFileInfo::exists(dir + u"a.txt"_s));
+}
+
+// Paths outside the installation, desktop and menu folders are skipped, whatever the log
+// says; a folder that still holds other files stays.
+TEST(Uninstall, TouchesOnlyItsOwnFolders)
+{
+    const QString top = freshDir(u"uninstall-scope"_s);
+    const QString inst = top + u"inst/"_s;
+    QDir().mkpath(inst + u"sub"_s);
+    QDir().mkpath(top + u"victim"_s);
+    writeAll(top + u"victim/file.txt"_s, "v");
+    writeAll(inst + u"sub/mine.txt"_s, "m");
+    writeAll(inst + u"sub/other.txt"_s, "o");
+    QFile::link(top + u"victim"_s, inst + u"link"_s);
+    const QByteArray log = "[FILES]\r\nfilecount=6\r\n"
+                           "file1=" + top.toUtf8() + "victim/file.txt\r\n"
+                           "file2=" + inst.toUtf8() + "../victim\r\n"
+                           "file3=" + inst.toUtf8() + "link/file.txt\r\n"
+                           "file4=" + inst.toUtf8() + "sub/mine.txt\r\n"
+                           "file5=" + inst.toUtf8() + "sub/\r\n"
+                           "file6=" + inst.toUtf8() + "gone-already/\r\n";
+    writeAll(inst + u"install.log"_s, log);
+    ScriptedAsker asker;
+    asker.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({inst, inst + u"inst"_s, top + u"desk"_s, top + u"menu"_s,
+                              top + u"u.ini"_s}, asker));
+    EXPECT_EQ(readAll(top + u"victim/file.txt"_s), "v");
+    EXPECT_EQ(tree(inst), (QStringList{u"link"_s, u"sub"_s, u"sub/other.txt"_s}));
+}

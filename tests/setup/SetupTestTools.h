@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+#include <ostream>
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Helpers of the installer tests: real archives and a real HTTP server.
+namespace SetupTestTools {
+
+// One entry of a test archive.
+struct Entry
+{
+    enum Kind { File, Folder, Symlink };
+    QString name;
+    QByteArray data;        // file content, or the link's target
+    Kind kind = File;
+    int mode = 0644;
+};
+
+// Writes a ZIP archive with libarchive's writer.
+void writeZip(const QString &path, const QList<Entry> &entries);
+
+// `/usr/bin/python3 -m http.server` serving `folder` on a free port of 127.0.0.1.
+class HttpServer
+{
+public:
+    explicit HttpServer(const QString &folder);
+    ~HttpServer();
+    bool running() const { return m_port != 0; }
+    QString url(const QString &file) const;
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+};
+
+QString sha256Hex(const QByteArray &bytes);
+
+} // namespace SetupTestTools
