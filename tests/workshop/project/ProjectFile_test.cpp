@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProjectTestSupport.h"
+
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+#include "workshop/project/SecretBox.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using namespace ProjectTest;
+using TestSupport::dataFile;
+using TestSupport::freshDir;
+using TestSupport::readAll;
+using TestSupport::writeAll;
+
+namespace {
+
+TDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return DayCount::fromDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi, s)));
+}
+
+// The project written to expected_layout.klp.
+std::unique_ptr<TProject> layoutProject(const QString &file)
+{
+    auto project = std::make_unique<TProject>(u"Layout"_s, false, u"http://layout.example"_s,
+                                              file, u"Ann"_s);
+    project->SetRootDir(u"/srv/layout"_s);
+    project->DateOfBegin = at(2024, 1, 15);
+    project->LastFTP = at(2024, 1, 16);
+    project->FrameList = {u"left"_s, u"main"_s};
+    project->FTP.Server = u"ftp.layout.example"_s;
+    project->FTP.Dir = u"/htdocs"_s;
+    project->FTP.User = u"ann"_s;
+    project->FTP.Password = u"not written without its switch"_s;
+    project->Decoration.BGColor = u"#FFFFFF"_s;
+    project->Decoration.StyleFile = u"/srv/layout/www/site.css"_s;
+
+    auto main = makeRoot(u"Main"_s, u"www"_s);
+    main->RootURL = u"http://layout.example"_s;
+    (void)project->AddRoot(std::move(main), true);
+    auto templates = makeRoot(u"Шаблон"_s, u"tpl"_s, 4, false);
+    templates->FullPath = true;
+    templates->Decoration.IMGFileID = -1;
+    (void)project->AddRoot(std::move(templates), true);
+    project->TemplateRootId = 1;
+
+    TProjectRoot *root = project->GetRoot(0);
+    auto dir = std::make_unique<TDir>(u"img"_s);
+    dir->SubDirs << u"small"_s;
+    (void)project->AddDir(std::move(dir), root);
+    for (const auto &[name, dir, sub] : {std::tuple{u"index.html"_s, QString(), QString()},
+                                         std::tuple{u"logo.gif"_s, u"img"_s, u"small"_s}}) {
+        auto unit = makeUnit(*root, name, dir, sub);
+        unit->Created = at(2024, 2, 1, 10, 0, 0);
+        unit->Modified = at(2024, 2, 2, 11, 30, 0);
+        unit->Sent = at(2024, 2, 3, 12, 45, 30);
+        (void)project->AddUnit(std::move(unit), root);
+    }
+    root->unit(1)->UnitType.TypeIndex = 11;
+    root->unit(1)->Chmod = u"644"_s;
+    return project;
+}
+
+TEST(ProjectFile, SavedFileIsLaidOutExactly)
+{
+    const QString file = freshDir(u"layout"_s) + u"layout.klp"_s;
+    RecordingObserver observer;
+    auto project = layoutProject(file);
+    TProjectEnvironment env;
+    env.observer = &observer;
+    project->setEnvironment(env);
+    ASSERT_TRUE(project->SaveToFile());
+    QByteArray expected = readAll(dataFile(u"project/expected_layout.klp"_s));
+    expected.replace("@TODAY@", QDate::currentDate().toString(u"dd.MM.yyyy"_s).toUtf8());
+    EXPECT_EQ(readAll(file).toStdString(), expected.toStdString());
+    EXPECT_EQ(project->ProjectVersion, 1);
+    EXPECT_FALSE(project->Modified);
+    EXPECT_EQ(observer.events, QStringList{u"message Project save - Ok."_s});
+
+    // A second save changes nothing but the version.
+    ASSERT_TRUE(project->SaveToFile());
+    expected.replace("Project_Version=1", "Project_Version=2");
+    EXPECT_EQ(readAll(file).toStdString(), expected.toStdString());
+}
+
+void expectSameFtp(const TFTPInfo &a, const TFTPInfo &b)
+{
+    EXPECT_EQ(a.Server, b.Server);
+    EXPECT_EQ(a.Dir, b.Dir);
+    EXPECT_EQ(a.User, b.User);
+    EXPECT_EQ(a.Password, b.Password);
+    EXPECT_EQ(a.Account, b.Account);
+    EXPECT_EQ(a.Port, b.Port);
+    EXPECT_EQ(a.SavePass, b.SavePass);
+    EXPECT_EQ(a.Binary, b.Binary);
+    EXPECT_EQ(a.UseProxy, b.UseProxy);
+    EXPECT_EQ(a.ProxyServer, b.ProxyServer);
+    EXPECT_EQ(a.SocksType, b.SocksType);
+    EXPECT_EQ(a.SocksPort, b.SocksPort);
+    EXPECT_EQ(a.UseProxyLogin, b.UseProxyLogin);
+    EXPECT_EQ(a.SaveProxyPass, b.SaveProxyPass);
+    EXPECT_EQ(a.ProxyPass, b.ProxyPass);
+    EXPECT_EQ(a.ProxyUser, b.ProxyUser);
+}
+
+void expectSameDecoration(const TDecoration &a, const TDecoration &b)
+{
+    EXPECT_EQ(a.BGColor, b.BGColor);
+    EXPECT_EQ(a.BGImage, b.BGImage);
+    EXPECT_EQ(a.DefBGPosX, b.DefBGPosX);
+    EXPECT_EQ(a.DefBGPosY, b.DefBGPosY);
+    EXPECT_EQ(a.DefBGRepeat, b.DefBGRepeat);
+    EXPECT_EQ(a.DefBgNoScroll, b.DefBgNoScroll);
+    EXPECT_EQ(a.DefFontName, b.DefFontName);
+    EXPECT_EQ(a.DefFontSize, b.DefFontSize);
+    EXPECT_EQ(a.DefFontSzType, b.DefFontSzType);
+    EXPECT_EQ(a.TextStyle, b.TextStyle);
+    EXPECT_EQ(a.LinkStyle, b.LinkStyle);
+    EXPECT_EQ(a.VLinkStyle, b.VLinkStyle);
+    EXPECT_EQ(a.ALinkStyle, b.ALinkStyle);
+    EXPECT_EQ(a.HLinkStyle, b.HLinkStyle);
+    EXPECT_EQ(a.DefLinkUnderline, b.DefLinkUnderline);
+    EXPECT_EQ(a.DefHLinkRev, b.DefHLinkRev);
+    EXPECT_EQ(a.UseCSS, b.UseCSS);
+    EXPECT_EQ(a.StyleFile, b.StyleFile);
+    EXPECT_EQ(a.CSSFileID, b.CSSFileID);
+    EXPECT_EQ(a.IMGFileID, b.IMGFileID);
+    EXPECT_EQ(a.HeadIns, b.HeadIns);
+    EXPECT_EQ(a.BodyIns, b.BodyIns);
+    EXPECT_EQ(a.Keywords, b.Keywords);
+    EXPECT_EQ(a.Description, b.Description);
+    EXPECT_EQ(a.CodePage, b.CodePage);
+    EXPECT_EQ(a.CodePageName, b.CodePageName);
+    EXPECT_EQ(a.AddCharset, b.AddCharset);
+    EXPECT_EQ(a.ConvertOnFtp, b.ConvertOnFtp);
+}
+
+// Every field set away from its default, so that a field the file forgets shows.
+void fillFtp(TFTPInfo &ftp, const QString &tag)
+{
+    ftp = {u"ftp."_s + tag, u"/dir-"_s + tag, u"user-"_s + tag, u"pass ;=é "_s + tag,
+           u"acct-"_s + tag, 2121, true, false, true, u"proxy."_s + tag, 3, 1080, true, true,
+           u"ppass-"_s + tag, u"puser-"_s + tag};
+}
+
+void fillDecoration(TDecoration &d, const QString &folder, const QString &tag)
+{
+    d.BGColor = u"#0A0B0C"_s;
+    d.BGImage = folder + u"bg-"_s + tag + u".gif"_s;
+    d.DefBGPosX = 1;
+    d.DefBGPosY = 2;
+    d.DefBGRepeat = 3;
+    d.DefBgNoScroll = true;
+    d.DefFontName = u"Verdana"_s;
+    d.DefFontSize = 14;
+    d.DefFontSzType = u"px"_s;
+    d.TextStyle = u"#111111"_s;
+    d.LinkStyle = u"#222222"_s;
+    d.VLinkStyle = u"#333333"_s;
+    d.ALinkStyle = u"#444444"_s;
+    d.HLinkStyle = u"#555555"_s;
+    d.DefLinkUnderline = true;
+    d.DefHLinkRev = true;
+    d.UseCSS = true;
+    d.StyleFile = folder + u"style-"_s + tag + u".css"_s;
+    d.CSSFileID = 2;
+    d.IMGFileID = 5;
+    d.HeadIns = u"head.txt"_s;
+    d.BodyIns = u"body.txt"_s;
+    d.Keywords = u"ключи, "_s + tag;
+    d.Description = u"Описание "_s + tag;
+    d.CodePage = 866;
+    d.CodePageName = u"KOI8-R"_s;
+    d.AddCharset = 2;
+    d.ConvertOnFtp = true;
+}
+
+TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
+{
+    const QString folder = freshDir(u"roundtrip"_s);
+    const QString file = folder + u"full.klp"_s;
+    auto saved = makeProject(folder);
+    saved->Alias = u"Полный проект"_s;
+    saved->Author = u"Anna K"_s;
+    saved->DefRoot = 1;
+    saved->DateOfBegin = at(2020, 3, 4);
+    saved->LastFTP = at(2021, 5, 6);
+    saved->ProjectVersion = 41;
+    saved->ProjUrlOne = true;
+    saved->FrameList = {u"top"_s, u"menu"_s, u"body"_s};
+    fillFtp(saved->FTP, u"p"_s);
+    fillDecoration(saved->Decoration, folder, u"p"_s);
+    for (int r = 0; r < 2; ++r) {
+        TProjectRoot *root = saved->GetRoot(r);
+        root->RootURL = u"http://r%1.example"_s.arg(r);
+        root->FullPath = r == 1;
+        fillFtp(root->FTP, u"r%1"_s.arg(r));
+        fillDecoration(root->Decoration, root->LocalPath + u'/', u"r%1"_s.arg(r));
+    }
+    TProjectRoot *main = saved->GetRoot(0);
+    auto dir = std::make_unique<TDir>(u"docs"_s);
+    dir->SubDirs = {u"a"_s, u"b c"_s};
+    ASSERT_TRUE(saved->AddDir(std::move(dir), main));
+    ASSERT_TRUE(saved->AddDir(std::make_unique<TDir>(u"empty"_s), main));
+    auto unit = makeUnit(*main, u"page one.html"_s, u"docs"_s, u"b c"_s);
+    unit->IsOpen = true;
+    unit->Created = at(2001, 2, 3, 4, 5, 6);
+    unit->Modified = at(2002, 3, 4, 5, 6, 7);
+    unit->Sent = at(2003, 4, 5, 6, 7, 8);
+    unit->Uploadable = false;
+    unit->UnitType.TypeIndex = 17;
+    unit->Chmod = u"755"_s;
+    ASSERT_TRUE(saved->AddUnit(std::move(unit), main));
+    ASSERT_TRUE(saved->AddUnit(makeUnit(*saved->GetRoot(1), u"head.txt"_s), saved->GetRoot(1)));
+    saved->FTP.SavePass = true;
+    saved->FTP.SaveProxyPass = true;
+    ASSERT_TRUE(saved->SaveToFile(file));
+
+    // Saved passwords are sealed, never in the clear.
+    const QByteArray bytes = readAll(file);
+    EXPECT_FALSE(bytes.contains("pass ;=")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("ppass-p"));
+    EXPECT_TRUE(bytes.contains("FTPpass=sbx1:"));
+
+    RecordingObserver observer;
+    TProjectEnvironment env;
+    env.observer = &observer;
+    TProject loaded(QString(), true, QString(), QString(), QString(), env);
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_TRUE(loaded.loadWarnings().isEmpty()) << loaded.loadWarnings().join(u'\n').toStdString();
+    EXPECT_FALSE(loaded.Modified);
+    EXPECT_EQ(loaded.Alias, saved->Alias);
+    EXPECT_EQ(loaded.Author, saved->Author);
+    EXPECT_EQ(loaded.DefRoot, 1);
+    EXPECT_EQ(loaded.DateOfBegin, saved->DateOfBegin);
+    EXPECT_EQ(DayCount::formatDate(loaded.DateOfFinish), DayCount::formatDate(DayCount::now()));
+    EXPECT_EQ(loaded.LastFTP, saved->LastFTP);
+    EXPECT_EQ(loaded.ProjectVersion, 42);
+    EXPECT_EQ(loaded.PathVirtual, false);
+    EXPECT_EQ(loaded.GetRootDir(), folder);
+    EXPECT_EQ(loaded.ProjUrl, saved->ProjUrl);
+    EXPECT_TRUE(loaded.ProjUrlOne);
+    EXPECT_EQ(loaded.FrameList, saved->FrameList);
+    EXPECT_EQ(loaded.TemplateRootId, 1);
+    expectSameFtp(loaded.FTP, saved->FTP);
+    expectSameDecoration(loaded.Decoration, saved->Decoration);
+    ASSERT_EQ(loaded.NumRoots(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const TProjectRoot &a = *loaded.GetRoot(r);
+        const TProjectRoot &b = *saved->GetRoot(r);
+        EXPECT_EQ(a.Alias, b.Alias);
+        EXPECT_EQ(a.RootID, r);
+        EXPECT_EQ(a.RootType, b.RootType);
+        EXPECT_EQ(a.Uploaded, b.Uploaded);
+        EXPECT_EQ(a.RootURL, b.RootURL);
+        EXPECT_EQ(a.RootDir, b.RootDir);
+        EXPECT_EQ(a.LocalPath, b.LocalPath);
+        EXPECT_EQ(a.FullPath, b.FullPath);
+        EXPECT_EQ(a.NumUnits(), b.NumUnits());
+        EXPECT_EQ(a.NumDirs(), b.NumDirs());
+        expectSameFtp(a.FTP, b.FTP);
+        expectSameDecoration(a.Decoration, b.Decoration);
+    }
+    const TDir *docs = loaded.GetDir(0, 0);
+    EXPECT_EQ(docs->Name, u"docs"_s);
+    EXPECT_EQ(docs->SubDirs, (QStringList{u"a"_s, u"b c"_s}));
+    const TUnit &a = *loaded.GetUnit(0, 0);
+    const TUnit &b = *saved->GetUnit(0, 0);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Dir, b.Dir);
+    EXPECT_EQ(a.SubDir, b.SubDir);
+    EXPECT_EQ(a.Path, b.Path);
+    EXPECT_TRUE(a.IsOpen);
+    EXPECT_EQ(a.Created, b.Created);
+    EXPECT_EQ(a.Modified, b.Modified);
+    EXPECT_EQ(a.Sent, b.Sent);
+    EXPECT_FALSE(a.Uploadable);
+    EXPECT_EQ(a.UnitType.TypeIndex, 17);
+    EXPECT_EQ(a.Chmod, u"755"_s);
+    EXPECT_EQ(loaded.GetUnit(1, 0)->RootIndex, 1);
+
+    EXPECT_EQ(observer.events,
+              (QStringList{u"root Main"_s, u"dir docs"_s, u"subdir docs/a"_s, u"subdir docs/b c"_s,
+                           u"dir empty"_s, u"unit page one.html"_s, u"open "_s + b.Path,
+                           u"root Шаблон"_s, u"unit head.txt"_s}));
+}
+
+TEST(ProjectFile, AWindowsMadeRelocatableProjectLoadsFromItsNewFolder)
+{
+    const QString folder = freshDir(u"windows"_s);
+    const QString file = folder + u"dom.klp"_s;
+    QFile::copy(dataFile(u"project/windows_project.klp"_s), file);
+    TProject project(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(project.LoadFromFile(file));
+    EXPECT_TRUE(project.loadWarnings().isEmpty()) << project.loadWarnings().join(u'\n').toStdString();
+    EXPECT_EQ(project.Alias, u"Домашняя страница"_s);
+    EXPECT_EQ(project.Author, u"Иван Петров"_s);
+    EXPECT_EQ(project.GetRootDir(), folder);
+    EXPECT_EQ(project.FTP.Password, u"секрет"_s);   // a plain password of an older file
+    // The project's style file takes the stored root folder, before the move.
+    EXPECT_EQ(project.Decoration.StyleFile, u"C:/Мои сайты/Дом/стиль.css"_s);
+    EXPECT_EQ(project.FrameList, (QStringList{u"left"_s, u"main"_s}));
+    EXPECT_EQ(project.DateOfBegin, at(2003, 2, 1));
+    ASSERT_EQ(project.NumRoots(), 2);
+    const TProjectRoot &main = *project.GetRoot(0);
+    EXPECT_EQ(main.LocalPath, folder + u"Главная"_s);
+    EXPECT_EQ(main.Decoration.StyleFile, folder + u"Главная/стиль.css"_s);
+    ASSERT_EQ(main.NumUnits(), 3);
+    EXPECT_EQ(main.unit(2)->Path, folder + u"Главная/Картинки/Мелкие/кот.jpg"_s);
+    EXPECT_EQ(main.unit(2)->Index, 2);
+    EXPECT_EQ(main.unit(2)->Modified, at(2006, 5, 4, 13, 14, 15));
+    EXPECT_TRUE(main.unit(0)->IsOpen);
+    EXPECT_EQ(main.unit(1)->Chmod, u"644"_s);
+    EXPECT_EQ(project.GetRoot(1)->Alias, u"Шаблон"_s);
+    EXPECT_EQ(project.GetRoot(1)->RootType, 4);
+}
+
+TEST(ProjectFile, SaveReplacesTheFileOnlyWhenComplete)
+{
+    const QString folder = freshDir(u"cut-short"_s);
+    const QString file = folder + u"p.klp"_s;
+    auto project = makeProject(folder);
+    ASSERT_TRUE(project->SaveToFile(file));
+    const QByteArray before = readAll(file);
+    TProjectRoot *root = project->GetRoot(0);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(project->AddUnit(makeUnit(*root, u"page%1.html"_s.arg(i)), root));
+
+    // The disk fills up in the middle of the new file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = rlim_t(before.size() + 100);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const Status saved = project->SaveToFile();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(u"Error on write file data"_s)) << saved.error().toStdString();
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(project->ProjectVersion, 1);
+    EXPECT_TRUE(project->Modified);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"p.klp"_s});   // no leftovers
+}
+
+TEST(ProjectFile, BackupCopyIsMadeOnlyWhenSwitchedOn)
+{
+    const QString folder = freshDir(u"backups"_s);
+    const QString file = folder + u"b.klp"_s;
+    ASSERT_TRUE(makeProject(folder)->SaveToFile(file));
+    const QString backup = folder + u"Backup_of_b.klp"_s;
+    writeAll(backup, "old backup");
+    TProjectEnvironment env;
+    env.backups = false;
+    TProject first(QString(), true, QString(), QString(), QString(), env);
+    ASSERT_TRUE(first.LoadFromFile(file));
+    EXPECT_EQ(readAll(backup), QByteArray("old backup"));
+    env.backups = true;
+    TProject second(QString(), true, QString(), QString(), QString(), env);
+    ASSERT_TRUE(second.LoadFromFile(file));
+    EXPECT_EQ(readAll(backup), readAll(file));
+}
+
+TEST(ProjectFile, SavedPasswordsNeedTheirSwitchAndOpenOnlyWithTheKey)
+{
+    const QString folder = freshDir(u"secrets"_s);
+    const QString file = folder + u"s.klp"_s;
+    auto project = makeProject(folder);
+    project->FTP.Password = u"pw1"_s;
+    project->FTP.ProxyPass = u"pw2"_s;
+    project->FTP.SavePass = true;
+    ASSERT_TRUE(project->SaveToFile(file));
+    TProject loaded(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_EQ(loaded.FTP.Password, u"pw1"_s);
+    EXPECT_TRUE(loaded.FTP.ProxyPass.isEmpty());
+
+    // Under another user's key the password is lost, with a warning, and the rest loads.
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", freshDir(u"other-user"_s).toUtf8());
+    TProject other(QString(), true, QString(), QString(), QString());
+    const Status loadedByOther = other.LoadFromFile(file);
+    qputenv("XDG_CONFIG_HOME", ownConfig);
+    ASSERT_TRUE(loadedByOther);
+    EXPECT_TRUE(other.FTP.Password.isEmpty());
+    EXPECT_EQ(other.loadWarnings().size(), 1);
+    EXPECT_EQ(other.NumRoots(), 2);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/project/DayCount.h"
+
+#include "text/tarvoStr.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// A project of 5000 files holds 15000 date-times: the common forms are read and written
+// by hand, without QDateTime's format parser.
+
+namespace {
+
+const QDate &dayZero()
+{
+    static const QDate day(1899, 12, 30);
+    return day;
+}
+
+constexpr qint64 SecondsPerDay = 86400;
+
+struct Split
+{
+    QDate date;
+    int seconds = 0;   // of the day
+};
+
+// Whole seconds, rounded; the fraction counts forward from midnight on both sides of 0.
+std::optional<Split> split(TDateTime days)
+{
+    if (!std::isfinite(days) || std::fabs(days) > 3.0e6)
+        return std::nullopt;
+    qint64 whole = qint64(std::trunc(days));
+    qint64 seconds = std::llround(std::fabs(days - double(whole)) * SecondsPerDay);
+    if (seconds >= SecondsPerDay) {
+        ++whole;
+        seconds = 0;
+    }
+    return Split{dayZero().addDays(whole), int(seconds)};
+}
+
+TDateTime join(const QDate &date, int seconds)
+{
+    const qint64 days = dayZero().daysTo(date);
+    const double fraction = double(seconds) / SecondsPerDay;
+    return days >= 0 ? double(days) + fraction : double(days) - fraction;
+}
+
+void put2(QString &out, int value)
+{
+    out += QChar(u'0' + value / 10);
+    out += QChar(u'0' + value % 10);
+}
+
+void putDate(QString &out, const QDate &date)
+{
+    put2(out, date.day());
+    out += u'.';
+    put2(out, date.month());
+    out += u'.';
+    const int year = date.year();
+    if (year < 1000 || year > 9999) {
+        out += QString::number(year);
+        return;
+    }
+    put2(out, year / 100);
+    put2(out, year % 100);
+}
+
+void putTime(QString &out, int seconds)
+{
+    put2(out, seconds / 3600);
+    out += u':';
+    put2(out, seconds / 60 % 60);
+    out += u':';
+    put2(out, seconds % 60);
+}
+
+// Digits at [from, from + count), or -1.
+int digits(QStringView text, qsizetype from, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = text[from + i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "dd.MM.yyyy" or "dd.MM.yyyy hh:mm:ss".
+std::optional<TDateTime> parseCommon(QStringView text)
+{
+    if (text.size() != 10 && text.size() != 19)
+        return std::nullopt;
+    if (text[2] != u'.' || text[5] != u'.')
+        return std::nullopt;
+    const int day = digits(text, 0, 2), month = digits(text, 3, 2), year = digits(text, 6, 4);
+    if (day < 0 || month < 0 || year < 0 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    int seconds = 0;
+    if (text.size() == 19) {
+        if (text[10] != u' ' || text[13] != u':' || text[16] != u':')
+            return std::nullopt;
+        const int h = digits(text, 11, 2), m = digits(text, 14, 2), s = digits(text, 17, 2);
+        if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+            return std::nullopt;
+        seconds = h * 3600 + m * 60 + s;
+    }
+    return join(QDate(year, month, day), seconds);
+}
+
+} // namespace
+
+namespace DayCount {
+
+TDateTime now() { return fromDateTime(QDateTime::currentDateTime()); }
+
+TDateTime fromDateTime(const QDateTime &dateTime) { return DateTimeToDays(dateTime); }
+
+QDateTime toDateTime(TDateTime days)
+{
+    const std::optional<Split> parts = split(days);
+    if (!parts)
+        return {};
+    return QDateTime(parts->date, QTime(0, 0).addSecs(parts->seconds));
+}
+
+QString formatDate(TDateTime days)
+{
+    QString out;
+    if (const std::optional<Split> parts = split(days))
+        putDate(out, parts->date);
+    return out;
+}
+
+QString formatDateTime(TDateTime days)
+{
+    QString out;
+    out.reserve(19);
+    if (const std::optional<Split> parts = split(days)) {
+        putDate(out, parts->date);
+        out += u' ';
+        putTime(out, parts->seconds);
+    }
+    return out;
+}
+
+QString formatIso(TDateTime days) { return toDateTime(days).toString(u"yyyy-MM-ddTHH:mm:ss"_s); }
+
+std::optional<TDateTime> parse(const QString &text)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (std::optional<TDateTime> common = parseCommon(trimmed))
+        return common;
+    if (trimmed.isEmpty() || trimmed.size() > 40)
+        return std::nullopt;
+    static const QString formats[] = {
+        u"dd.MM.yyyy hh:mm"_s,    u"d.M.yyyy H:mm:ss"_s,    u"d.M.yyyy"_s,
+        u"yyyy-MM-ddTHH:mm:ss"_s, u"yyyy-MM-ddTHH:mm"_s,    u"yyyy-MM-dd HH:mm:ss"_s,
+        u"yyyy-MM-dd HH:mm"_s,    u"yyyy-MM-dd"_s,
+    };
+    const QString candidate = trimmed.toString();
+    for (const QString &format : formats) {
+        const QDateTime parsed = QDateTime::fromString(candidate, format);
+        if (parsed.isValid())
+            return join(parsed.date(), parsed.time().msecsSinceStartOfDay() / 1000);
+    }
+    // ISO 8601 with fractions or an offset: the local time it names.
+    const QDateTime iso = QDateTime::fromString(candidate, Qt::ISODateWithMs);
+    if (iso.isValid())
+        return fromDateTime(iso);
+    return std::nullopt;
+}
+
+} // namespace DayCount
