@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/MessageBoxAsker.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs `act` on the next modal window once it is shown.
+void whenModalShown(std::function<void(QWidget *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+TEST(MessageBoxAsker, ShowsTheTextAndReturnsTheButtonPressed)
+{
+    QApplication::setApplicationDisplayName(u"Pagekiln"_s);
+    MessageBoxAsker asker;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModalShown([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(asker.ask(AskIcon::Warning, u"Удалить файл?"_s, AskButtons::YesNoCancel), AskAnswer::No);
+    EXPECT_EQ(title, u"Pagekiln"_s);
+    EXPECT_EQ(text, u"Удалить файл?"_s);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+
+    whenModalShown([&](QWidget *modal) {
+        title = modal->windowTitle();
+        qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(asker.confirm(u"Go on?"_s, u"Question"_s));
+    EXPECT_EQ(title, u"Question"_s);
+}
+
+TEST(MessageBoxAsker, EscapeGivesTheNegativeAnswer)
+{
+    MessageBoxAsker asker;
+    const struct
+    {
+        AskButtons buttons;
+        AskAnswer answer;
+    } cases[] = {
+        {AskButtons::YesNo, AskAnswer::No},
+        {AskButtons::YesNoCancel, AskAnswer::Cancel},
+        {AskButtons::YesCancel, AskAnswer::Cancel},
+        {AskButtons::OkCancel, AskAnswer::Cancel},
+        {AskButtons::Ok, AskAnswer::Ok},
+    };
+    for (const auto &c : cases) {
+        whenModalShown([](QWidget *modal) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(modal, &escape);
+        });
+        EXPECT_EQ(asker.ask(AskIcon::Question, u"?"_s, c.buttons), c.answer);
+    }
+}
+
+TEST(MessageBoxAsker, ColoursAndTextsComeBackInTheirForms)
+{
+    MessageBoxAsker asker;
+    whenModalShown([](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentColor(), QColor(0x11, 0x22, 0x33));
+        dialog->setCurrentColor(QColor(0xAA, 0xBB, 0xCC));
+        dialog->accept();
+    });
+    EXPECT_EQ(asker.chooseColor(0x00332211), std::optional<std::uint32_t>(0x00CCBBAA));
+
+    whenModalShown([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    EXPECT_EQ(asker.chooseColor(0), std::nullopt);
+
+    whenModalShown([](QWidget *modal) {
+        auto *dialog = qobject_cast<QInputDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), u"start"_s);
+        dialog->setTextValue(u"typed"_s);
+        dialog->accept();
+    });
+    EXPECT_EQ(asker.askText(u"Title"_s, u"Prompt"_s, u"start"_s), std::optional<QString>(u"typed"_s));
+}
+
+} // namespace
