@@ -105,3 +105,15 @@ TEST_F(Download, RefusesOtherSchemesAndDeadServers)
                               target + u"s"_s, nullptr));
     EXPECT_TRUE(leftovers().isEmpty());
 }
+
+// A server whose certificate nobody vouches for is refused.
+TEST_F(Download, UntrustedCertificateIsRefused)
+{
+    SetupTestTools::HttpServer tls(served, true);
+    ASSERT_TRUE(tls.running());
+    const Status status = downloadFile(tls.url(u"big.zip"_s), target + u"big.zip"_s, nullptr);
+    EXPECT_FALSE(status);
+    EXPECT_TRUE(status.error().contains(u"certificate"_s, Qt::CaseInsensitive))
+        << status.error().toStdString();
+    EXPECT_TRUE(leftovers().isEmpty());
+}

@@ -48,7 +48,38 @@ void writeZip(const QString &path, const QList<Entry> &entries)
     archive_write_free(a);
 }
 
-HttpServer::HttpServer(const QString &folder)
+namespace {
+
+// http.server behind TLS with a self-signed certificate made on the spot.
+const char TlsServer[] = R"(
+import functools, http.server, ssl, sys, tempfile
+from OpenSSL import crypto
+port, folder = int(sys.argv[1]), sys.argv[2]
+key = crypto.PKey()
+key.generate_key(crypto.TYPE_RSA, 2048)
+cert = crypto.X509()
+cert.get_subject().CN = "127.0.0.1"
+cert.set_serial_number(1)
+cert.gmtime_adj_notBefore(0)
+cert.gmtime_adj_notAfter(3600)
+cert.set_issuer(cert.get_subject())
+cert.set_pubkey(key)
+cert.sign(key, "sha256")
+pem = tempfile.NamedTemporaryFile(suffix=".pem")
+pem.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
+pem.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
+pem.flush()
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(pem.name)
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+server = http.server.HTTPServer(("127.0.0.1", port), handler)
+server.socket = context.wrap_socket(server.socket, server_side=True)
+server.serve_forever()
+)";
+
+} // namespace
+
+HttpServer::HttpServer(const QString &folder, bool tls) : m_tls(tls)
 {
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0))
@@ -58,8 +89,13 @@ HttpServer::HttpServer(const QString &folder)
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->setStandardOutputFile(QProcess::nullDevice());
-    m_process->start(u"/usr/bin/python3"_s, {u"-m"_s, u"http.server"_s, QString::number(port),
-                                             u"--bind"_s, u"127.0.0.1"_s, u"--directory"_s, folder});
+    if (tls)
+        m_process->start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromLatin1(TlsServer),
+                                                 QString::number(port), folder});
+    else
+        m_process->start(u"/usr/bin/python3"_s, {u"-m"_s, u"http.server"_s, QString::number(port),
+                                                 u"--bind"_s, u"127.0.0.1"_s, u"--directory"_s,
+                                                 folder});
     if (!m_process->waitForStarted(5000))
         return;
     QElapsedTimer clock;
@@ -87,7 +123,8 @@ HttpServer::~HttpServer()
 
 QString HttpServer::url(const QString &file) const
 {
-    return u"http://127.0.0.1:"_s + QString::number(m_port) + u'/' + file;
+    return (m_tls ? u"https://127.0.0.1:"_s : u"http://127.0.0.1:"_s) + QString::number(m_port)
+           + u'/' + file;
 }
 
 QString sha256Hex(const QByteArray &bytes)

@@ -30,11 +30,12 @@ struct Entry
 // Writes a ZIP archive with libarchive's writer.
 void writeZip(const QString &path, const QList<Entry> &entries);
 
-// `/usr/bin/python3 -m http.server` serving `folder` on a free port of 127.0.0.1.
+// Python's http.server (Debian's /usr/bin/python3) serving `folder` on a free port of
+// 127.0.0.1; with `tls`, over HTTPS with a fresh self-signed certificate.
 class HttpServer
 {
 public:
-    explicit HttpServer(const QString &folder);
+    explicit HttpServer(const QString &folder, bool tls = false);
     ~HttpServer();
     bool running() const { return m_port != 0; }
     QString url(const QString &file) const;
@@ -42,6 +43,7 @@ public:
 private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
+    bool m_tls = false;
 };
 
 QString sha256Hex(const QByteArray &bytes);

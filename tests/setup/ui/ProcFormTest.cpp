@@ -116,7 +116,10 @@ TEST_F(Wizard, WalksThroughInstallationAndFinish)
 {
     auto *back = control<QPushButton>("BackBtn");
     auto *forward = control<QPushButton>("FwdBtn");
+    control<QListWidget>("SoftList")->setCurrentRow(0);
+    form->grab().save(scratchDir() + u"procform-page1.png"_s);
     forward->click();
+    form->grab().save(scratchDir() + u"procform-page2.png"_s);
     EXPECT_EQ(form->page(), 2);
     EXPECT_TRUE(back->isEnabled());
     EXPECT_EQ(control<QLineEdit>("RootEd")->text(), dest);
