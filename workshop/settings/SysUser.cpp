@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/settings/SysUser.h"
+
+#include "platform/Registry.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <memory>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString KlwKey = u"Software\\Tarvo\\KLW3"_s;
+const QString AppsKey = u"Software\\Tarvo\\KLW3\\Apps"_s;
+const QString RecentKey = u"Software\\Tarvo\\KLW3\\Rescent"_s;   // spelled so
+const QString SdkKey = u"Software\\Tarvo\\KLWSDK"_s;
+const QString FtpClientKey = u"Software\\Tarvo\\TarvoFTP"_s;
+const QString OlderUserKey = u"SOFTWARE\\Tarvo\\KLW\\User"_s;
+const QString ProjectExtension = u".klp"_s;
+
+// The "Apps" values in reading order.
+struct AppsValue
+{
+    const char16_t *name;
+    std::variant<QString TSysUser::*, bool TSysUser::*, int TSysUser::*> member;
+};
+
+const AppsValue appsValues[] = {
+    {u"NCPath", &TSysUser::NCPath},       {u"IEPath", &TSysUser::IEPath},
+    {u"IEint", &TSysUser::IEint},         {u"OB1Path", &TSysUser::OB1Path},
+    {u"OB2Path", &TSysUser::OB2Path},     {u"GE1Path", &TSysUser::GE1Path},
+    {u"GE2Path", &TSysUser::GE2Path},     {u"Util1Path", &TSysUser::Util1Path},
+    {u"Util2Path", &TSysUser::Util2Path}, {u"FastWeb", &TSysUser::FastWeb},
+    {u"Backups", &TSysUser::Backups},     {u"StoreSettings", &TSysUser::StoreSettings},
+    {u"BufSz", &TSysUser::BufSz},
+};
+
+std::unique_ptr<Registry> openStore(const QString &hiveFile)
+{
+    return hiveFile.isEmpty() ? std::make_unique<Registry>(RegistryRoot::CurrentUser)
+                              : std::make_unique<Registry>(hiveFile);
+}
+
+QStringList detectedBrowsers()
+{
+    QStringList found;
+    for (const QString &name : {u"firefox"_s, u"chromium"_s, u"google-chrome"_s, u"epiphany"_s}) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty())
+            found << path;
+    }
+    return found;
+}
+
+// Exactly ".klp", letter case counting.
+bool isProjectPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(u'/') && QStringView(path).mid(dot) == ProjectExtension;
+}
+
+void addToTop(QStringList &list, const QString &path, int maximum)
+{
+    const QString wanted = path.toLower();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].toLower() == wanted) {
+            list.removeAt(i);
+            list.prepend(path);
+            return;
+        }
+    }
+    if (list.size() >= maximum)
+        list.removeLast();
+    list.prepend(path);
+}
+
+} // namespace
+
+TWindowOpt::TWindowOpt(int screenWidth, int screenHeight)
+    : Height(screenHeight - 40), Width(screenWidth - 40)
+{
+}
+
+TSysUser::TSysUser(const QString &hiveFile, int screenWidth, int screenHeight)
+    : MainWindow(screenWidth, screenHeight), BrowserWindow(screenWidth, screenHeight),
+      m_hiveFile(hiveFile)
+{
+    const QStringList browsers = detectedBrowsers();
+    NCPath = browsers.value(0, u"xdg-open"_s);
+    IEPath = browsers.value(1, u"xdg-open"_s);
+}
+
+bool TSysUser::validBufferSize(int size)
+{
+    const int kilobytes = size / 1024;
+    return kilobytes == 4 || kilobytes == 8 || kilobytes == 16 || kilobytes == 32;
+}
+
+void TSysUser::ReadSettings()
+{
+    const std::unique_ptr<Registry> store = openStore(m_hiveFile);
+    if (store->openKey(AppsKey, true)) {
+        for (const AppsValue &value : appsValues) {
+            const QString name = QString::fromUtf16(value.name);
+            if (auto text = std::get_if<QString TSysUser::*>(&value.member)) {
+                this->*(*text) = store->readString(name).value_or(QString());
+                continue;
+            }
+            const std::optional<int> number = store->readInteger(name);
+            if (!number)
+                break;   // this and every later value keep their defaults
+            if (auto flag = std::get_if<bool TSysUser::*>(&value.member))
+                this->*(*flag) = *number != 0;
+            else
+                this->*std::get<int TSysUser::*>(value.member) = *number;
+        }
+    }
+    if (!validBufferSize(BufSz))
+        BufSz = 4096;
+
+    if (store->openKey(RecentKey, true)) {
+        const auto readList = [&](const QString &prefix, int count, QStringList &list) {
+            list.clear();
+            for (int i = 0; i < count; ++i) {
+                const QString path = store->readString(prefix + QString::number(i), QString());
+                if (!path.isEmpty())
+                    list << path;
+            }
+        };
+        readList(u"project"_s, MaxRecentProjects, RecentProjects);
+        readList(u"unit"_s, MaxRecentFiles, RecentFiles);
+    }
+    BuildRecentMenu();
+}
+
+Status TSysUser::WriteSettings(const QString &programPath)
+{
+    const std::unique_ptr<Registry> store = openStore(m_hiveFile);
+    const auto failed = [](const QString &key) {
+        return Status::failure(u"The settings key \""_s + key + u"\" cannot be written."_s);
+    };
+    if (!store->openKey(KlwKey, true))
+        return failed(KlwKey);
+    const QString path = programPath.isEmpty() ? QCoreApplication::applicationFilePath()
+                                               : programPath;
+    if (Status written = store->writeString(u"Path"_s, path); !written)
+        return written;
+
+    if (!store->openKey(AppsKey, true))
+        return failed(AppsKey);
+    for (const AppsValue &value : appsValues) {
+        const QString name = QString::fromUtf16(value.name);
+        Status written;
+        if (auto text = std::get_if<QString TSysUser::*>(&value.member))
+            written = store->writeString(name, this->*(*text));
+        else if (auto flag = std::get_if<bool TSysUser::*>(&value.member))
+            written = store->writeBool(name, this->*(*flag));
+        else
+            written = store->writeInteger(name, this->*std::get<int TSysUser::*>(value.member));
+        if (!written)
+            return written;
+    }
+
+    if (!store->openKey(RecentKey, true))
+        return failed(RecentKey);
+    // Entries beyond the lists' lengths stay as they are in the store.
+    for (qsizetype i = 0; i < RecentProjects.size(); ++i) {
+        if (Status written = store->writeString(u"project"_s + QString::number(i), RecentProjects[i]); !written)
+            return written;
+    }
+    for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
+        if (Status written = store->writeString(u"unit"_s + QString::number(i), RecentFiles[i]); !written)
+            return written;
+    }
+    return {};
+}
+
+void TSysUser::ReadProgramPaths()
+{
+    const std::unique_ptr<Registry> store = openStore(m_hiveFile);
+    if (store->openKeyReadOnly(SdkKey)) {
+        CollectionEditorPath = store->readString(u"path"_s, QString());
+        TemplateEditorPath = store->readString(u"pathT"_s, QString());
+    }
+    if (store->openKeyReadOnly(FtpClientKey)) {
+        QString folder = store->readString(u"path"_s, QString());
+        if (!folder.isEmpty() && !folder.endsWith(u'/'))
+            folder += u'/';
+        FtpClientPath = folder.isEmpty() ? QString() : folder + u"tarvoftp"_s;
+    }
+}
+
+void TSysUser::TakeOverOlderRecent()
+{
+    Registry machine(RegistryRoot::LocalMachine);
+    if (machine.openKeyReadOnly(OlderUserKey)) {
+        for (const QString &name : {u"lof1"_s, u"lop1"_s}) {
+            const QString path = machine.readString(name, QString());
+            if (!path.isEmpty())
+                AddRecent(path);
+        }
+    }
+    BuildRecentMenu();
+}
+
+void TSysUser::AddRecent(const QString &path)
+{
+    if (isProjectPath(path))
+        addToTop(RecentProjects, path, MaxRecentProjects);
+    else
+        addToTop(RecentFiles, path, MaxRecentFiles);
+    BuildRecentMenu();
+}
+
+void TSysUser::BuildRecentMenu()
+{
+    if (recentMenuChanged)
+        recentMenuChanged();
+}
+
+QList<TRecentItem> TSysUser::RecentMenuItems() const
+{
+    QList<TRecentItem> items;
+    for (qsizetype i = 0; i < RecentProjects.size(); ++i)
+        items << TRecentItem{RecentProjects[i], int(i)};
+    items << TRecentItem{u"-"_s, -1};
+    for (qsizetype i = 0; i < RecentFiles.size(); ++i)
+        items << TRecentItem{RecentFiles[i], 10 + int(i)};
+    return items;
+}
+
+QString TSysUser::RecentPath(int tag) const
+{
+    if (tag > 9)
+        return RecentFiles.value(tag - 10);
+    return tag >= 0 ? RecentProjects.value(tag) : QString();
+}
+
+Status TSysUser::SaveWindow(TWindowOpt &options, const QString &formName,
+                            const TWindowPlacement &placement, const QString &folder,
+                            int filterIndex)
+{
+    const std::unique_ptr<Registry> store = openStore(m_hiveFile);
+    const QString key = KlwKey + u'\\' + formName;
+    if (!store->openKey(key, true))
+        return Status::failure(u"The settings key \""_s + key + u"\" cannot be written."_s);
+    options.Max = placement.maximized;
+    Status written = store->writeBool(u"Max"_s, options.Max);
+    // A maximized window keeps the placement it had before.
+    if (written && !placement.maximized) {
+        options.Left = placement.left;
+        options.Top = placement.top;
+        options.Height = placement.height;
+        options.Width = placement.width;
+        for (const auto &[name, value] : {std::pair{u"Left"_s, options.Left},
+                                          std::pair{u"Top"_s, options.Top},
+                                          std::pair{u"Height"_s, options.Height},
+                                          std::pair{u"Width"_s, options.Width}}) {
+            if (written)
+                written = store->writeInteger(name, value);
+        }
+    }
+    if (written && !folder.isEmpty()) {
+        options.Path = folder;
+        written = store->writeString(u"Path"_s, folder);
+    }
+    if (written && filterIndex >= -1) {
+        options.ext = filterIndex;
+        written = store->writeInteger(u"ext"_s, filterIndex);
+    }
+    return written;
+}
+
+bool TSysUser::LoadWindow(TWindowOpt &options, const QString &formName) const
+{
+    const std::unique_ptr<Registry> store = openStore(m_hiveFile);
+    if (!store->openKeyReadOnly(KlwKey + u'\\' + formName))
+        return false;
+    const std::optional<int> max = store->readInteger(u"Max"_s);
+    if (!max)
+        return false;
+    options.Max = *max != 0;
+    for (const auto &[name, field] : {std::pair{u"Left"_s, &options.Left},
+                                      std::pair{u"Top"_s, &options.Top},
+                                      std::pair{u"Height"_s, &options.Height},
+                                      std::pair{u"Width"_s, &options.Width}}) {
+        const std::optional<int> number = store->readInteger(name);
+        if (!number)
+            return false;   // the values read before the gap stay
+        *field = *number;
+    }
+    options.Path = store->readString(u"Path"_s).value_or(QString());
+    options.ext = store->readInteger(u"ext"_s).value_or(-2);
+    return true;
+}
