@@ -2,6 +2,7 @@
 // klc text WORD: one text tool from standard input to standard output.
 #include "workshop/cli/KlcCommand.h"
 
+#include "platform/Charsets.h"
 #include "text/RStrLib.h"
 #include "text/tarvoStr.h"
 
@@ -80,10 +81,17 @@ int runText(const QStringList &args)
                                               + u"; 'klc text --help' lists the words"_s);
     const QString &word = args.first();
     for (const TextWord &w : TextWords) {
-        if (w.word == word) {
-            Klc::writeStdout(w.apply(QString::fromUtf8(Klc::readStdin())).toUtf8());
-            return 0;
+        if (w.word != word)
+            continue;
+        const QByteArray input = Klc::readStdin();
+        // Decoding other bytes would replace them and lose them silently.
+        if (!Charsets::isValidUtf8(input)) {
+            Klc::printErr(u"klc text: standard input is not UTF-8 text; convert it first "
+                          "(the cpconv words take Windows-1251 bytes)"_s);
+            return 1;
         }
+        Klc::writeStdout(w.apply(QString::fromUtf8(input)).toUtf8());
+        return 0;
     }
     for (const ByteWord &w : ByteWords) {
         if (w.word == word) {

@@ -94,6 +94,14 @@ TEST(KlcText, LargeInputPassesWhole)
     EXPECT_EQ(run.out, page.replace("<TD CLASS", "<td class").replace("</TD>", "</td>"));
 }
 
+TEST(KlcText, TextWordsRefuseInputThatIsNotUtf8)
+{
+    const KlcRun run = klc({u"text"_s, u"toupper"_s}, "\xCF\xF0\xE8\xE2\xE5\xF2");   // Windows-1251
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
 TEST(KlcText, HelpListsEveryWord)
 {
     const KlcRun run = klc({u"text"_s, u"--help"_s});
