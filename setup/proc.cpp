@@ -35,6 +35,16 @@ bool splitItem(const QString &item, QString *program, QString *caption)
     return true;
 }
 
+// A destination as typed: "~" stands for the home folder, and a relative path is taken
+// below it rather than below whatever folder the installer was started from.
+QString absoluteRoot(const QString &typed)
+{
+    QString root = typed.trimmed();
+    if (root == u"~"_s || root.startsWith(u"~/"_s))
+        root = QDir::homePath() + root.mid(1);
+    return QDir::cleanPath(QDir::home().absoluteFilePath(root));
+}
+
 const QString UninstallKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"_s;
 const QString ArpCacheKey = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Management\\ARPCache\\"_s;
 
@@ -81,6 +91,7 @@ void Installer::addLogged(const QString &path)
 void Installer::install(const InstallChoices &choices, DownloadObserver *observer)
 {
     m_choices = choices;
+    m_choices.root = absoluteRoot(choices.root);
     m_observer = observer;
     m_ok = choices.checked;
     m_ok.resize(m_script.tools.size(), false);

@@ -269,6 +269,21 @@ TEST_F(InstallRun, DownloadSwitchedOffInstallsOnlyPresentArchives)
     EXPECT_TRUE(QFileInfo::exists(dest + u"/extra/tool2"_s));
 }
 
+TEST_F(InstallRun, DestinationBelowHomeWhenTypedRelative)
+{
+    choices.checked = {false, true, false, false, false, false};
+    ScriptedAsker asker;
+    const struct { QString typed, below; } cases[] = {{u"~/Typed"_s, u"/Typed"_s},
+                                                      {u"Relative/Dest"_s, u"/Relative/Dest"_s}};
+    for (const auto &c : cases) {
+        choices.root = c.typed;
+        Installer installer(script, places(), asker);
+        installer.install(choices, nullptr);
+        EXPECT_TRUE(QFileInfo::exists(QDir::homePath() + c.below + u"/extra/tool2"_s))
+            << c.typed.toStdString();
+    }
+}
+
 TEST(Uninstall, RefusesWithoutLogOrConsent)
 {
     const QString dir = freshDir(u"uninstall-refused"_s);
