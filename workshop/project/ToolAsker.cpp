@@ -4,16 +4,21 @@
 AskAnswer ToolAsker::ask(AskIcon icon, const QString &text, AskButtons buttons,
                          const QString &caption)
 {
-    const AskAnswer shown = ConsoleAsker::ask(icon, text, buttons, caption);
     switch (buttons) {
+    case AskButtons::Ok:
+        if (icon == AskIcon::Information) {
+            notes << text;
+            return AskAnswer::Ok;
+        }
+        return ConsoleAsker::ask(icon, text, buttons, caption);
+    case AskButtons::OkCancel:
+        (void)ConsoleAsker::ask(icon, text, buttons, caption);
+        return AskAnswer::Ok;
     case AskButtons::YesNo:
     case AskButtons::YesNoCancel:
     case AskButtons::YesCancel:
-        return AskAnswer::Yes;
-    case AskButtons::OkCancel:
-        return AskAnswer::Ok;
-    case AskButtons::Ok:
         break;
     }
-    return shown;
+    (void)ConsoleAsker::ask(icon, text, buttons, caption);
+    return AskAnswer::Yes;
 }
