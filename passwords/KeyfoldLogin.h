@@ -19,6 +19,7 @@ struct OwnerProfile
 {
     QString profileFile;     // the workshop's profile file
     QString alias;           // the owner's log-in name (empty when the profile names none)
+    bool hasPassword = false;  // the owner's section holds a password
     ScramblerKeys loginKeys;
 };
 

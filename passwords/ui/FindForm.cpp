@@ -23,7 +23,7 @@ TFindForm::TFindForm(const TRecords &store, SelectRecord select, QWidget *parent
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(u"FindEd"_s);
-    auto *label = new QLabel(u"Text to &find:"_s, this);
+    auto *label = new QLabel(u"&Text to find:"_s, this);
     label->setBuddy(m_text);
 
     const auto box = [this](const QString &name, const QString &text, bool checked) {

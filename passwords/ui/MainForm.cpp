@@ -113,19 +113,21 @@ void TMainForm::buildControls()
                                        QWidget *extra2 = nullptr) {
         auto *label = new QLabel(text, central);
         label->setBuddy(field);
-        fields->addWidget(label, at, 0, Qt::AlignTop);
+        // The several-line notes keep their label and button at the top.
+        const Qt::Alignment align = qobject_cast<QPlainTextEdit *>(field) ? Qt::AlignTop : Qt::AlignVCenter;
+        fields->addWidget(label, at, 0, align);
         fields->addWidget(field, at, 1);
         if (extra)
-            fields->addWidget(extra, at, 2);
+            fields->addWidget(extra, at, 2, align);
         if (extra2)
             fields->addWidget(extra2, at, 3);
     };
-    row(0, u"T&itle"_s, m_title, nullptr);
-    row(1, u"Lo&gin"_s, m_login, nullptr);
+    row(0, u"&Title"_s, m_title, nullptr);
+    row(1, u"Log&in"_s, m_login, nullptr);
     row(2, u"&Password"_s, m_pass, passGen, m_showPass);
     row(3, u"&URL"_s, m_url, goUrl);
     row(4, u"&Email"_s, m_email, goMail);
-    row(5, u"Pe&rson"_s, m_person, nullptr);
+    row(5, u"Pers&on"_s, m_person, nullptr);
     row(6, u"&Notes"_s, m_notes, loadComm);
     fields->setColumnStretch(1, 1);
     fields->setRowStretch(6, 1);
@@ -161,6 +163,8 @@ void TMainForm::buildControls()
     splitter->addWidget(bottom);
     splitter->setStretchFactor(0, 1);
     splitter->setChildrenCollapsible(false);
+    splitter->setSizes({280, 240});
+    m_notes->setMinimumHeight(48);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(splitter);
     setCentralWidget(central);

@@ -32,11 +32,14 @@ RecordListView::RecordListView(QWidget *parent)
     m_table->setAllColumnsShowFocus(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->header()->setStretchLastSection(true);
+    const int widths[] = {170, 110, 180, 160};
+    for (int column = 0; column < 4; ++column)
+        m_table->setColumnWidth(column, widths[column]);
 
     m_icons->setModel(m_model);
     m_icons->setSelectionModel(m_table->selectionModel());
     m_icons->setResizeMode(QListView::Adjust);
-    m_icons->setUniformItemSizes(true);
+    m_icons->setMovement(QListView::Static);
 
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_table), static_cast<QAbstractItemView *>(m_icons)}) {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -117,6 +120,7 @@ void RecordListView::setViewStyle(int style)
         m_icons->setWrapping(style == 1);
         m_icons->setFlow(style == 1 ? QListView::LeftToRight : QListView::TopToBottom);
         m_icons->setWordWrap(style == 1);
+        m_icons->setGridSize(style == 1 ? QSize(120, 72) : QSize());
         setCurrentWidget(m_icons);
     }
     if (currentRow() >= 0)

@@ -49,6 +49,7 @@ TEST_F(KeyfoldLoginTest, OnlyTheOwnerWithHisPasswordGetsIn)
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->alias, u"Owner"_s);
     EXPECT_EQ(owner->profileFile, profileFile);
+    EXPECT_TRUE(owner->hasPassword);
 
     struct Case { QString login, password; bool accepted; };
     for (const Case &c : {Case{u"Owner"_s, u"Secret 1"_s, true}, Case{u"Owner"_s, u"secret 1"_s, false},
@@ -64,6 +65,7 @@ TEST_F(KeyfoldLoginTest, OwnerWithoutPasswordIsNeverLetIn)
     writeProfile(u"Owner"_s, QString());
     const auto owner = KeyfoldLogin::FindOwnerProfile(machine);
     ASSERT_TRUE(owner);
+    EXPECT_FALSE(owner->hasPassword);
     EXPECT_FALSE(KeyfoldLogin::CheckLogin(*owner, u"Owner"_s, QString()));
     EXPECT_FALSE(KeyfoldLogin::CheckLogin(*owner, u"Owner"_s, u"anything"_s));
 }

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "passwords/ui/KeyfoldStart.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("keyfold"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Password Manager"));
+    return KeyfoldStart::Run();
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "passwords/KeyfoldLogin.h"
+
+#include <QString>
+
+#include <optional>
+
+class Asker;
+
+// The start of the password manager: the owner's log-in in the "Secure access" dialog, the
+// data file opened with his password, then the main window.
+namespace KeyfoldStart {
+
+// Shows the "Secure access" dialog with the owner's name filled in. The password typed when
+// the owner logged in (his name, exactly, with his password); nothing when the user left or
+// was refused ("Invalid password/username" has then been shown).
+std::optional<QString> LogIn(const KeyfoldLogin::OwnerProfile &owner, Asker &asker);
+
+// The whole program after the application object exists; returns the exit status. With
+// WEBORIA_SELF_TEST=1 it builds its windows without waiting for the user and returns 0.
+int Run();
+
+} // namespace KeyfoldStart
