@@ -109,6 +109,9 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     const QString installDir = canonicalFolder(places.programDir);
     const QStringList allowed{installDir, canonicalFolder(places.desktopDir),
                               canonicalFolder(places.menuDir)};
+    // Files and links first, then folders from the deepest up, so that a folder shared by
+    // several tools is empty by the time its turn comes, whatever the order of the log.
+    QStringList folders;
     const int count = log.readInteger(u"FILES"_s, u"filecount"_s, 0);
     for (int i = 1; i <= count; ++i) {
         const QString entry = log.readString(u"FILES"_s, u"file"_s + QString::number(i));
@@ -116,9 +119,19 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
         const bool inside = std::any_of(allowed.cbegin(), allowed.cend(), [&](const QString &root) {
             return isInsideFolder(path, root) && QDir::cleanPath(path) != root;
         });
-        if (inside)
+        const QFileInfo info(path);
+        if (!inside)
+            continue;
+        if (info.isDir() && !info.isSymLink())
+            folders << path;
+        else
             removeFileOrEmptyFolder(path);
     }
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+        return a.count(u'/') > b.count(u'/');
+    });
+    for (const QString &folder : std::as_const(folders))
+        removeFileOrEmptyFolder(folder);
 
     const QString group = log.readString(u"DDE"_s, u"progman1"_s);
     if (!group.isEmpty())

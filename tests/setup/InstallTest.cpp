@@ -328,3 +328,24 @@ TEST(Uninstall, TouchesOnlyItsOwnFolders)
     EXPECT_EQ(readAll(top + u"victim/file.txt"_s), "v");
     EXPECT_EQ(tree(inst), (QStringList{u"link"_s, u"sub"_s, u"sub/other.txt"_s}));
 }
+
+// Two tools sharing a folder: the first tool's folder entry comes before the second tool's
+// files in the log, and the folder still goes.
+TEST(Uninstall, FolderListedBeforeItsFilesStillGoes)
+{
+    const QString inst = freshDir(u"uninstall-order"_s);
+    QDir().mkpath(inst + u"shared/deeper"_s);
+    writeAll(inst + u"shared/deeper/b.txt"_s, "b");
+    writeAll(inst + u"shared/a.txt"_s, "a");
+    const QByteArray log = "[FILES]\r\nfilecount=4\r\n"
+                           "file1=" + inst.toUtf8() + "shared/\r\n"
+                           "file2=" + inst.toUtf8() + "shared/a.txt\r\n"
+                           "file3=" + inst.toUtf8() + "shared/deeper/\r\n"
+                           "file4=" + inst.toUtf8() + "shared/deeper/b.txt\r\n";
+    writeAll(inst + u"install.log"_s, log);
+    ScriptedAsker asker;
+    asker.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({inst, inst + u"inst"_s, inst + u"desk"_s, inst + u"menu"_s,
+                              inst + u"u.ini"_s}, asker));
+    EXPECT_FALSE(QFileInfo::exists(inst));
+}
