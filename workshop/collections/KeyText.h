@@ -13,6 +13,12 @@ QString ShortCutToText(QKeyCombination shortcut);
 // Empty or unrecognised text gives the empty combination.
 QKeyCombination TextToShortCut(const QString &text);
 
+// The empty combination QKeyCombination() (Qt::Key_unknown) means "no hot key".
+inline bool HasShortCut(QKeyCombination shortcut)
+{
+    return shortcut != QKeyCombination() && shortcut.key() != Qt::Key(0);
+}
+
 // The workshop's own menu shortcuts (New, Open, Save, Copy, Find, F10, Alt+1 ...), which
 // a component's hot key must not take over.
 bool IsWorkshopShortcut(QKeyCombination shortcut);
