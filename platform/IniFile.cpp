@@ -29,12 +29,28 @@ size_t qHash(const FoldedName &key, size_t seed = 0)
     return h;
 }
 
+// One line of the document. A key line keeps where its key and value stand in `raw`, so
+// that parsing a large file allocates nothing beyond the lines themselves.
 struct Line
 {
-    QString raw;     // the line as it stands in the document
-    QString key;     // trimmed; empty for lines that hold no value
-    QString value;   // trimmed
-    bool isValue() const { return !key.isEmpty(); }
+    QString raw;
+    qsizetype keyPos = 0;
+    qsizetype keyLen = 0;   // 0: the line holds no value
+    qsizetype valuePos = 0;
+    qsizetype valueLen = 0;
+
+    bool isValue() const { return keyLen > 0; }
+    QStringView key() const { return QStringView(raw).mid(keyPos, keyLen); }
+    QStringView value() const { return QStringView(raw).mid(valuePos, valueLen); }
+
+    static Line keyValue(QStringView key, const QString &value)
+    {
+        Line line{key.toString() + u'=' + value};
+        line.keyLen = key.size();
+        line.valuePos = key.size() + 1;
+        line.valueLen = value.size();
+        return line;
+    }
 };
 
 // Small sections are searched directly; larger ones get a hash index built on first use.
@@ -51,7 +67,7 @@ struct Section
     {
         if (lines.size() <= IndexThreshold) {
             for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines[i].isValue() && lines[i].key.compare(key, Qt::CaseInsensitive) == 0)
+                if (lines[i].isValue() && lines[i].key().compare(key, Qt::CaseInsensitive) == 0)
                     return i;
             }
             return -1;
@@ -60,8 +76,11 @@ struct Section
             index.clear();
             index.reserve(lines.size());
             for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines[i].isValue() && !index.contains(FoldedName{lines[i].key}))
-                    index.insert(FoldedName{lines[i].key}, i);   // the first one wins
+                if (!lines[i].isValue())
+                    continue;
+                FoldedName name{lines[i].key().toString()};
+                if (!index.contains(name))
+                    index.insert(std::move(name), i);   // the first one wins
             }
             indexed = true;
         }
@@ -76,15 +95,28 @@ bool isComment(QStringView trimmed)
 
 Line parseLine(const QString &raw)
 {
-    Line line{raw, {}, {}};
-    const QStringView trimmed = QStringView(raw).trimmed();
+    Line line{raw};
+    const QStringView view(raw);
+    const QStringView trimmed = view.trimmed();
     if (trimmed.isEmpty() || isComment(trimmed))
         return line;
-    const qsizetype eq = raw.indexOf(u'=');
+    const qsizetype eq = view.indexOf(u'=');
     if (eq <= 0)
         return line;
-    line.key = QStringView(raw).left(eq).trimmed().toString();
-    line.value = QStringView(raw).mid(eq + 1).trimmed().toString();
+    qsizetype keyStart = 0, keyEnd = eq;
+    while (keyStart < keyEnd && view[keyStart].isSpace())
+        ++keyStart;
+    while (keyEnd > keyStart && view[keyEnd - 1].isSpace())
+        --keyEnd;
+    qsizetype valueStart = eq + 1, valueEnd = view.size();
+    while (valueStart < valueEnd && view[valueStart].isSpace())
+        ++valueStart;
+    while (valueEnd > valueStart && view[valueEnd - 1].isSpace())
+        --valueEnd;
+    line.keyPos = keyStart;
+    line.keyLen = keyEnd - keyStart;
+    line.valuePos = valueStart;
+    line.valueLen = valueEnd - valueStart;
     return line;
 }
 
@@ -101,7 +133,7 @@ std::optional<QString> sectionName(const QString &raw)
 }
 
 // Decimal integer with an optional sign; anything else is no number.
-std::optional<int> parseInteger(const QString &text)
+std::optional<int> parseInteger(QStringView text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -240,7 +272,7 @@ Status IniFile::saveAs(const QString &path)
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const Line *line = d->line(section, key);
-    return line ? line->value.left(MaxValueLength) : def;
+    return line ? line->value().left(MaxValueLength).toString() : def;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
@@ -248,7 +280,7 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
     const Line *line = d->line(section, key);
     if (!line)
         return def;
-    return parseInteger(line->value.left(MaxValueLength)).value_or(def);
+    return parseInteger(line->value().left(MaxValueLength)).value_or(def);
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const
@@ -261,19 +293,17 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     Section &s = d->sectionForWrite(section);
     const qsizetype i = s.find(key);
     if (i >= 0) {
-        Line &line = s.lines[i];
-        line.value = value;
-        line.raw = line.key + u'=' + value;
+        s.lines[i] = Line::keyValue(s.lines[i].key(), value);
         return;
     }
     // After the last non-blank line, so that a blank line closing the section stays last.
     qsizetype at = s.lines.size();
     while (at > 0 && QStringView(s.lines[at - 1].raw).trimmed().isEmpty())
         --at;
-    s.lines.insert(at, Line{key + u'=' + value, key, value});
+    s.lines.insert(at, Line::keyValue(key, value));
     // Only blank lines follow `at`, so no indexed line moved.
     if (s.indexed)
-        s.index.insert(FoldedName{s.lines[at].key}, at);
+        s.index.insert(FoldedName{key}, at);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -312,7 +342,7 @@ QStringList IniFile::keys(const QString &section) const
     if (const Section *s = d->section(section)) {
         for (const Line &line : s->lines) {
             if (line.isValue())
-                names.append(line.key);
+                names.append(line.key().toString());
         }
     }
     return names;
@@ -323,8 +353,12 @@ QStringList IniFile::sectionValues(const QString &section) const
     QStringList values;
     if (const Section *s = d->section(section)) {
         for (const Line &line : s->lines) {
-            if (line.isValue())
-                values.append(line.key + u'=' + line.value);
+            if (!line.isValue())
+                continue;
+            QString entry = line.key().toString();
+            entry += u'=';
+            entry += line.value();
+            values.append(entry);
         }
     }
     return values;
@@ -346,7 +380,7 @@ void IniFile::deleteKey(const QString &section, const QString &key)
         return;
     Section &s = d->sections[i];
     const auto removed = s.lines.removeIf([&key](const Line &line) {
-        return line.isValue() && line.key.compare(key, Qt::CaseInsensitive) == 0;
+        return line.isValue() && line.key().compare(key, Qt::CaseInsensitive) == 0;
     });
     if (removed)
         s.indexed = false;
