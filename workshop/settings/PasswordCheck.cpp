@@ -137,7 +137,10 @@ bool LoginCheck::Verify(const QString &login, const QString &password) const
 {
     IniFile profile(m_profileFile);
     const QString passwordKey = QString::fromUtf16(PasswordKey);
-    const bool known = !login.isEmpty() && profile.sectionExists(login);
+    // The owner's and the first-run sections hold no user of their own.
+    const bool reserved = login.compare(QString::fromUtf16(OwnerSection), Qt::CaseInsensitive) == 0
+                          || login.compare(QString::fromUtf16(FirstRunSection), Qt::CaseInsensitive) == 0;
+    const bool known = !login.isEmpty() && !reserved && profile.sectionExists(login);
     const QString stored = known ? profile.readString(login, passwordKey) : QString();
     if (m_passwordsRequired && (stored.isEmpty() || password.isEmpty()))
         return false;

@@ -84,9 +84,10 @@ public:
     QString OwnerAlias() const;
 
     // True when `login` may enter with `password`. With passwords required, a name that
-    // has no section or no stored password is refused and an empty password never
-    // passes; without, a name without section enters with an empty password. A matching
-    // older scrambled value is replaced by a hash in the profile file at once.
+    // has no section (the owner's and the first-run sections count as none) or no stored
+    // password is refused, and an empty password never passes; without, a name without
+    // section enters with an empty password. A matching older scrambled value is replaced
+    // by a hash in the profile file at once.
     [[nodiscard]] bool Verify(const QString &login, const QString &password) const;
 
 private:

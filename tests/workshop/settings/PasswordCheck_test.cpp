@@ -67,6 +67,7 @@ protected:
         m_profile = initFile(u"profiles.ini"_s);
         IniFile ini;
         ini.writeString(QString::fromUtf16(OwnerSection), u"Alias"_s, u"boss"_s);
+        ini.writeString(QString::fromUtf16(OwnerSection), u"Password"_s, HashPassword(u"Boss-Pass"_s).value());
         ini.writeString(u"boss"_s, u"Password"_s, HashPassword(u"Boss-Pass"_s).value());
         ini.writeString(u"old"_s, u"Password"_s, ScrambleLegacy(u"OldPass"_s, DefaultLoginKeys));
         ini.writeString(u"nopass"_s, u"First_Name"_s, u"Nobody"_s);
@@ -93,6 +94,7 @@ TEST_F(LoginCheckTest, DecidesEveryLogin)
         {true, u"stranger"_s, u"x"_s, false},
         {true, u"nopass"_s, u""_s, false},           // an empty password never passes
         {true, u""_s, u""_s, false},
+        {true, u"6C1-3D4-ED8-745"_s, u"Boss-Pass"_s, false},   // the owner's section is no user
         {false, u"stranger"_s, u""_s, true},         // unsecured: unknown names enter as before
         {false, u"stranger"_s, u"x"_s, false},
         {false, u"nopass"_s, u""_s, true},

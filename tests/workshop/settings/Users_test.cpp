@@ -158,6 +158,14 @@ TEST_F(ProfileTest, WindowsProfileIsReadAndWrittenBackWithHashes)
 
     ASSERT_TRUE(owner.WriteOwner(machine).ok());
     ASSERT_TRUE(user.WriteUserProfile().ok());
+    ASSERT_TRUE(machine.openKeyReadOnly(QString::fromUtf16(UserdataKey)));
+    EXPECT_EQ(machine.readString(u"inifile"_s), profile());
+    EXPECT_EQ(machine.readInteger(u"Secure"_s), 1);
+    EXPECT_EQ(machine.readInteger(u"Host"_s), 1);
+    EXPECT_EQ(machine.readInteger(u"ScrambleStart"_s), DefaultLoginKeys.StartKey);
+    EXPECT_EQ(machine.readInteger(u"ScrambleMult"_s), DefaultLoginKeys.Multiplier);
+    EXPECT_EQ(machine.readInteger(u"ScrambleAdd"_s), DefaultLoginKeys.Addend);
+    machine.closeKey();
 
     const QByteArray written = TestSupport::readAll(profile());
     EXPECT_TRUE(written.contains("First_Name=\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\r\n"));   // UTF-8 now
