@@ -158,8 +158,16 @@ TEST(AtomicWrite, PrivateFilesGetMode0600AndOthersKeepTheirMode)
     ASSERT_EQ(::stat(QFile::encodeName(shared).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(readAll(shared), "new");
+
+    // A new ordinary file gets the usual mode, not the temporary file's 0600.
+    const mode_t oldMask = ::umask(022);
+    const QString fresh = dir + u"fresh.html"_s;
+    ASSERT_TRUE(TextFile::writeBytes(fresh, "<p>").ok());
+    ::umask(oldMask);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(AtomicWrite, FailedWriteKeepsTheOldFile)
