@@ -61,6 +61,7 @@ private:
     void FindBtnClick();
     void Preferences1Click();
     void About1Click();
+    bool applyPendingEdits();   // false: the window stays open
     bool saveBeforeClose();
 
     TRecords &m_store;

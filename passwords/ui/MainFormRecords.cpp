@@ -172,8 +172,29 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TMainForm::applyPendingEdits()
+{
+    const int row = m_list->currentRow();
+    if (!fieldsDifferFromRecord(row))
+        return true;
+    const QString question =
+        u"The fields of the record \"%1\" were changed but not applied. Apply them before exit?"_s.arg(
+            m_store.title(row));
+    switch (m_asker.ask(AskIcon::Question, question, AskButtons::YesNoCancel)) {
+    case AskAnswer::No:
+        return true;
+    case AskAnswer::Yes:
+        ModifyBtnClick();
+        return !fieldsDifferFromRecord(row);   // an error box has told what is missing
+    default:
+        return false;
+    }
+}
+
 bool TMainForm::saveBeforeClose()
 {
+    if (!applyPendingEdits())
+        return false;
     if (!m_store.Changed())
         return true;
     if (m_options.confirmsave) {

@@ -281,6 +281,46 @@ TEST_F(MainFormTest, FailedSaveIsReportedAndTheWindowStaysOpen)
     EXPECT_TRUE(form->close());
 }
 
+TEST_F(MainFormTest, FieldsChangedButNotAppliedAreOfferedAtExit)
+{
+    struct Case
+    {
+        const char *name;
+        QString login;
+        AskAnswer answer;
+        bool closes;
+        QString stored;
+    };
+    const QList<Case> cases{
+        {"apply", u"new"_s, AskAnswer::Yes, true, u"new"_s},
+        {"discard", u"new"_s, AskAnswer::No, true, u"old"_s},
+        {"stay", u"new"_s, AskAnswer::Cancel, false, u"old"_s},
+        {"apply fails", QString(), AskAnswer::Yes, false, u"old"_s},
+    };
+    for (const Case &c : cases) {
+        store = openStore(dir + QString::fromLatin1(c.name) + u".dat"_s);
+        addRecords({{u"t"_s, {u"old"_s, u"p"_s, {}, {}, {}, {}}}});
+        ASSERT_TRUE(store->SaveRecords().ok());
+        asker.shown.clear();
+        open();
+        list()->selectRow(0);
+        edit(u"LoginEd"_s)->setText(c.login);
+        asker.queueAnswer(c.answer);
+        if (c.closes && c.answer == AskAnswer::Yes)
+            asker.queueAnswer(AskAnswer::Yes);   // "Save data before exit?"
+        EXPECT_EQ(form->close(), c.closes) << c.name;
+        ASSERT_FALSE(asker.shown.isEmpty());
+        EXPECT_EQ(asker.shown.first().text,
+                  u"The fields of the record \"t\" were changed but not applied. Apply them before exit?"_s);
+        EXPECT_EQ(store->GetRecord(0).Login, c.stored) << c.name;
+        EXPECT_EQ(openStore(store->DataFile())->GetRecord(0).Login, c.closes ? c.stored : u"old"_s) << c.name;
+        if (!c.closes) {
+            edit(u"LoginEd"_s)->setText(u"old"_s);
+            ASSERT_TRUE(form->close());
+        }
+    }
+}
+
 TEST_F(MainFormTest, PasswordIsMaskedUntilShown)
 {
     addRecords({{u"t"_s, {u"l"_s, u"secret"_s, {}, {}, {}, {}}}});
@@ -318,6 +358,7 @@ TEST_F(MainFormTest, MakeFillsThePasswordFieldOnlyWithTheConfiguredAlphabet)
 TEST_F(MainFormTest, AutoApplyAppliesAChangedFieldWhenLeavingIt)
 {
     addRecords({{u"t"_s, {u"l"_s, u"p"_s, {}, {}, {}, {}}}});
+    ASSERT_TRUE(store->SaveRecords().ok());
     for (const bool autoApply : {false, true}) {
         options.autosave = autoApply;
         open();
@@ -326,8 +367,7 @@ TEST_F(MainFormTest, AutoApplyAppliesAChangedFieldWhenLeavingIt)
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit(u"LoginEd"_s), &leave);
         EXPECT_EQ(store->GetRecord(0).Login, autoApply ? u"changed"_s : u"l"_s) << autoApply;
-        if (store->Changed())
-            asker.queueAnswer(AskAnswer::No);
+        asker.queueAnswer(AskAnswer::No);   // not applied: offered at exit, or the save question
         ASSERT_TRUE(form->close());
     }
     EXPECT_TRUE(asker.texts().filter(u"uncomplete"_s).isEmpty());
