@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop `kl`: every argument is a file or a project to open.
+#include "workshop/settings/ui/PassForm.h"
+#include "workshop/workspace/ui/TMainForm.h"
+
+#include "platform/ui/MessageBoxAsker.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// WEBORIA_SELF_TEST=1: run the whole start-up, answering every window it shows by closing
+// it, and end with 0 once it is through (1 when it does not get there).
+void armSelfTest(QApplication &app, TMainForm &form)
+{
+    auto *closer = new QTimer(&form);
+    QObject::connect(closer, &QTimer::timeout, &form, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer->start(50);
+    QObject::connect(&form, &TMainForm::startupFinished, &app, [&app, &form] {
+        if (!form.action(QStringLiteral("Save1")) || !form.menu(QStringLiteral("Reopen1"))) {
+            std::fputs("kl: the main menu is incomplete\n", stderr);
+            app.exit(1);
+            return;
+        }
+        app.exit(0);
+    });
+    QTimer::singleShot(60000, &app, [&app] {
+        std::fputs("kl: start-up did not finish within a minute\n", stderr);
+        app.exit(1);
+    });
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarvo"));
+    MessageBoxAsker asker;
+    TMainForm form(asker);
+    asker.setParent(&form);
+    PassFormPrompt login(asker, &form);
+    form.setLoginPrompt(&login);
+    form.setCommandLine(QApplication::arguments().mid(1));
+    if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
+        armSelfTest(app, form);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Commands of the main window that are more than one call.
+#include "workshop/workspace/ui/TMainForm.h"
+
+#include "workshop/workspace/TMessObj.h"
+#include "workshop/workspace/TextToolCommands.h"
+#include "workshop/workspace/ui/PagePrinter.h"
+#include "workshop/workspace/ui/TAboutForm.h"
+#include "workshop/workspace/ui/TEditPages.h"
+#include "workshop/workspace/ui/TMyEdit.h"
+
+#include "platform/Asker.h"
+#include "platform/ui/Desktop.h"
+
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QTabWidget>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString ProjectFilter = u"KLW 3.0 Projects (*.klp)"_s;
+const QString VendorSite = u"https://pagekiln.tarvo.example/"_s;
+} // namespace
+
+void TMainForm::projectRefused()
+{
+    m_asker.ask(AskIcon::Information,
+                u"В настоящий момент проект уже загружен.\nНевозможно загрузить более одного "
+                u"проекта\nодновременно."_s,
+                AskButtons::Ok);
+}
+
+void TMainForm::openCommand()
+{
+    const QString chosen = m_asker.chooseOpenFile(u"Open"_s, m_openDialogPath,
+                                                  m_pageOptions.fileFilter);
+    if (chosen.isEmpty())
+        return;
+    m_openDialogPath = QFileInfo(chosen).absolutePath();
+    OpenFileOrProject(chosen);
+}
+
+void TMainForm::openProjectCommand()
+{
+    if (m_project) {
+        projectRefused();
+        return;
+    }
+    QString chosen = m_asker.chooseOpenFile(u"Open Project"_s, m_openDialogPath, ProjectFilter);
+    if (chosen.isEmpty())
+        return;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += u".klp"_s;
+    OpenFileOrProject(chosen);
+}
+
+void TMainForm::closeAllCommand()
+{
+    if (m_pages->CloseAll())
+        menu(u"Project1"_s)->menuAction()->setVisible(bool(m_project));
+}
+
+void TMainForm::printCommand()
+{
+    TMyEdit *editor = m_pages->ActiveEditor();
+    if (!editor)
+        return;
+    PagePrinter printer(editor->FileName);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!editor->print(printer))
+        m_asker.error(u"Печать не выполнена: "_s + printer.printerName());
+}
+
+void TMainForm::textToolCommand()
+{
+    const auto *item = qobject_cast<QAction *>(sender());
+    const auto *command = item ? TextToolCommands::byConsoleWord(item->data().toString()) : nullptr;
+    if (command)
+        TextToolCommands::run(*command, m_pages->ActiveEditor(), m_asker);
+}
+
+void TMainForm::helpContextCommand()
+{
+    TMyEdit *editor = m_pages->ActiveEditor();
+    if (!editor)
+        return;
+    const QString word = editor->hasSelectedText() ? editor->selectedText() : editor->wordAtCaret();
+    if (!Desktop::HelpKeyword(word.trimmed(), this))
+        Desktop::ShowHelpContents(this);
+}
+
+void TMainForm::showHelpContents()
+{
+    Desktop::ShowHelpContents(this);
+}
+
+void TMainForm::openVendorPage(const QString &page)
+{
+    Desktop::OpenUrl(VendorSite + page);
+}
+
+void TMainForm::aboutCommand()
+{
+    TAboutForm about(windowTitle(), VendorSite, this);
+    about.exec();
+}
+
+void TMainForm::AddMessage(const QString &text)
+{
+    m_messages->AddMessage(text);
+}
+
+void TMainForm::AddMessage(const QString &text, const TMessObj &target)
+{
+    m_messages->AddMessage(text, target);
+}
+
+// A double click on a message opens its file at its place.
+void TMainForm::messageActivated(const QModelIndex &index)
+{
+    const auto target = m_messages->target(index.row());
+    if (!target)
+        return;
+    TMyEdit *editor = nullptr;
+    if (target->UnitIndex >= 0 && target->RootIndex >= 0) {
+        editor = m_pages->EditorOfUnit(target->UnitIndex, target->RootIndex);
+        if (!editor && openUnitAt(target->UnitIndex, target->RootIndex))
+            editor = m_pages->ActiveEditor();
+    } else if (!target->FileName.isEmpty()) {
+        const int page = m_pages->FindPageByName(target->FileName);
+        if (page >= 0)
+            editor = m_pages->PageEditor(page);
+        else if (m_pages->LoadPage(target->FileName, -1, -1))
+            editor = m_pages->ActiveEditor();
+    }
+    if (!editor)
+        return;
+    m_pages->setActivePage(EditPages->indexOf(editor));
+    editor->setCaret(target->Line, target->Col);
+    editor->setFocus();
+}
+
+// Files dropped on the page area while no page is open.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EditPages && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QMimeData *mime = drop->mimeData();
+        if (!mime->hasUrls())
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop) {
+            for (const QUrl &url : mime->urls()) {
+                if (url.isLocalFile())
+                    OpenFileOrProject(url.toLocalFile());
+            }
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/workspace/ui/TEditPages.h"
+
+#include "workshop/workspace/OpeningCopy.h"
+#include "workshop/workspace/PageFile.h"
+#include "workshop/workspace/PageOptions.h"
+#include "workshop/workspace/PageRules.h"
+#include "workshop/workspace/ui/PageHost.h"
+#include "workshop/workspace/ui/TMyEdit.h"
+
+#include "platform/Asker.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+TEditPages::TEditPages(QTabWidget *tabs, const PageOptions &options, Asker &asker,
+                       TPageHost &host, QObject *parent)
+    : QObject(parent), m_tabs(tabs), m_options(options), m_asker(asker), m_host(host)
+{
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TEditPages::statusChanged);
+}
+
+TEditPages::~TEditPages() = default;
+
+void TEditPages::optionsChanged()
+{
+    for (int i = 0; i < PageCount(); ++i)
+        PageEditor(i)->applyOptions(m_options);
+}
+
+int TEditPages::PageCount() const
+{
+    return m_tabs->count();
+}
+
+TMyEdit *TEditPages::PageEditor(int index) const
+{
+    return qobject_cast<TMyEdit *>(m_tabs->widget(index));
+}
+
+TMyEdit *TEditPages::ActiveEditor() const
+{
+    return qobject_cast<TMyEdit *>(m_tabs->currentWidget());
+}
+
+void TEditPages::setActivePage(int index)
+{
+    if (index >= 0 && index < PageCount())
+        m_tabs->setCurrentIndex(index);
+}
+
+int TEditPages::FindPageByName(const QString &fileName) const
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        if (PageEditor(i)->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+TMyEdit *TEditPages::EditorOfUnit(int unitIndex, int rootIndex) const
+{
+    for (int i = 0; i < PageCount(); ++i) {
+        TMyEdit *editor = PageEditor(i);
+        if (editor->UnitIndex == unitIndex && editor->RootIndex == rootIndex)
+            return editor;
+    }
+    return nullptr;
+}
+
+TMyEdit *TEditPages::NewPage()
+{
+    if (PageCount() >= PageRules::MaxPages) {
+        m_asker.error(PageRules::pageLimitMessage());
+        return nullptr;
+    }
+    auto *editor = new TMyEdit(m_options);
+    editor->Encoding = m_options.newPageCharset.toLatin1();
+    editor->setObjectName(u"MyEdit"_s);
+    if (m_editorMenu) {
+        editor->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(editor, &QWidget::customContextMenuRequested, editor,
+                [this, editor](const QPoint &pos) { m_editorMenu->popup(editor->mapToGlobal(pos)); });
+    }
+    connect(editor, &TMyEdit::statusChanged, this, [this, editor] {
+        if (editor == ActiveEditor())
+            emit statusChanged();
+    });
+    connect(editor, &TMyEdit::filesDropped, this, &TEditPages::filesDropped);
+    const int index = m_tabs->addTab(editor, QString());
+    m_tabs->setCurrentIndex(index);
+    editor->setFocus();
+    editor->CheckStamp = PageRules::nowDays();
+    emit statusChanged();
+    return editor;
+}
+
+int TEditPages::highlighterForFile(const QString &fileName) const
+{
+    return PageRules::highlighterForExtension(m_options.fileTypeExtensions,
+                                              QFileInfo(fileName).suffix());
+}
+
+bool TEditPages::LoadPage(const QString &fileName, int unitIndex, int rootIndex)
+{
+    TMyEdit *editor = NewPage();
+    if (!editor) {
+        m_asker.error(PageRules::NewPageError2);
+        return false;
+    }
+    const auto file = readPageFile(fileName, m_options.wrapOnLoad ? m_options.rightEdge : 0);
+    if (!file) {
+        m_asker.error(PageRules::LoadError + fileName);
+        removePage(editor);
+        return false;
+    }
+    editor->FileName = fileName;
+    editor->Encoding = file->encoding;
+    editor->Bom = file->bom;
+    editor->loadText(file->text);
+    editor->CheckStamp = PageRules::nowDays();
+    (void)OpeningCopy::write(fileName, file->bytes);   // a failed copy is not reported
+    editor->UnitIndex = unitIndex;
+    editor->RootIndex = rootIndex;
+    editor->SetHighlighterByType(unitIndex < 0 || rootIndex < 0
+                                     ? highlighterForFile(fileName)
+                                     : m_host.unitHighlighter(unitIndex, rootIndex));
+    setTabCaption(editor);
+    m_host.fileOpened(fileName);
+    emit statusChanged();
+    return true;
+}
+
+bool TEditPages::reloadPage(TMyEdit *editor)
+{
+    const auto file = readPageFile(editor->FileName,
+                                   m_options.wrapOnLoad ? m_options.rightEdge : 0);
+    if (!file) {
+        m_asker.error(PageRules::LoadError + editor->FileName);
+        return false;
+    }
+    int line = 0, index = 0;
+    editor->getCursorPosition(&line, &index);
+    editor->Encoding = file->encoding;
+    editor->Bom = file->bom;
+    editor->loadText(file->text);
+    editor->setCursorPosition(line, index);
+    editor->CheckStamp = PageRules::nowDays();
+    (void)OpeningCopy::write(editor->FileName, file->bytes);
+    emit statusChanged();
+    return true;
+}
+
+bool TEditPages::SavePage(TMyEdit *editor, bool preview)
+{
+    if (!editor)
+        return false;
+    const auto written = writePageFile(editor->FileName, editor->text(), editor->Encoding,
+                                       editor->Bom);
+    if (!written) {
+        m_asker.error(PageRules::SaveError + editor->FileName);
+        return false;
+    }
+    if (!preview) {
+        if (editor->belongsToProject())
+            m_host.projectPageSaved(*editor, editor->isModified());
+        editor->setModified(false);
+        // The copy follows every real save, so discarding later edits brings back this text.
+        if (OpeningCopy::exists(editor->FileName))
+            (void)OpeningCopy::write(editor->FileName, *written);
+    }
+    editor->CheckStamp = PageRules::nowDays();
+    emit statusChanged();
+    return true;
+}
+
+bool TEditPages::saveAs(TMyEdit *editor, bool renameTab)
+{
+    const QString chosen = m_asker.chooseSaveFile(u"Save As"_s, QFileInfo(editor->FileName).path(),
+                                                  m_options.fileFilter);
+    if (chosen.isEmpty())
+        return false;
+    const QString old = editor->FileName;
+    editor->FileName = chosen;
+    if (!SavePage(editor, false)) {
+        editor->FileName = old;
+        return false;
+    }
+    if (renameTab)
+        setTabCaption(editor);
+    if (!old.isEmpty() && old.compare(chosen, Qt::CaseInsensitive) != 0)
+        OpeningCopy::remove(old);
+    return true;
+}
+
+bool TEditPages::saveByCommand(TMyEdit *editor)
+{
+    if (editor->FileName.isEmpty())
+        return saveAs(editor, true);
+    return SavePage(editor, false);
+}
+
+bool TEditPages::SaveActivePage()
+{
+    TMyEdit *editor = ActiveEditor();
+    return editor && saveByCommand(editor);
+}
+
+bool TEditPages::SaveActivePageAs()
+{
+    TMyEdit *editor = ActiveEditor();
+    return editor && saveAs(editor, true);
+}
+
+bool TEditPages::SaveAllPages(bool closing)
+{
+    setActivePage(0);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = true;
+    for (int i = 0; ok && i < PageCount(); ++i) {
+        TMyEdit *editor = PageEditor(i);
+        if (editor->FileName.isEmpty()) {
+            const QString chosen = m_asker.chooseSaveFile(u"Save As"_s, QString(),
+                                                          m_options.fileFilter);
+            if (chosen.isEmpty())
+                continue;
+            editor->FileName = chosen;
+        }
+        if (closing && editor->isModified() && !editor->belongsToProject())
+            continue;
+        ok = SavePage(editor, false);
+    }
+    if (ok && m_host.projectOpen()) {
+        if (const Status saved = m_host.saveProject(); !saved)
+            m_asker.error(saved.error());
+    }
+    QGuiApplication::restoreOverrideCursor();
+    return ok;
+}
+
+bool TEditPages::ClosePage(TMyEdit *editor, bool ask, bool noSave)
+{
+    if (!editor)
+        return false;
+    if (editor->isModified()) {
+        if (ask) {
+            const QString name = editor->FileName.isEmpty() ? m_tabs->tabText(m_tabs->indexOf(editor))
+                                                            : editor->FileName;
+            const AskAnswer answer = m_asker.ask(AskIcon::Question, PageRules::saveFileQuestion(name),
+                                                 AskButtons::YesNoCancel);
+            if (answer == AskAnswer::Cancel)
+                return false;
+            // A page whose save fails or is cancelled stays open: closing it would lose the text.
+            if (answer == AskAnswer::Yes && !saveByCommand(editor))
+                return false;
+            if (answer == AskAnswer::No && !editor->FileName.isEmpty()
+                && OpeningCopy::exists(editor->FileName)) {
+                if (const Status restored = OpeningCopy::restore(editor->FileName); !restored)
+                    m_asker.error(PageRules::SaveError + editor->FileName);
+            }
+        } else if (!noSave && !saveByCommand(editor)) {
+            return false;
+        }
+    }
+    if (editor->belongsToProject())
+        m_host.projectPageClosed(*editor);
+    if (!editor->FileName.isEmpty())
+        OpeningCopy::remove(editor->FileName);
+    removePage(editor);
+    return true;
+}
+
+bool TEditPages::CloseAll()
+{
+    const int count = PageCount();
+    for (int i = 0; i < count; ++i) {
+        setActivePage(0);
+        if (!ClosePage(PageEditor(0), true, false)) {
+            m_asker.error(PageRules::CloseError);
+            return false;
+        }
+    }
+    return !m_host.projectOpen() || m_host.closeProjectAfterPages();
+}
+
+void TEditPages::removePage(TMyEdit *editor)
+{
+    const int index = m_tabs->indexOf(editor);
+    if (index >= 0)
+        m_tabs->removeTab(index);
+    editor->setLexer(nullptr);
+    delete editor;
+    emit statusChanged();
+}
+
+void TEditPages::setTabCaption(TMyEdit *editor)
+{
+    const int index = m_tabs->indexOf(editor);
+    m_tabs->setTabText(index, QFileInfo(editor->FileName).fileName());
+    m_tabs->setTabToolTip(index, editor->FileName);
+}
+
+void TEditPages::InsertAtCaret(const QString &text)
+{
+    if (TMyEdit *editor = ActiveEditor())
+        editor->InsertAtCaret(text);
+}
+
+void TEditPages::InsertTagPair(const QString &open, const QString &close, bool takeSelection,
+                               int stepBack, int kind)
+{
+    TMyEdit *editor = ActiveEditor();
+    if (!editor)
+        return;
+    const QString selection = takeSelection ? editor->selectedText() : QString();
+    const auto insertion = PageRules::composeTagPair(open, close, selection, stepBack, kind,
+                                                     m_options.useXhtml, m_options.lowercaseTags);
+    editor->InsertAtCaret(insertion.text);
+    switch (insertion.caret) {
+    case PageRules::TagInsertion::Caret::Stay:
+        break;
+    case PageRules::TagInsertion::Caret::EndOfLineAbove: {
+        const int above = qMax(0, editor->caretLine() - 2);
+        editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                              editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION,
+                                                    above));
+        break;
+    }
+    case PageRules::TagInsertion::Caret::Left:
+        for (int i = 0; i < insertion.left; ++i)
+            editor->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
+        break;
+    }
+}
+
+void TEditPages::SetHighlighterByType(int type)
+{
+    if (TMyEdit *editor = ActiveEditor())
+        editor->SetHighlighterByType(type);
+}
+
+void TEditPages::nextPage(int step)
+{
+    const int count = PageCount();
+    if (count > 0)
+        setActivePage((m_tabs->currentIndex() + step + count) % count);
+}
+
+void TEditPages::applicationDeactivated()
+{
+    SkipChangeCheck = false;
+    const double now = PageRules::nowDays();
+    for (int i = 0; i < PageCount(); ++i)
+        PageEditor(i)->CheckStamp = now;
+}
+
+void TEditPages::applicationActivated()
+{
+    if (SkipChangeCheck)
+        return;
+    SkipChangeCheck = true;
+    for (int i = 0; i < PageCount(); ++i) {
+        TMyEdit *editor = PageEditor(i);
+        if (editor->FileName.isEmpty())
+            continue;
+        const double fileDays = PageRules::fileDateOrMax(editor->FileName);
+        if (!PageRules::isChangedOutside(fileDays, editor->CheckStamp))
+            continue;
+        const AskAnswer answer = m_asker.ask(AskIcon::Warning,
+                                             PageRules::changedOutsideQuestion(editor->FileName),
+                                             AskButtons::YesNo);
+        if (answer == AskAnswer::Yes)
+            reloadPage(editor);
+        else
+            editor->CheckStamp = PageRules::nowDays();
+    }
+    SkipChangeCheck = false;
+}

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "workshop/project/ProjectObserver.h"
+#include "workshop/workspace/PageOptions.h"
+#include "workshop/workspace/ui/PageHost.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <memory>
+
+class Asker;
+class LoginPrompt;
+class QLabel;
+class QListView;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class TAppOnwer;
+class TCurrentUser;
+class TSysUser;
+class TEditPages;
+class TMessagesModel;
+class TMyEdit;
+class TPages;
+class TProject;
+struct TMessObj;
+struct WorkshopSettings;
+
+// The workshop's main window `MainForm`. It owns the editor pages, the one open project,
+// the messages list and the console panel. Other features plug in through:
+//  - action(name) / menu(name): every menu item and submenu by its objectName (items of
+//    features not built yet exist, disabled); connect to `triggered` and enable them;
+//  - NavPages (left: `ProjSheet` with `ProjTree`, `ImgPan`/`PrevImg`), ConPages (bottom:
+//    "Console" with `ConsoleEd` and `ExecBtnPan`, "Messages" with `MessList`), MenuPages
+//    (the palette in the top dock): add pages or fill the ones there;
+//  - pages(): the editor pages (TPages); AddMessage(); OpenFileOrProject(); asker();
+//  - addProjectObserver(): the project tree hears the project being loaded.
+class TMainForm : public QMainWindow, public TPageHost, public TProjectObserver
+{
+    Q_OBJECT
+public:
+    // `asker` answers every question of the window and outlives it.
+    explicit TMainForm(Asker &asker, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The log-in window shown when the installation is secured; without one a secured
+    // installation refuses the session.
+    void setLoginPrompt(LoginPrompt *prompt) { m_loginPrompt = prompt; }
+    // Files named on the command line; opened instead of the start action.
+    void setCommandLine(const QStringList &files) { m_commandLine = files; }
+
+    TPages &pages();
+    Asker &asker() { return m_asker; }
+    QAction *action(const QString &objectName) const;
+    QMenu *menu(const QString &objectName) const;
+    TProject *CurrentProject() const { return m_project.get(); }
+    // The session's settings: SysUser, Owner and CurrentUser.
+    WorkshopSettings &settings() { return *m_settings; }
+    TCurrentUser &CurrentUser();
+    TAppOnwer &Owner();
+    TSysUser &SysUser();
+    const PageOptions &pageOptions() const { return m_pageOptions; }
+    void addProjectObserver(TProjectObserver *observer);
+
+    // Opens a ".klp" file as the project, anything else in a new page.
+    bool OpenFileOrProject(const QString &fileName);
+    void CloseProject();
+    void AddMessage(const QString &text);
+    void AddMessage(const QString &text, const TMessObj &target);
+    TMessagesModel &messages() { return *m_messages; }
+    // The user's options changed: pages and window take them.
+    void applyUserOptions();
+
+    // Widgets other features fill (see the class comment).
+    QTabWidget *NavPages = nullptr;
+    QWidget *ProjSheet = nullptr;
+    QTreeWidget *ProjTree = nullptr;
+    QLabel *PrevImg = nullptr;
+    QWidget *ImgPan = nullptr;
+    QTabWidget *EditPages = nullptr;
+    QTabWidget *ConPages = nullptr;
+    QPlainTextEdit *ConsoleEd = nullptr;
+    QPushButton *ExecBtnPan = nullptr;
+    QListView *MessList = nullptr;
+    QTabWidget *MenuPages = nullptr;
+    QToolBar *FileTB = nullptr;
+    QToolBar *EditTB = nullptr;
+    QToolBar *ProjTB = nullptr;
+    QToolBar *BrowseTB = nullptr;
+    QToolBar *PaletteTB = nullptr;
+
+Q_SIGNALS:
+    // Start-up ran to its end (the command line or the start action done).
+    void startupFinished();
+    void projectOpened();
+    void projectClosed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // TPageHost
+    void projectPageSaved(TMyEdit &editor, bool wasModified) override;
+    void projectPageClosed(TMyEdit &editor) override;
+    int unitHighlighter(int unitIndex, int rootIndex) override;
+    void fileOpened(const QString &fileName) override;
+    bool projectOpen() const override { return bool(m_project); }
+    Status saveProject() override;
+    bool closeProjectAfterPages() override;
+    // TProjectObserver
+    void rootLoaded(TProjectRoot &root) override;
+    void dirLoaded(TProjectRoot &root, TDir &dir) override;
+    void subDirLoaded(TProjectRoot &root, TDir &dir, const QString &subDir) override;
+    void unitLoaded(TProjectRoot &root, TUnit &unit) override;
+    bool openUnit(TUnit &unit) override;
+    void unitIndexesChanged(const TUnit &unit, int oldRootIndex, int oldIndex) override;
+    bool hasModifiedProjectPage() const override;
+    void message(const QString &text) override;
+
+    // Layout and menus (MainLayout.cpp, MainMenus.cpp).
+    void createLayout();
+    void createMenus();
+    void createToolBars();
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                     const QKeySequence &shortcut = {}, bool enabled = true);
+    QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
+    void BuildRecentMenu();
+    void updateCommands();
+    void updateStatus();
+    void applyMainWindowOptions();
+    void storeToolBarPlaces();
+
+    // Start-up and close (MainStartup.cpp).
+    void createSequence();
+    void showSequence();
+    void runStartAction(int welcomeResult);
+    bool mayClose();
+    void storeOnClose();
+    void readPlacement();
+    void writePlacement();
+    void setProjectShown(bool shown);
+
+    // Commands (MainCommands.cpp).
+    void openCommand();
+    void openProjectCommand();
+    void closeAllCommand();
+    void printCommand();
+    void textToolCommand();
+    void helpContextCommand();
+    void showHelpContents();
+    void openVendorPage(const QString &page);
+    void aboutCommand();
+    void projectRefused();
+    void messageActivated(const QModelIndex &index);
+    bool openUnitAt(int unitIndex, int rootIndex);
+
+    Asker &m_asker;
+    std::unique_ptr<WorkshopSettings> m_settings;
+    std::unique_ptr<TProject> m_project;
+    PageOptions m_pageOptions;
+    TEditPages *m_pages = nullptr;
+    TMessagesModel *m_messages = nullptr;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QList<TProjectObserver *> m_observers;
+    QLabel *m_statusPanels[4] = {};
+    QStringList m_commandLine;
+    QString m_openDialogPath;
+    LoginPrompt *m_loginPrompt = nullptr;
+    bool m_firstShow = true;
+    bool m_firstRun = true;
+    bool m_closing = false;
+};
