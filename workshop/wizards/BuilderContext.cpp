@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/wizards/BuilderContext.h"
+
+#include "platform/Asker.h"
+#include "text/tarvoStr.h"
+#include "workshop/console/ConsolePage.h"
+#include "workshop/project/klPclasses.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+bool PageProject::pageInProject() const
+{
+    return project && page && page->unitIndex() >= 0 && page->rootIndex() >= 0
+           && pageUnit() != nullptr;
+}
+
+TUnit *PageProject::pageUnit() const
+{
+    if (!project || !page)
+        return nullptr;
+    return project->GetUnit(page->rootIndex(), page->unitIndex());
+}
+
+QString PageProject::pageFolder() const
+{
+    if (!page || page->fileName().isEmpty())
+        return {};
+    return AddBackslash(QFileInfo(page->fileName()).absolutePath());
+}
+
+std::optional<QString> PageProject::linkTo(const QString &path) const
+{
+    if (!pageInProject() || path.isEmpty())
+        return std::nullopt;
+    const int root = project->RootOfFile(path);
+    const TUnit *target = root >= 0 ? project->FindUnit(root, path) : nullptr;
+    if (!target)
+        return std::nullopt;
+    QString link = project->RelativeLink(target, pageUnit());
+    if (!link.isEmpty())
+        link = AddSlash(link);
+    return link + target->Name;
+}
+
+QString OfferAndLink(const PageProject &where, const QString &path, int fileType, Asker &asker,
+                     const AddFileToProject &addFile, bool askFirst)
+{
+    if (!where.pageInProject())
+        return path;
+    QString linked = path;
+    if (where.project->FileOutsideProject(path)) {
+        if (askFirst && !asker.confirm(u"Добавить файл к проекту?"_s))
+            return path;
+        const TUnit *unit = where.pageUnit();
+        const QFileInfo info(path);
+        AddFilePreset preset{where.page->rootIndex(), unit->Dir, unit->SubDir, path,
+                             RemoveExt(info.fileName()), ExtWithoutDot(info.fileName()), fileType};
+        const QString added = addFile ? addFile(preset) : QString();
+        if (!added.isEmpty())
+            linked = added;
+    }
+    return where.linkTo(linked).value_or(path);
+}
+
+QString CssColor(const QString &text)
+{
+    static const QRegularExpression bareHex(u"^([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6})$"_s);
+    const QString value = text.trimmed();
+    return bareHex.match(value).hasMatch() ? u"#"_s + value : value;
+}
+
+bool CopyFileOver(const QString &source, const QString &target)
+{
+    const QFileInfo from(source), to(target);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return true;
+    if (to.exists() && !QFile::remove(target))
+        return false;
+    return QFile::copy(source, target);
+}
+
+QString FreeFileName(const QString &folder, const QString &name)
+{
+    if (!QFileInfo::exists(folder + name))
+        return name;
+    const QString stem = RemoveExt(name);
+    const QString ext = name.size() > stem.size() ? name.mid(stem.size()) : QString();
+    for (int n = 2;; ++n) {
+        const QString candidate = stem + u'_' + QString::number(n) + ext;
+        if (!QFileInfo::exists(folder + candidate))
+            return candidate;
+    }
+}

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/wizards/newfile.h"
+
+#include "platform/Asker.h"
+#include "workshop/project/ProjectNames.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/settings/WorkshopSettings.h"
+#include "workshop/wizards/WizardHost.h"
+#include "workshop/wizards/WizardNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString BadName = u"Прежде чем продолжить, укажите правильное имя файла!"_s;
+
+Status refused(Asker &asker, const QString &text)
+{
+    asker.error(text);
+    return Status::failure(text);
+}
+
+bool mayReplace(Asker &asker, const QString &target)
+{
+    return !QFileInfo::exists(target)
+           || asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + target + u"?"_s,
+                        AskButtons::YesNo) == AskAnswer::Yes;
+}
+
+Status copyReplacing(const QString &source, const QString &target)
+{
+    if (QFileInfo(source) == QFileInfo(target))
+        return {};
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+        return Status::failure(u"Access error: файл занят другой программой"_s);
+    return {};
+}
+
+} // namespace
+
+QString NewFileName(const QString &name, const QString &ext)
+{
+    if (!QFileInfo(name).suffix().isEmpty() || ext.isEmpty())
+        return name;
+    return name + u'.' + ext;
+}
+
+Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
+{
+    Asker &asker = host.asker();
+    TProject *project = a.toProject ? host.project() : nullptr;
+    const QString name = NewFileName(a.name.trimmed(), a.ext.trimmed());
+    if (a.name.trimmed().isEmpty() || (a.toProject && (!project || !project->GetRoot(a.rootIndex)))
+        || (!a.toProject && !QFileInfo(a.folder).isDir())
+        || (project && project->FileExistsAt(a.rootIndex, a.dirIndex, a.subDir, name)))
+        return refused(asker, BadName);
+    if (Status ok = WizardNames::checkTypedName(name, u"Имя файла"_s); !ok)
+        return refused(asker, ok.error());
+
+    QString folder;
+    QString dirName;
+    if (project) {
+        const TDir *dir = project->GetDir(a.rootIndex, a.dirIndex);
+        dirName = dir ? dir->Name : QString();
+        if (!ProjectNames::isSingleName(a.subDir))
+            return refused(asker, BadName);
+        folder = ProjectNames::withTrailingSlash(project->GetRoot(a.rootIndex)->LocalPath)
+                 + ProjectNames::withTrailingSlash(dirName) + ProjectNames::withTrailingSlash(a.subDir);
+    } else {
+        folder = ProjectNames::withTrailingSlash(a.folder);
+    }
+    const QString target = folder + name;
+    if (!project && host.isOpenInPage(target))
+        return refused(asker, u"Файл с указанным именем уже загружен."_s);
+    // A file on disk is never replaced without asking, listed in the project or not.
+    if (!mayReplace(asker, target))
+        return Status::failure({});
+
+    if (a.entry.wizard) {
+        NewFileOutcome outcome;
+        outcome.wizardJob = FileWizJob{target, project, a.rootIndex, dirName, a.subDir, false};
+        return outcome;
+    }
+
+    const TemplateStore::Associated assoc = TemplateStore::associatedFiles(a.entry);
+    if (!assoc.refused.isEmpty())
+        asker.warn(u"Файлы вне папки шаблона не копируются:\n"_s + assoc.refused.join(u'\n'));
+    if (!project) {
+        for (const QString &file : assoc.kept) {
+            const QString copy = folder + QFileInfo(file).fileName();
+            if (mayReplace(asker, copy))
+                (void)copyReplacing(file, copy);   // failures here are not reported
+        }
+    } else if (!assoc.kept.isEmpty() && asker.confirm(u"Add associated file(s) to project?"_s)) {
+        const TFilesOpt &types = host.settings().Owner.FileTypes;
+        for (const QString &file : assoc.kept)
+            host.addFileToProject(*project, a.rootIndex, dirName, a.subDir, file,
+                                  types.TypeOfExt(QFileInfo(file).suffix()), true);
+    }
+
+    if (!QDir().mkpath(folder))
+        return refused(asker, u"Не удалось создать папку "_s + folder);
+    if (Status ok = copyReplacing(a.entry.contentPath, target); !ok)
+        return refused(asker, project ? ok.error() : u"Не удалось записать файл "_s + target);
+    if (!project) {
+        host.openPage(target, -1, -1);
+        return NewFileOutcome{};
+    }
+    TProjectRoot *root = project->GetRoot(a.rootIndex);
+    auto unit = std::make_unique<TUnit>();
+    unit->Name = name;
+    unit->Dir = dirName;
+    unit->SubDir = a.subDir;
+    unit->RootIndex = root->RootID;
+    unit->UnitType.TypeIndex = a.type;
+    unit->IsOpen = a.type >= 0 && a.type <= 10;
+    unit->Path = target;
+    unit->Index = root->NumUnits();
+    unit->Uploadable = root->Uploaded;
+    TUnit *raw = unit.get();
+    if (Status added = project->AddUnit(std::move(unit), root); !added)
+        return refused(asker, added.error());
+    host.unitAdded(*raw);
+    if (raw->IsOpen)
+        host.openPage(target, raw->Index, raw->RootIndex);
+    return NewFileOutcome{};
+}
