@@ -128,8 +128,6 @@ int runShow(const QStringList &args)
     const Status loaded = project.LoadFromFile(path);
     if (!loaded)
         return bad(loaded.error().isEmpty() ? u"not loaded"_s : loaded.error());
-    for (const QString &warning : project.loadWarnings())
-        Klc::printErr(u"klc show: "_s + path + u": "_s + warning);
     Klc::writeStdout(QJsonDocument(projectJson(project)).toJson(QJsonDocument::Indented));
     return 0;
 }

@@ -19,7 +19,7 @@ const QString &marker()
     return text;
 }
 
-// The key is read once per process and kept; it never leaves this file.
+// The key is read once per key file and kept; it never leaves this file.
 Result<QByteArray> userKey()
 {
     static QByteArray cached;

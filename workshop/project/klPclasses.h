@@ -231,7 +231,9 @@ public:
     Status SaveToFile(const QString &path = {});
     Status WriteHeader(const QString &path);
     Status ConvertOldProject(const QString &path);   // the legacy import (prj25emu)
-    // Problems found while loading that did not stop it (refused names, a short raw part).
+    // Problems found while loading that did not stop it (refused names, a short raw part,
+    // a saved password that cannot be opened); LoadFromFile also shows them in one warning
+    // through the asker.
     QStringList loadWarnings() const { return m_loadWarnings; }
 
     // --- roots ---

@@ -439,5 +439,10 @@ Status ProjectFileReader::load(const QString &path)
     readRoots(ini, count);
     readRawPart(lines, ini);
     m_project.Modified = false;
+    const QStringList &problems = m_project.m_loadWarnings;
+    if (!problems.isEmpty() && m_project.environment().asker)
+        m_project.environment().asker->warn(u"The project \""_s + path
+                                            + u"\" was loaded with problems:\n"_s
+                                            + problems.join(u'\n'));
     return {};
 }

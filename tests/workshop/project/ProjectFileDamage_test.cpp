@@ -144,6 +144,9 @@ TEST(ProjectFileDamage, NamesThatLeaveTheirFolderAreReportedAndKeptOffTheDisk)
     ASSERT_TRUE(result->status) << result->status.error().toStdString();
     const TProject &p = *result->project;
     EXPECT_EQ(p.loadWarnings().size(), 3) << p.loadWarnings().join(u'\n').toStdString();
+    ASSERT_EQ(result->asker.shown.size(), 1);   // one message tells the user
+    EXPECT_EQ(result->asker.shown[0].icon, AskIcon::Warning);
+    EXPECT_TRUE(result->asker.shown[0].text.contains(u"../../etc/passwd"_s));
     EXPECT_TRUE(p.GetDir(0, 0)->NameRefused);
     const TUnit *hostile = p.GetUnit(0, 1);
     EXPECT_TRUE(hostile->NameRefused);
