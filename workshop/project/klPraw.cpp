@@ -6,6 +6,7 @@
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/ProjectObserver.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/project/klPini.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +90,7 @@ void ProjectFileReader::readRawPart(const QStringList &lines, const IniFile &ini
     qsizetype at = skipTo(lines, 0, ProjectFile::dirMarker(0));
     for (int n = 0; n < m_project.NumRoots(); ++n) {
         TProjectRoot &root = *m_project.GetRoot(n);
-        const QString section = u"ProjRoot"_s + QString::number(n);
+        const QString section = ProjectIni::rootSection(n);
         if (at < lines.size())
             at = skipTo(lines, at, ProjectFile::dirMarker(n));
         if (TProjectObserver *observer = m_project.environment().observer)

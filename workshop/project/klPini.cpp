@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/project/klPini.h"
+
+#include "platform/IniFile.h"
+#include "workshop/project/ProjectNames.h"
+#include "workshop/project/SecretBox.h"
+#include "workshop/project/klPclasses.h"
+
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace ProjectIni {
+
+const QString FileMainInfo = u"FileMainInfo"_s;
+const QString ProjMainInfo = u"ProjMainInfo"_s;
+const QString ProjMainFTP = u"ProjMainFTP"_s;
+const QString ProjMainDecor = u"ProjMainDecor"_s;
+const QString OverPart = u"OverPart"_s;
+const QString GeneratorName = u"Tarvo Pagekiln"_s;
+
+QString rootSection(int n) { return u"ProjRoot"_s + QString::number(n); }
+
+namespace {
+
+// One key of an account or a decoration: a member of the struct, in file order. A file
+// name keeps only its last part in the file; a secret is sealed and written only when
+// its save switch is on.
+template <typename T>
+struct Field
+{
+    const char16_t *key;
+    std::variant<QString T::*, int T::*, bool T::*> member;
+    enum Kind { Plain, FileName, Secret } kind = Plain;
+    bool T::*saveSwitch = nullptr;
+};
+
+const Field<TFTPInfo> ftpFields[] = {
+    {u"FTPServer", &TFTPInfo::Server},
+    {u"FTPDir", &TFTPInfo::Dir},
+    {u"FTPuser", &TFTPInfo::User},
+    {u"FTPpass", &TFTPInfo::Password, Field<TFTPInfo>::Secret, &TFTPInfo::SavePass},
+    {u"FTPaccount", &TFTPInfo::Account},
+    {u"FTPsavepass", &TFTPInfo::SavePass},
+    {u"FTPport", &TFTPInfo::Port},
+    {u"FTPbinary", &TFTPInfo::Binary},
+    {u"FTPuseproxy", &TFTPInfo::UseProxy},
+    {u"ProxyServer", &TFTPInfo::ProxyServer},
+    {u"SocksType", &TFTPInfo::SocksType},
+    {u"SocksPort", &TFTPInfo::SocksPort},
+    {u"UsePLogin", &TFTPInfo::UseProxyLogin},
+    {u"SavePPass", &TFTPInfo::SaveProxyPass},
+    {u"ProxyPass", &TFTPInfo::ProxyPass, Field<TFTPInfo>::Secret, &TFTPInfo::SaveProxyPass},
+    {u"ProxyUser", &TFTPInfo::ProxyUser},
+};
+
+using D = TDecoration;
+const Field<D> decorationFields[] = {
+    {u"BGColor", &D::BGColor},
+    {u"BGImage", &D::BGImage, Field<D>::FileName},
+    {u"TextStyle", &D::TextStyle},
+    {u"LinkStyle", &D::LinkStyle},
+    {u"VLinkStyle", &D::VLinkStyle},
+    {u"ALinkStyle", &D::ALinkStyle},
+    {u"HLinkStyle", &D::HLinkStyle},
+    {u"DefLinkUnderline", &D::DefLinkUnderline},
+    {u"DefHLinkRev", &D::DefHLinkRev},
+    {u"StyleFile", &D::StyleFile, Field<D>::FileName},
+    {u"CSSFileID", &D::CSSFileID},
+    {u"IMGFileID", &D::IMGFileID},
+    {u"UseCSS", &D::UseCSS},
+    {u"Keywords", &D::Keywords},
+    {u"Description", &D::Description},
+    {u"CodePageName", &D::CodePageName},
+    {u"CodePage", &D::CodePage},
+    {u"ConvertOnFtp", &D::ConvertOnFtp},
+    {u"AddCharset", &D::AddCharset},
+    {u"HeadIns", &D::HeadIns},
+    {u"BodyIns", &D::BodyIns},
+    {u"DefBGPosX", &D::DefBGPosX},
+    {u"DefBGPosY", &D::DefBGPosY},
+    {u"DefBGRepeat", &D::DefBGRepeat},
+    {u"DefBgNoScroll", &D::DefBgNoScroll},
+    {u"DefFontName", &D::DefFontName},
+    {u"DefFontSize", &D::DefFontSize},
+    {u"DefFontSzType", &D::DefFontSzType},
+};
+
+// The last part of a path written on either system.
+QString lastPart(const QString &path)
+{
+    return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
+template <typename T, size_t N>
+void writeFields(IniFile &ini, const QString &section, const T &object,
+                 const Field<T> (&fields)[N], QStringList &problems)
+{
+    for (const Field<T> &field : fields) {
+        const QString key = QString::fromUtf16(field.key);
+        if (auto text = std::get_if<QString T::*>(&field.member)) {
+            QString value = object.*(*text);
+            if (field.kind == Field<T>::FileName) {
+                value = lastPart(value);
+            } else if (field.kind == Field<T>::Secret) {
+                Result<QString> sealed = object.*field.saveSwitch ? SecretBox::seal(value)
+                                                                  : Result<QString>(QString());
+                if (!sealed)
+                    problems << sealed.error();
+                value = sealed ? sealed.value() : QString();
+            }
+            ini.writeString(section, key, value);
+        } else if (auto number = std::get_if<int T::*>(&field.member)) {
+            ini.writeInteger(section, key, object.*(*number));
+        } else {
+            ini.writeBool(section, key, object.*std::get<bool T::*>(field.member));
+        }
+    }
+}
+
+// `folder` goes in front of a file name (the style file and background picture).
+template <typename T, size_t N>
+void readFields(const IniFile &ini, const QString &section, T &object,
+                const Field<T> (&fields)[N], const QString &folder, QStringList &problems)
+{
+    for (const Field<T> &field : fields) {
+        const QString key = QString::fromUtf16(field.key);
+        if (auto text = std::get_if<QString T::*>(&field.member)) {
+            QString value = ini.readString(section, key, object.*(*text));
+            if (field.kind == Field<T>::FileName) {
+                // The file holds a file name only; a folder part would point elsewhere.
+                value = lastPart(value);
+                if (!value.isEmpty())
+                    value = ProjectNames::withTrailingSlash(folder) + value;
+            } else if (field.kind == Field<T>::Secret) {
+                Result<QString> opened = SecretBox::open(value);
+                if (!opened)
+                    problems << u"[%1] %2: %3"_s.arg(section, key, opened.error());
+                value = opened ? opened.value() : QString();
+            }
+            object.*(*text) = value;
+        } else if (auto number = std::get_if<int T::*>(&field.member)) {
+            object.*(*number) = ini.readInteger(section, key, object.*(*number));
+        } else {
+            bool T::*flag = std::get<bool T::*>(field.member);
+            object.*flag = ini.readBool(section, key, object.*flag);
+        }
+    }
+}
+
+} // namespace
+
+void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, QStringList &problems)
+{
+    writeFields(ini, section, ftp, ftpFields, problems);
+}
+
+void readFtp(const IniFile &ini, const QString &section, TFTPInfo &ftp, QStringList &problems)
+{
+    readFields(ini, section, ftp, ftpFields, {}, problems);
+}
+
+void writeDecoration(IniFile &ini, const QString &section, const TDecoration &decoration)
+{
+    QStringList none;
+    writeFields(ini, section, decoration, decorationFields, none);
+}
+
+void readDecoration(const IniFile &ini, const QString &section, TDecoration &decoration,
+                    const QString &folder)
+{
+    QStringList none;
+    readFields(ini, section, decoration, decorationFields, folder, none);
+}
+
+TDateTime readDate(const IniFile &ini, const QString &section, const QString &key,
+                   TDateTime current)
+{
+    return DayCount::parse(ini.readString(section, key)).value_or(current);
+}
+
+QStringList keptIniLines(const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.compare(u"[OverPart]"_s, Qt::CaseInsensitive) == 0)
+            return lines.mid(0, std::min(i + 2, lines.size()));
+        if (trimmed.startsWith(u"[RootDirData"_s) || trimmed.startsWith(u"[RootUnitData"_s))
+            return lines.mid(0, i);
+    }
+    return lines;
+}
+
+} // namespace ProjectIni

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the ".klp" file: the questions, the INI part, then the raw part (klPraw.cpp).
+#include "workshop/project/klPfile.h"
+
+#include "platform/Asker.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+#include "text/tarvoStr.h"
+#include "workshop/project/ProjectNames.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/project/klPini.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace ProjectIni;
+
+// --- reading the INI part ---
+
+void ProjectFileReader::warn(const QString &text) { m_project.m_loadWarnings << text; }
+
+Status ProjectFileReader::checkGenerator(const IniFile &ini)
+{
+    Asker *asker = m_project.environment().asker;
+    const auto agreed = [asker](const QString &question) {
+        return asker && asker->ask(AskIcon::Warning, question, AskButtons::YesNo) == AskAnswer::Yes;
+    };
+    const QString name = ini.readString(FileMainInfo, u"Generator_Name"_s, GeneratorName);
+    if (!name.contains(u"Tarvo"_s) && !name.contains(u"Pagekiln"_s)
+        && !agreed(u"Файл создан неизвестным приложением.\nПопытаться его загрузить?"_s))
+        return Status::failure({});
+    if (ini.readInteger(FileMainInfo, u"Generator_Version"_s, GeneratorVersion) != GeneratorVersion
+        && !agreed(u"Файл создан иной версией программы.\nПопытаться его загрузить?"_s))
+        return Status::failure({});
+    return {};
+}
+
+void ProjectFileReader::readProjectSections(const IniFile &ini)
+{
+    TProject &p = m_project;
+    QStringList problems;
+    p.ProjectVersion = ini.readInteger(FileMainInfo, u"Project_Version"_s, p.ProjectVersion);
+    p.DateOfBegin = readDate(ini, FileMainInfo, u"Date_Of_Begin"_s, p.DateOfBegin);
+    p.DateOfFinish = readDate(ini, FileMainInfo, u"Date_Of_Finish"_s, p.DateOfFinish);
+    p.Alias = ini.readString(ProjMainInfo, u"Project_Alias"_s, p.Alias);
+    p.Author = ini.readString(ProjMainInfo, u"Project_Author"_s, p.Author);
+    p.PathVirtual = ini.readBool(ProjMainInfo, u"Path_Virtual"_s, p.PathVirtual);
+    p.TemplateRootId = ini.readInteger(ProjMainInfo, u"TemplateRootId"_s, p.TemplateRootId);
+    p.SetRootDir(ProjectNames::toLocalSeparators(
+        ini.readString(ProjMainInfo, u"RootDir"_s, p.GetRootDir())));
+    p.ProjUrl = ini.readString(ProjMainInfo, u"ProjUrl"_s, p.ProjUrl);
+    p.ProjUrlOne = ini.readBool(ProjMainInfo, u"ProjUrlOne"_s, p.ProjUrlOne);
+    p.DefRoot = ini.readInteger(ProjMainInfo, u"Def_Root"_s, p.DefRoot);
+    p.LastFTP = readDate(ini, ProjMainInfo, u"Last_FTP"_s, p.LastFTP);
+    readFtp(ini, ProjMainFTP, p.FTP, problems);
+    // The stored root folder, before a relocatable project moves it.
+    readDecoration(ini, ProjMainDecor, p.Decoration, p.GetRootDir());
+    p.FrameList = SplitText(ini.readString(ProjMainInfo, u"Frame_List"_s), u";"_s);
+    if (p.PathVirtual)
+        p.SetRootDir(QFileInfo(p.FileName).absolutePath());
+    for (const QString &problem : std::as_const(problems))
+        warn(problem);
+}
+
+int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines) const
+{
+    const int stated = ini.readInteger(ProjMainInfo, u"Num_Roots"_s, 0);
+    // A root needs its section or its raw part; a count beyond them is damage, not roots.
+    int count = 0;
+    while (count < stated
+           && (ini.sectionExists(rootSection(count))
+               || lines.contains(ProjectFile::dirMarker(count))))
+        ++count;
+    return count;
+}
+
+void ProjectFileReader::readRoots(const IniFile &ini, int count)
+{
+    QStringList problems;
+    for (int n = 0; n < count; ++n) {
+        const QString section = rootSection(n);
+        if (!ini.sectionExists(section))
+            warn(u"The section [%1] is missing; the root takes default settings."_s.arg(section));
+        auto root = std::make_unique<TProjectRoot>(m_project.environment().decoration);
+        root->Alias = ini.readString(section, u"RootAlias"_s, root->Alias);
+        root->RootType = ini.readInteger(section, u"RootType"_s, root->RootType);
+        root->Uploaded = ini.readBool(section, u"Uploaded"_s, root->Uploaded);
+        root->FullPath = ini.readBool(section, u"FullPath"_s, root->FullPath);
+        root->RootURL = ini.readString(section, u"RootURL"_s, root->RootURL);
+        root->RootDir = ini.readString(section, u"RootDir"_s, root->RootDir);
+        root->RootID = n;
+        if (!ProjectNames::isSingleName(root->RootDir)) {
+            root->NameRefused = true;
+            warn(u"Root \"%1\": the folder name \"%2\" is not a single name; the root's files "
+                 "are left out of every disk and FTP operation."_s.arg(root->Alias, root->RootDir));
+        }
+        const QString localPath = root->NameRefused ? QString()
+                                                    : m_project.GetRootDir() + root->RootDir;
+        readFtp(ini, section, root->FTP, problems);
+        readDecoration(ini, section, root->Decoration, localPath);
+        if (root->NameRefused) {
+            root->Decoration.StyleFile.clear();
+            root->Decoration.BGImage.clear();
+        }
+        if (Status added = m_project.AddRoot(std::move(root), true); !added)
+            warn(added.error());
+    }
+    for (const QString &problem : std::as_const(problems))
+        warn(problem);
+}
+
+Status ProjectFileReader::load(const QString &path)
+{
+    Result<QStringList> read = TextFile::readSuiteLines(path);
+    if (!read)
+        return read.status();
+    QStringList lines = read.value();
+    const QString first = lines.value(0).trimmed();
+    if (first == QString::fromUtf16(ProjectFile::LegacySignature)) {
+        Asker *asker = m_project.environment().asker;
+        const QString question = path + u":"_s
+                                 + u" файл устаревшей версии.\nКонвертировать в новый формат?"_s;
+        if (!asker || asker->ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes)
+            return Status::failure({});
+        if (Status converted = m_project.ConvertOldProject(path); !converted)
+            return converted;
+        read = TextFile::readSuiteLines(path);
+        if (!read)
+            return read.status();
+        lines = read.value();
+    }
+
+    const IniFile ini = IniFile::fromText(keptIniLines(lines).join(u"\n"_s));
+    if (!ini.sectionExists(FileMainInfo) && !ini.sectionExists(ProjMainInfo))
+        return Status::failure(u"\""_s + path + u"\" is not a project file."_s);
+    if (Status accepted = checkGenerator(ini); !accepted)
+        return accepted;
+
+    readProjectSections(ini);
+    const int count = rootCount(ini, lines);
+    const int stated = ini.readInteger(ProjMainInfo, u"Num_Roots"_s, 0);
+    if (count < stated)
+        warn(u"The file names %1 roots but holds only %2."_s.arg(stated).arg(count));
+    readRoots(ini, count);
+    readRawPart(lines, ini);
+    m_project.Modified = false;
+    const QStringList &problems = m_project.m_loadWarnings;
+    if (!problems.isEmpty() && m_project.environment().asker)
+        m_project.environment().asker->warn(u"The project \""_s + path
+                                            + u"\" was loaded with problems:\n"_s
+                                            + problems.join(u'\n'));
+    return {};
+}
