@@ -355,6 +355,22 @@ TEST(ProjectFile, SaveReplacesTheFileOnlyWhenComplete)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"p.klp"_s});   // no leftovers
 }
 
+TEST(ProjectFile, AKeptFileKeepsItsOwnLinesAndGetsMissingSectionsBeforeOverPart)
+{
+    const QString file = freshDir(u"kept"_s) + u"k.klp"_s;
+    writeAll(file, "@KLP2\r\n; my notes\r\n[ProjMainInfo]\r\nCustom=1\r\nproject_alias=Old\r\n"
+                   "[Mine]\r\nx=y\r\n[OverPart]\r\nfoo=Tarvo\r\n[RootDirData0]\r\nstale\r\n");
+    TProject project(u"New"_s, false, QString(), file, QString());
+    ASSERT_FALSE(project.RootsChanged());
+    ASSERT_TRUE(project.SaveToFile());
+    const QString text = QString::fromUtf8(readAll(file));
+    EXPECT_TRUE(text.startsWith(u"@KLP2\r\n; my notes\r\n[ProjMainInfo]\r\nCustom=1\r\nproject_alias=New\r\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"[Mine]\r\nx=y\r\n"_s));
+    EXPECT_TRUE(text.endsWith(u"[OverPart]\r\nfoo=Tarvo\r\n"_s)) << text.toStdString();   // no roots, no raw part
+    EXPECT_LT(text.indexOf(u"[FileMainInfo]"_s), text.indexOf(u"[OverPart]"_s));
+    EXPECT_FALSE(text.contains(u"stale"_s));
+}
+
 TEST(ProjectFile, BackupCopyIsMadeOnlyWhenSwitchedOn)
 {
     const QString folder = freshDir(u"backups"_s);
