@@ -94,8 +94,12 @@ bool Unpacker::ensureDir(const QString &relative)
 bool Unpacker::clearWay(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return QFile::remove(path) || (fail(u"Cannot replace "_s + path), false);
+    if (info.isSymLink() || (info.exists() && !info.isDir())) {
+        if (QFile::remove(path))
+            return true;
+        fail(u"Cannot replace "_s + path);
+        return false;
+    }
     if (info.isDir()) {
         fail(u"A folder is in the way of "_s + path);
         return false;
