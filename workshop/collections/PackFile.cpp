@@ -61,7 +61,7 @@ PackFile ReadPackFile(const QString &path)
         pack.Res = ini.readString(MainData, u"Res"_s);
     pack.Info = ini.readString(MainData, u"Info"_s, u"Unknown"_s);
     pack.Description = ini.readString(MainData, u"Description"_s);
-    pack.CompCount = std::max(0, ini.readInteger(MainData, u"CompCount"_s, 0));
+    pack.CompCount = std::clamp(ini.readInteger(MainData, u"CompCount"_s, 0), 0, MaxPackComponents);
     for (int n = 1; n <= pack.CompCount; ++n)
         pack.components.append(readComponent(ini, compSection(n)));
     return pack;

@@ -40,6 +40,9 @@ struct PackFile
 };
 
 inline constexpr char16_t MainDataSection[] = u"MAINDATA";
+// A CompCount above this is read as this: a file of anyone's making cannot make the reader
+// create millions of empty components.
+inline constexpr int MaxPackComponents = 10000;
 inline constexpr char16_t UnnamedPack[] = u"Uncnown";
 
 // Reads a collection file with the readers' defaults; a missing file reads as an empty

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 using namespace Qt::StringLiterals;
@@ -68,8 +69,12 @@ QString ConsoleRun::builtIn(const QString &name)
         return user.url;
     if (name == u"$today")
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (name == u"$nowtime")
-        return QTime::currentTime().toString(u"hh:mm:ss"_s);
+    if (name == u"$nowtime") {
+        // The locale's long time format, without the time zone it may carry.
+        QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+        format.remove(QRegularExpression(u"\\s*t+"_s));
+        return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+    }
     if (name == u"$newstr")
         return u"\n"_s;
     if (name == u"$tab")

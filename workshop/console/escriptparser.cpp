@@ -41,7 +41,23 @@ constexpr RandomRange RandomRanges[] = {
     {u"$random4", 1000, 9999},    {u"$random5", 10000, 99999},   {u"$random6", 100000, 999999},
 };
 
+// Deeper nesting than this stops the run instead of exhausting the stack.
+constexpr int MaxNesting = 256;
+
 } // namespace
+
+struct EScriptParser::Nesting
+{
+    explicit Nesting(int &depth) : m_depth(depth)
+    {
+        if (++m_depth > MaxNesting) {
+            m_depth = 0;
+            throw ConsoleStop{u"Expression nested too deeply"_s};
+        }
+    }
+    ~Nesting() { m_depth = std::max(0, m_depth - 1); }
+    int &m_depth;
+};
 
 EScriptParser::EScriptParser(Asker &asker, BuiltInReader builtIns, QChar decimalSeparator)
     : m_asker(asker), m_builtIns(std::move(builtIns)), m_separator(decimalSeparator),
@@ -148,6 +164,7 @@ ConsoleValue EScriptParser::evaluateLine(const QString &line)
     m_argument.clear();
     m_tagParameters.clear();
     m_prefixed = false;
+    m_depth = 0;
 
     if (line.isEmpty()) {
         message(InputError);
@@ -215,6 +232,7 @@ ConsoleValue EScriptParser::evaluateLine(const QString &line)
 
 ConsoleValue EScriptParser::expression()
 {
+    const Nesting nesting(m_depth);
     ConsoleValue value = term();
     while (isDelimiter(u'+') || isDelimiter(u'-')) {
         const bool plus = isDelimiter(u'+');
@@ -259,6 +277,7 @@ ConsoleValue EScriptParser::term()
 
 ConsoleValue EScriptParser::power()
 {
+    const Nesting nesting(m_depth);
     const ConsoleValue base = unary();
     if (!isDelimiter(u'^'))
         return base;

@@ -76,6 +76,7 @@ private:
     ConsoleValue readVariable(const QString &word);
     bool isDelimiter(char16_t c) const { return m_token.kind == TokenKind::Delimiter && m_token.text.at(0) == c; }
 
+    struct Nesting;
     double toNumber(const ConsoleValue &value) const;
     std::optional<double> readsAsNumber(const ConsoleValue &value) const;
     ConsoleValue add(const ConsoleValue &left, const ConsoleValue &right) const;
@@ -93,4 +94,5 @@ private:
     QString m_argument;
     QString m_tagParameters;
     bool m_prefixed = false;
+    int m_depth = 0;   // nesting of brackets and powers, bounded so the stack cannot overflow
 };

@@ -84,6 +84,15 @@ TEST(PackFile, MissingFileIsAnEmptyCollection)
     EXPECT_TRUE(pack.components.isEmpty());
 }
 
+TEST(PackFile, AbsurdComponentCountIsBounded)
+{
+    const QString file = freshDir(u"absurd"_s) + u"a.kpk"_s;
+    writeAll(file, "[MAINDATA]\r\nName=A\r\nCompCount=2000000000\r\n");
+    const PackFile pack = ReadPackFile(file);
+    EXPECT_EQ(pack.CompCount, MaxPackComponents);
+    EXPECT_EQ(pack.components.size(), MaxPackComponents);
+}
+
 TEST(PackFile, WritingOverALongerFileKeepsItsExtraSections)
 {
     const QString file = freshDir(u"shorter"_s) + u"p.kpk"_s;

@@ -106,6 +106,21 @@ TEST_F(ConsoleFixture, ConversionErrorStopsTheRun)
     }
 }
 
+TEST_F(ConsoleFixture, DeepNestingStopsTheRunInsteadOfCrashing)
+{
+    MemoryPage &p = page({});
+    const QString brackets = u"print "_s + QString(100000, u'(') + u"1"_s;
+    const QString powers = u"print 1"_s + QString(u"^1"_s).repeated(100000);
+    for (const QString &program : {brackets, powers}) {
+        const ConsoleRunResult result = run(program + u"\nprint 5"_s);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(p.text(), QString());
+    }
+    // Nesting that a person writes still works.
+    EXPECT_FALSE(run(u"print "_s + QString(50, u'(') + u"2"_s + QString(50, u')') + u"*3"_s).stopped);
+    EXPECT_EQ(p.text(), u"6"_s);
+}
+
 TEST_F(ConsoleFixture, DecimalSeparatorIsTheOneGiven)
 {
     MemoryPage &p = page({});
