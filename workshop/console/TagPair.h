@@ -5,7 +5,7 @@
 
 class ConsolePage;
 
-// The user's syntax options that shape inserted tags (Part of the current user's profile;
+// The user's syntax options that shape inserted tags (from the current user's profile;
 // passed in so that the console needs no settings of its own).
 struct TagStyle
 {
