@@ -2,16 +2,19 @@
 #include "platform/IniFile.h"
 #include "platform/ScriptedAsker.h"
 #include "setup/SetupStores.h"
+#include "setup/ui/BgForm.h"
 #include "setup/ui/ProcForm.h"
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +163,48 @@ TEST_F(Wizard, FailedToolsAreNamedInsteadOfClaimingSuccess)
     const QString text = control<QLabel>("FinishLbl")->text();
     EXPECT_NE(text, u"Installation finished!"_s);
     EXPECT_TRUE(text.contains(u"Two: "_s)) << text.toStdString();
+}
+
+TEST(Background, ShowsTheIntroText)
+{
+    TBgForm background;
+    background.setIntro(u"Weboria Setup"_s);
+    background.resize(640, 400);
+    background.show();
+    EXPECT_EQ(background.windowTitle(), u"Tarvo Setwell"_s);
+    EXPECT_EQ(background.findChild<QLabel *>(u"MainLbl"_s)->text(), u"Weboria Setup"_s);
+    background.grab().save(scratchDir() + u"bgform.png"_s);
+}
+
+// "Abort" in the download window stops the transfer: no archive is left and the tool is
+// named as not installed.
+TEST_F(Wizard, AbortInTheDownloadWindow)
+{
+    const QString served = freshDir(u"wizard-served"_s);
+    writeAll(served + u"big.zip"_s, QByteArray(8 * 1024 * 1024, 'z'));
+    SetupTestTools::HttpServer server(served);
+    ASSERT_TRUE(server.running());
+    script.tools[1].ToolZip = u"big.zip"_s;
+    script.tools[1].ToolURL = server.url(u"big.zip"_s);
+    form = std::make_unique<TProcForm>(script, places, stores, asker, launcher);
+    form->show();
+    control<QListWidget>("SoftList")->item(1)->setCheckState(Qt::Checked);
+    control<QPushButton>("FwdBtn")->click();
+
+    bool windowSeen = false;
+    QTimer::singleShot(0, [&windowSeen] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"DownloadForm"_s && window->isVisible()) {
+                windowSeen = true;
+                EXPECT_EQ(window->windowTitle(), u"Download component(s). Please wait..."_s);
+                window->findChild<QPushButton *>(u"Button1"_s)->click();
+            }
+        }
+    });
+    control<QPushButton>("FwdBtn")->click();
+    EXPECT_TRUE(windowSeen);
+    EXPECT_EQ(form->page(), 3);
+    EXPECT_FALSE(QFileInfo::exists(setupDir + u"big.zip"_s));
+    EXPECT_TRUE(control<QLabel>("FinishLbl")->text().contains(u"Two: "_s));
+    EXPECT_EQ(readAll(dest + u"/prog"_s), "p");
 }
