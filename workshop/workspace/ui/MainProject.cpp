@@ -29,7 +29,7 @@ bool TMainForm::OpenFileOrProject(const QString &fileName)
     }
     const QString name = QFileInfo(fileName).absoluteFilePath();
     bool opened = false;
-    if (!name.endsWith(u".klp"_s)) {
+    if (!PageRules::isProjectFileName(name)) {
         if (m_pages->FindPageByName(name) >= 0) {
             m_asker.error(u"Файл с указанным именем уже загружен."_s);
             return false;
@@ -44,6 +44,9 @@ bool TMainForm::OpenFileOrProject(const QString &fileName)
         TProjectEnvironment environment;
         environment.asker = &m_asker;
         environment.observer = this;
+        environment.backups = SysUser().Backups;
+        environment.decoration.UseCSS = CurrentUser().SyntaxOpt.MostCSS;
+        environment.decoration.CodePageName = CurrentUser().SyntaxOpt.InsCharset;
         m_project = std::make_unique<TProject>(QString(), false, QString(), name, QString(),
                                                environment);
         const Status loaded = m_project->LoadFromFile(name);

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/project/klPclasses.h"
+#include "workshop/settings/WorkshopSettings.h"
+#include "workshop/workspace/TMessObj.h"
+#include "workshop/workspace/ui/Pages.h"
+#include "workshop/workspace/ui/TAboutForm.h"
+#include "workshop/workspace/ui/TMainForm.h"
+#include "workshop/workspace/ui/TMyEdit.h"
+
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileInfo>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace TestSupport;
+
+namespace {
+
+const QString OneProject = u"В настоящий момент проект уже загружен.\nНевозможно загрузить более "
+                           u"одного проекта\nодновременно."_s;
+
+// A project file in `folder` with one root "www" holding index.html.
+QString makeProjectFile(const QString &folder, const QString &name = u"site.klp"_s)
+{
+    writeAll(folder + u"www/index.html"_s, "<p>home</p>\r\n");
+    TProject project(u"Site"_s, false, u"http://site.example"_s, folder + name, u"Ann"_s);
+    project.SetRootDir(folder);
+    auto root = std::make_unique<TProjectRoot>();
+    root->Alias = u"Main"_s;
+    root->RootDir = u"www"_s;
+    EXPECT_TRUE(project.AddRoot(std::move(root), true));
+    TProjectRoot *www = project.GetRoot(0);
+    auto unit = std::make_unique<TUnit>();
+    unit->Name = u"index.html"_s;
+    unit->RootIndex = www->RootID;
+    unit->Path = folder + u"www/index.html"_s;
+    EXPECT_TRUE(project.AddUnit(std::move(unit), www));
+    EXPECT_TRUE(project.SaveToFile());
+    return folder + name;
+}
+
+// Runs the window's start-up; `onModal` answers each modal window it shows.
+void start(TMainForm &form, const QStringList &commandLine,
+           std::function<void(QWidget *)> onModal = {})
+{
+    form.setCommandLine(commandLine);
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            if (onModal)
+                onModal(modal);
+            else
+                modal->close();
+        }
+    });
+    watcher.start(20);
+    QSignalSpy finished(&form, &TMainForm::startupFinished);
+    form.show();
+    ASSERT_TRUE(finished.wait(10000));
+}
+
+void closeForm(TMainForm &form)
+{
+    form.close();
+    QApplication::processEvents();
+}
+
+// Every test starts as on a fresh machine: its own settings store, profile and data.
+class MainFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WEBORIA_PROGRAM_DIR"})
+            qputenv(name, freshDir(QString::fromLatin1(name)).toLocal8Bit());
+    }
+    ScriptedAsker asker;
+};
+
+TEST_F(MainFormTest, CommandLineOpensFilesAndOneProject)
+{
+    const QString dir = freshDir(u"cmdline"_s);
+    const QString first = makeProjectFile(dir + u"one/"_s);
+    const QString second = makeProjectFile(dir + u"two/"_s);
+    const QString page = dir + u"page.htm"_s;
+    writeAll(page, "<p>x</p>\r\n");
+    TMainForm form(asker);
+    start(form, {first, dir + u"missing.htm"_s, page, second, page});
+
+    ASSERT_NE(form.CurrentProject(), nullptr);
+    EXPECT_EQ(form.CurrentProject()->FileName, first);
+    EXPECT_TRUE(form.menu(u"Project1"_s)->menuAction()->isVisible());
+    EXPECT_EQ(form.pages().PageCount(), 1);
+    EXPECT_EQ(form.pages().ActiveEditor()->FileName, page);
+    EXPECT_EQ(asker.texts(), (QStringList{u"Файл не найден"_s, OneProject,
+                                          u"Файл с указанным именем уже загружен."_s}));
+    EXPECT_EQ(form.SysUser().RecentProjects, QStringList{first});
+    EXPECT_EQ(form.SysUser().RecentFiles, QStringList{page});
+    EXPECT_EQ(form.menu(u"Reopen1"_s)->actions().size(), 3);   // project, separator, file
+    closeForm(form);
+}
+
+// The welcome window, the recent lists and the profile survive from one run to the next.
+TEST_F(MainFormTest, WelcomeWindowAcrossRuns)
+{
+    const QString page = freshDir(u"welcome"_s) + u"last.htm"_s;
+    writeAll(page, "last\r\n");
+    {
+        TMainForm form(asker);
+        start(form, {page});
+        closeForm(form);
+        ASSERT_FALSE(form.isVisible());
+    }
+    {
+        TMainForm form(asker);
+        QStringList seen;
+        start(form, {}, [&](QWidget *modal) {
+            seen.append(modal->objectName());
+            modal->findChild<QCheckBox *>(u"ShowChk"_s)->setChecked(false);
+            modal->findChild<QAbstractButton *>(u"LastFileBtn"_s)->click();
+        });
+        EXPECT_EQ(seen, QStringList{u"WelcomeForm"_s});
+        ASSERT_EQ(form.pages().PageCount(), 1);
+        EXPECT_EQ(form.pages().ActiveEditor()->FileName, page);
+        EXPECT_EQ(form.CurrentUser().DoOnStart, 0);
+        closeForm(form);
+    }
+    {
+        TMainForm form(asker);
+        QStringList seen;
+        start(form, {}, [&](QWidget *modal) {
+            seen.append(modal->objectName());
+            modal->close();
+        });
+        EXPECT_TRUE(seen.isEmpty());
+        EXPECT_EQ(form.pages().PageCount(), 0);
+        closeForm(form);
+    }
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+TEST_F(MainFormTest, WelcomeClosedWithoutChoiceDoesNothing)
+{
+    TMainForm form(asker);
+    start(form, {}, [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    EXPECT_EQ(form.pages().PageCount(), 0);
+    EXPECT_EQ(form.CurrentProject(), nullptr);
+    EXPECT_EQ(form.CurrentUser().DoOnStart, 1);
+    closeForm(form);
+}
+
+TEST_F(MainFormTest, ClosingAsksForModifiedPagesOutsideTheProject)
+{
+    const QString page = freshDir(u"close"_s) + u"p.htm"_s;
+    writeAll(page, "before\r\n");
+    TMainForm form(asker);
+    start(form, {page});
+    form.pages().ActiveEditor()->InsertAtCaret(u"edit "_s);
+    form.pages().SavePage(form.pages().ActiveEditor(), true);   // a preview wrote the file
+    asker.queueAnswer(AskAnswer::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.pages().PageCount(), 1);
+    asker.queueAnswer(AskAnswer::No);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения в файл "_s + page + u"?"_s));
+    EXPECT_EQ(readAll(page), "before\r\n");
+    EXPECT_FALSE(QFileInfo::exists(page + u".~tmp"_s));
+}
+
+TEST_F(MainFormTest, ClosingWithModifiedProjectSavesItsPages)
+{
+    const QString dir = freshDir(u"projclose"_s);
+    const QString project = makeProjectFile(dir);
+    const QString outside = dir + u"outside.htm"_s;
+    writeAll(outside, "outside\r\n");
+    TMainForm form(asker);
+    start(form, {project, outside});
+    ASSERT_TRUE(form.pages().LoadPage(dir + u"www/index.html"_s, 0, 0));
+    form.pages().ActiveEditor()->InsertAtCaret(u"new "_s);
+    form.pages().setActivePage(0);
+    form.pages().ActiveEditor()->InsertAtCaret(u"changed "_s);
+    asker.queueAnswer(AskAnswer::Yes);   // save the project
+    asker.queueAnswer(AskAnswer::No);    // the page outside it
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(asker.texts(), (QStringList{u"Сохранить изменения?"_s,
+                                          u"Сохранить изменения в файл "_s + outside + u"?"_s}));
+    EXPECT_EQ(readAll(dir + u"www/index.html"_s), "new <p>home</p>\r\n");
+    EXPECT_EQ(readAll(outside), "outside\r\n");
+}
+
+TEST_F(MainFormTest, CloseAllClosesPagesThenTheProject)
+{
+    const QString dir = freshDir(u"closeall"_s);
+    TMainForm form(asker);
+    start(form, {makeProjectFile(dir)});
+    ASSERT_TRUE(form.pages().LoadPage(dir + u"www/index.html"_s, 0, 0));
+    form.pages().ActiveEditor()->InsertAtCaret(u"x"_s);
+    asker.queueAnswer(AskAnswer::Yes);   // the page
+    asker.queueAnswer(AskAnswer::No);    // the project, marked modified by the page's save
+    form.action(u"CloseAll1"_s)->trigger();
+    EXPECT_EQ(asker.texts(), (QStringList{u"Сохранить изменения в файл "_s + dir + u"www/index.html?"_s,
+                                          u"Сохранить изменения?"_s}));
+    EXPECT_EQ(form.pages().PageCount(), 0);
+    EXPECT_EQ(form.CurrentProject(), nullptr);
+    EXPECT_FALSE(form.menu(u"Project1"_s)->menuAction()->isVisible());
+    closeForm(form);
+}
+
+TEST_F(MainFormTest, TextToolsReachTheActivePage)
+{
+    const QString page = freshDir(u"tools"_s) + u"t.htm"_s;
+    writeAll(page, "<b>Hello</b> world\r\n");
+    TMainForm form(asker);
+    start(form, {page});
+    TMyEdit *editor = form.pages().ActiveEditor();
+    EXPECT_TRUE(form.action(u"FromQwerty"_s)->isVisible());
+
+    asker.queueAnswer(AskAnswer::Cancel);
+    form.action(u"ToUppercase1"_s)->trigger();
+    EXPECT_EQ(editor->text(), u"<b>Hello</b> world\r\n"_s);
+    EXPECT_FALSE(editor->canUndo());
+
+    asker.queueAnswer(AskAnswer::Yes);
+    form.action(u"HTMLtoUppercase1"_s)->trigger();
+    EXPECT_EQ(editor->text(), u"<B>Hello</B> world\r\n"_s);
+    EXPECT_EQ(asker.shown.size(), 2);
+    EXPECT_EQ(asker.shown.last().text,
+              u"В окне нет выделенного текста\nПрименить действие ко всему документу?"_s);
+
+    editor->setSelection(0, 13, 0, 18);
+    form.action(u"ToUppercase1"_s)->trigger();
+    EXPECT_EQ(editor->text(), u"<B>Hello</B> WORLD\r\n"_s);
+    EXPECT_EQ(asker.shown.size(), 2);
+    editor->undo();
+    EXPECT_EQ(editor->text(), u"<B>Hello</B> world\r\n"_s);
+
+    form.action(u"Highlight1"_s)->trigger();
+    EXPECT_EQ(editor->highlighterType(), 1);
+    editor->setModified(false);
+    closeForm(form);
+}
+
+TEST_F(MainFormTest, DroppedFilesOpen)
+{
+    const QString dir = freshDir(u"drop"_s);
+    const QString page = dir + u"d.htm"_s;
+    writeAll(page, "d\r\n");
+    const QString project = makeProjectFile(dir + u"p/"_s);
+    TMainForm form(asker);
+    start(form, {page});
+    emit form.pages().ActiveEditor()->filesDropped({project, page});
+    EXPECT_NE(form.CurrentProject(), nullptr);
+    EXPECT_EQ(asker.texts(), QStringList{u"Файл с указанным именем уже загружен."_s});
+    closeForm(form);
+}
+
+TEST_F(MainFormTest, MessagesListJumpsToItsPlace)
+{
+    const QString page = freshDir(u"jump"_s) + u"j.htm"_s;
+    writeAll(page, "a\r\nbb\r\nccc\r\n");
+    TMainForm form(asker);
+    start(form, {});
+    TMessObj target;
+    target.FileName = page;
+    target.Line = 3;
+    target.Col = 2;
+    form.AddMessage(u"found"_s, target);
+    emit form.MessList->doubleClicked(form.messages().index(0));
+    ASSERT_NE(form.pages().ActiveEditor(), nullptr);
+    EXPECT_EQ(form.pages().ActiveEditor()->caretLine(), 3);
+    EXPECT_EQ(form.pages().ActiveEditor()->caretColumn(), 2);
+    closeForm(form);
+}
+
+TEST(AboutForm, CreditsScrollOnceThenThank)
+{
+    TAboutForm about(u"Tarvo Pagekiln 3.5.2 Professional"_s, u"https://x.example/"_s);
+    EXPECT_TRUE(about.creditsRunning());
+    EXPECT_EQ(about.creditsTop(), 60);
+    about.scrollCredits();
+    EXPECT_EQ(about.creditsTop(), 58);
+    int ticks = 1;
+    while (about.creditsRunning() && ticks < 1000) {
+        about.scrollCredits();
+        ++ticks;
+    }
+    EXPECT_FALSE(about.creditsRunning());
+    EXPECT_EQ(ticks, 236);   // from 60 past -410 in steps of 2
+}
+
+} // namespace
