@@ -126,6 +126,25 @@ TEST(KlcConsole, SaveFileAndOpenFileWorkRelativeToTheCurrentFolder)
     EXPECT_FALSE(QFile::exists(dir + u"x.exe"_s));
 }
 
+TEST(KlcConsole, WritingOutsideThePageFolderNeedsAYes)
+{
+    const QString dir = freshDir(u"outside"_s);
+    const QString other = freshDir(u"other"_s);
+    writeAll(dir + u"page.htm"_s, "page");
+    const QByteArray program = "application savefile \"" + other.toUtf8() + "copy.htm\"\nprint \"!\"\n";
+
+    KlcRun run = klc({dir + u"page.htm"_s}, program);   // the default answer refuses
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(QFile::exists(other + u"copy.htm"_s));
+    EXPECT_TRUE(run.err.contains(QDir::cleanPath(other + u"copy.htm"_s).toUtf8())) << run.err.toStdString();
+    EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("page"));   // the run ended there
+
+    run = klc({dir + u"page.htm"_s, u"--answer"_s, u"yes"_s}, program);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(readAll(other + u"copy.htm"_s), QByteArray("page"));
+    EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("page!"));
+}
+
 TEST(KlcConsole, BadArgumentsGiveStatusTwo)
 {
     const QString dir = freshDir(u"args"_s);
