@@ -6,6 +6,7 @@
 #include "workshop/workspace/ui/TAboutForm.h"
 #include "workshop/workspace/ui/TMainForm.h"
 #include "workshop/workspace/ui/TMyEdit.h"
+#include "workshop/workspace/ui/TWelcomeForm.h"
 
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
@@ -300,6 +301,45 @@ TEST(AboutForm, CreditsScrollOnceThenThank)
     }
     EXPECT_FALSE(about.creditsRunning());
     EXPECT_EQ(ticks, 236);   // from 60 past -410 in steps of 2
+}
+
+} // namespace
+
+namespace {
+
+// Every control the language file names exists in its window, so no translation is lost
+// to a misspelt name.
+TEST(LanguageFile, NamesControlsThatExist)
+{
+    const QStringList lines = QString::fromUtf8(
+        readAll(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/Russian.loc"_s)).split(u"\r\n"_s);
+    ScriptedAsker asker;
+    TMainForm main(asker);
+    TWelcomeForm welcome{QString(), QString()};
+    TAboutForm about{QString(), QString()};
+    const QList<QWidget *> windows = {&main, &welcome, &about};
+    QWidget *window = nullptr;
+    int checked = 0;
+    for (const QString &line : lines) {
+        if (line.startsWith(u'[')) {
+            const QString section = line.mid(1, line.indexOf(u']') - 1);
+            window = nullptr;
+            for (QWidget *candidate : windows) {
+                if (candidate->objectName() == section)
+                    window = candidate;
+            }
+            EXPECT_NE(window, nullptr) << section.toStdString();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!window || eq < 0 || line.startsWith(u';'))
+            continue;
+        const QStringList parts = line.left(eq).split(u'.');
+        if (parts.size() == 3)
+            EXPECT_NE(window->findChild<QObject *>(parts[1]), nullptr) << line.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 } // namespace
