@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/publishing/ftpwork.h"
+
+#include "platform/TextFile.h"
+#include "workshop/publishing/FtpCommands.h"
+#include "workshop/publishing/overprocs.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// curl_slist built from commands, freed with its owner.
+class CommandList
+{
+public:
+    explicit CommandList(const QStringList &commands)
+    {
+        for (const QString &command : commands)
+            m_list = curl_slist_append(m_list, command.toUtf8().constData());
+    }
+    ~CommandList() { curl_slist_free_all(m_list); }
+    CommandList(const CommandList &) = delete;
+    CommandList &operator=(const CommandList &) = delete;
+    curl_slist *get() const { return m_list; }
+
+private:
+    curl_slist *m_list = nullptr;
+};
+
+constexpr qint64 ProgressIntervalMs = 40;
+
+} // namespace
+
+void initFtpLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct FtpSession::Private
+{
+    Private(const TFTPInfo &a, const FtpConnectOptions &o, Events &e, const std::atomic_bool &ab)
+        : account(a), options(o), events(e), abort(ab) {}
+
+    TFTPInfo account;
+    FtpConnectOptions options;
+    Events &events;
+    const std::atomic_bool &abort;
+
+    CURL *curl = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    QByteArray baseUrl;
+    // Kept alive for libcurl, which holds pointers only while a call runs.
+    QByteArray user, password, proxyUrl, proxyUser, proxyPassword, caFile;
+    FtpCommands::RemoteFolder remote;
+    FtpCommands::GreetingCollector greeting;
+    QString lastReply;
+    bool broken = false;
+
+    // The file being sent: from memory when prepared, else streamed from disk.
+    QByteArray memory;
+    QFile file;
+    bool fromFile = false;
+    qint64 position = 0;
+    qint64 size = 0;
+    bool uploading = false;
+    qint64 reported = -1;
+    QElapsedTimer sinceReport;
+
+    Status setUp();
+    Status perform(const QString &what);
+    void receivedLine(const QString &line);
+
+    static int debug(CURL *, curl_infotype type, char *data, size_t size, void *self);
+    static int xferInfo(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow);
+    static size_t read(char *buffer, size_t size, size_t count, void *self);
+};
+
+int FtpSession::Private::debug(CURL *, curl_infotype type, char *data, size_t size, void *self)
+{
+    if (type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
+        return 0;
+    auto *d = static_cast<Private *>(self);
+    const QByteArray chunk(data, qsizetype(size));
+    for (QByteArray line : chunk.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QString text = TextFile::decodeSuiteBytes(line);
+        if (type == CURLINFO_HEADER_IN) {
+            d->events.logLine(text);
+            d->receivedLine(text);
+        } else {
+            d->events.logLine(FtpCommands::maskedLine(text));
+        }
+    }
+    return 0;
+}
+
+void FtpSession::Private::receivedLine(const QString &line)
+{
+    lastReply = line;
+    if (greeting.feed(line))
+        events.greeting(greeting.greeting());
+}
+
+int FtpSession::Private::xferInfo(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow)
+{
+    auto *d = static_cast<Private *>(self);
+    if (d->abort.load())
+        return 1;
+    if (d->uploading && ulnow != d->reported
+        && (ulnow == d->size || d->sinceReport.elapsed() >= ProgressIntervalMs)) {
+        d->reported = ulnow;
+        d->sinceReport.restart();
+        d->events.progress(ulnow, d->size);
+    }
+    return 0;
+}
+
+size_t FtpSession::Private::read(char *buffer, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    const qint64 wanted = qint64(size * count);
+    if (d->fromFile) {
+        const qint64 got = d->file.read(buffer, wanted);
+        return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+    }
+    const qint64 got = std::min(wanted, d->memory.size() - d->position);
+    std::memcpy(buffer, d->memory.constData() + d->position, size_t(got));
+    d->position += got;
+    return size_t(got);
+}
+
+Status FtpSession::Private::setUp()
+{
+    QUrl url;
+    url.setScheme(u"ftp"_s);
+    url.setHost(account.Server.trimmed(), QUrl::StrictMode);
+    url.setPort(account.Port);
+    if (account.Server.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty())
+        return Status::failure(u"The FTP server \"%1\" is no valid host name."_s.arg(account.Server));
+    if (!account.Dir.isEmpty() && FtpCommands::unsafeName(account.Dir))
+        return Status::failure(u"The start folder holds a line break."_s);
+    baseUrl = url.toEncoded();
+
+    curl = curl_easy_init();
+    if (!curl)
+        return Status::failure(u"The FTP library could not start."_s);
+    user = account.User.toUtf8();
+    password = account.Password.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Private::debug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Private::xferInfo);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Private::read);
+    curl_easy_setopt(curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
+    // Paths are sent as they stand: the session walks the folders itself.
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long(options.bufferSize));
+    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(options.bufferSize));
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, account.Binary ? 0L : 1L);
+    if (options.tls) {
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.isEmpty()) {
+            caFile = QFile::encodeName(options.caFile);
+            curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+        }
+    }
+
+    // No proxy from the environment: only the account decides.
+    static const char *const schemes[] = {"socks4", "socks4a", "socks5h"};
+    if (account.UseProxy && account.SocksType >= 1 && account.SocksType <= 3) {
+        QUrl proxy;
+        proxy.setScheme(QString::fromLatin1(schemes[account.SocksType - 1]));
+        proxy.setHost(account.ProxyServer.trimmed(), QUrl::StrictMode);
+        proxy.setPort(account.SocksPort);
+        if (!proxy.isValid() || proxy.host().isEmpty())
+            return Status::failure(u"The proxy \"%1\" is no valid host name."_s.arg(account.ProxyServer));
+        proxyUrl = proxy.toEncoded();
+        if (account.UseProxyLogin) {
+            proxyUser = account.ProxyUser.toUtf8();
+            proxyPassword = account.ProxyPass.toUtf8();
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+        }
+    }
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxyUrl.constData());
+    return {};
+}
+
+Status FtpSession::Private::perform(const QString &what)
+{
+    errorBuffer[0] = 0;
+    const CURLcode code = curl_easy_perform(curl);
+    uploading = false;
+    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    if (code == CURLE_OK)
+        return {};
+    broken = true;
+    if (code == CURLE_ABORTED_BY_CALLBACK && abort.load())
+        return Status::failure(u"%1: aborted."_s.arg(what));
+    QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+    // The server's own words tell the user more than the library's summary.
+    if (!lastReply.isEmpty() && !lastReply.startsWith(u'2') && !lastReply.startsWith(u'1'))
+        reason += u" ("_s + lastReply + u')';
+    events.logLine(what + u": "_s + reason);
+    return Status::failure(what + u": "_s + reason);
+}
+
+FtpSession::FtpSession(const TFTPInfo &account, const FtpConnectOptions &options, Events &events,
+                       const std::atomic_bool &abort)
+    : d(std::make_unique<Private>(account, options, events, abort))
+{
+}
+
+FtpSession::~FtpSession()
+{
+    if (d->curl)
+        curl_easy_cleanup(d->curl);
+}
+
+bool FtpSession::aborted() const { return d->abort.load(); }
+
+Status FtpSession::open()
+{
+    if (Status ready = d->setUp(); !ready) {
+        d->broken = true;
+        return ready;
+    }
+    // Log-in, PWD (libcurl asks it after every log-in), then the start folder.
+    const CommandList start(d->account.Dir.isEmpty() ? QStringList() : QStringList{u"CWD "_s + d->account.Dir});
+    curl_easy_setopt(d->curl, CURLOPT_URL, (d->baseUrl + '/').constData());
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_QUOTE, start.get());
+    d->remote = {};
+    return d->perform(d->account.Server);
+}
+
+Status FtpSession::upload(const FtpUploadItem &item, const TDecoration &decoration)
+{
+    if (d->broken || !d->curl)
+        return Status::failure(u"%1: the connection is closed."_s.arg(item.name));
+    if (FtpCommands::unsafeName(item.name)
+        || (!item.dir.isEmpty() && FtpCommands::unsafeName(item.dir))
+        || (!item.subDir.isEmpty() && FtpCommands::unsafeName(item.subDir)))
+        return Status::failure(u"%1: the name or folder holds a line break."_s.arg(item.path));
+
+    d->fromFile = !OverProcs::needsPreparation(decoration, item.typeIndex);
+    d->position = 0;
+    if (d->fromFile) {
+        d->file.setFileName(item.path);
+        if (!d->file.open(QIODevice::ReadOnly))
+            return Status::failure(u"%1: %2"_s.arg(item.path, d->file.errorString()));
+        d->size = d->file.size();
+    } else {
+        Result<QByteArray> bytes = TextFile::readBytes(item.path);
+        if (!bytes)
+            return Status::failure(u"%1: %2"_s.arg(item.path, bytes.error()));
+        const OverProcs::UploadBytes prepared = OverProcs::prepareUpload(*bytes, decoration, item.typeIndex);
+        if (prepared.lossy)
+            d->events.logLine(u"%1: characters that code page %2 cannot hold were sent as '?'."_s
+                                  .arg(item.name).arg(decoration.CodePage));
+        d->memory = prepared.bytes;
+        d->size = d->memory.size();
+    }
+
+    const CommandList walk(FtpCommands::folderWalk(d->remote, {item.dir, item.subDir}));
+    const QString chmod = FtpCommands::chmodCommand(item.chmod, item.typeIndex, item.name);
+    const CommandList after(chmod.isEmpty() ? QStringList() : QStringList{u'*' + chmod});
+    const QByteArray url = d->baseUrl + '/' + QUrl::toPercentEncoding(item.name);
+    curl_easy_setopt(d->curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(d->size));
+    curl_easy_setopt(d->curl, CURLOPT_QUOTE, walk.get());
+    curl_easy_setopt(d->curl, CURLOPT_POSTQUOTE, after.get());
+
+    d->uploading = true;
+    d->reported = -1;
+    d->sinceReport.start();
+    d->events.progress(0, d->size);
+    const Status sent = d->perform(item.name);
+    d->file.close();
+    d->memory.clear();
+    if (!sent)
+        return sent;
+    d->events.progress(d->size, d->size);
+    d->remote = {item.dir, item.subDir};
+    return {};
+}
