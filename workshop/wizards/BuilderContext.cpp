@@ -73,12 +73,30 @@ QString CssColor(const QString &text)
     return bareHex.match(value).hasMatch() ? u"#"_s + value : value;
 }
 
+bool SameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (!first.isFile() || !second.isFile())
+        return false;
+    if (first.canonicalFilePath() == second.canonicalFilePath())
+        return true;
+    if (first.size() != second.size())
+        return false;
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 16) != fb.read(1 << 16))
+            return false;
+    }
+    return true;
+}
+
 bool CopyFileOver(const QString &source, const QString &target)
 {
-    const QFileInfo from(source), to(target);
-    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+    if (SameFile(source, target))
         return true;
-    if (to.exists() && !QFile::remove(target))
+    if (QFileInfo::exists(target) && !QFile::remove(target))
         return false;
     return QFile::copy(source, target);
 }

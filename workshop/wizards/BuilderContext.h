@@ -53,6 +53,8 @@ QString OfferAndLink(const PageProject &where, const QString &path, int fileType
 // it; anything else (a colour name, an already marked value) stays as typed.
 QString CssColor(const QString &text);
 
+// The two paths name one file, or two files with the same bytes.
+bool SameFile(const QString &a, const QString &b);
 // Copies `source` to `target`, replacing a file there; a target that is the source itself
 // counts as done. False when the copy failed.
 bool CopyFileOver(const QString &source, const QString &target);

@@ -78,8 +78,7 @@ std::optional<ImagePlacement> placeNextToPage(const QString &source, bool copy,
         return ImagePlacement{fileUrl(source), {}};
     QString name = QFileInfo(source).fileName();
     const QFileInfo existing(folder + name);
-    if (existing.exists()
-        && existing.canonicalFilePath() != QFileInfo(source).canonicalFilePath()) {
+    if (existing.exists() && !SameFile(source, existing.filePath())) {
         const AskAnswer answer = asker.ask(
             AskIcon::Warning,
             u"Файл "_s + name

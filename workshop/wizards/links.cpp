@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "text/tarvoStr.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,7 @@ void AddressHistory::append(const QString &text)
 
 Status AddressHistory::save() const
 {
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     return TextFile::writeSuiteLines(m_path, entries);
 }
 

@@ -126,8 +126,7 @@ bool TablePictureStep(QString &picture, const PageProject &where, Asker &asker,
     if (folder.isEmpty() || !QFileInfo(picture).isFile())
         return true;
     const QString target = folder + QFileInfo(picture).fileName();
-    if (QFileInfo::exists(target)
-        && QFileInfo(target).canonicalFilePath() != QFileInfo(picture).canonicalFilePath()
+    if (QFileInfo::exists(target) && !SameFile(picture, target)
         && asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + picture + u"?"_s,
                      AskButtons::YesNo) != AskAnswer::Yes)
         return false;
