@@ -96,8 +96,8 @@ void Installer::install(const InstallChoices &choices, DownloadObserver *observe
     m_ok = choices.checked;
     m_ok.resize(m_script.tools.size(), false);
     for (int i = 0; i < m_script.tools.size(); ++i)
-        if (m_ok.at(i) && !fetch(i))
-            m_ok[i] = false;
+        if (m_ok.at(i))
+            fetch(i);
     for (int i = 0; i < m_script.tools.size(); ++i)
         if (m_ok.at(i))
             unpack(i);
@@ -105,13 +105,14 @@ void Installer::install(const InstallChoices &choices, DownloadObserver *observe
         createShortcuts();
 }
 
-// Makes sure the tool's archive is in the setup folder and may be unpacked.
-bool Installer::fetch(int index)
+// Makes sure the tool's archive is in the setup folder and may be unpacked; else the tool
+// is marked as failed.
+void Installer::fetch(int index)
 {
     const TSoftUnit &tool = m_script.tools.at(index);
     if (tool.ToolZip.isEmpty()) {
         failTool(index, u"no archive is named"_s);
-        return false;
+        return;
     }
     const QString archive = m_places.setupDir + tool.ToolZip;
     bool downloaded = false;
@@ -119,23 +120,23 @@ bool Installer::fetch(int index)
         const Status got = downloadFile(tool.ToolURL, archive, m_observer);
         if (!got) {
             failTool(index, u"download from "_s + tool.ToolURL + u" failed: "_s + got.error());
-            return false;
+            return;
         }
         downloaded = true;
     }
     if (!QFileInfo(archive).isFile()) {
         failTool(index, u"archive "_s + archive + u" not found"_s);
-        return false;
+        return;
     }
     if (!tool.ToolSHA256.isEmpty()) {
         if (fileSha256(archive) == tool.ToolSHA256)
-            return true;
+            return;
         if (downloaded)
             QFile::remove(archive);
         failTool(index, u"the archive "_s + tool.ToolZip
                             + (downloaded ? u" does not match its SHA-256 digest and was deleted"_s
                                           : u" does not match its SHA-256 digest"_s));
-        return false;
+        return;
     }
     if (downloaded && tool.ToolURL.startsWith(u"http:"_s, Qt::CaseInsensitive)) {
         const QString question = u"The archive of \""_s + tool.caption()
@@ -144,10 +145,9 @@ bool Installer::fetch(int index)
         if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes) {
             QFile::remove(archive);
             failTool(index, u"not installed: the download could not be checked"_s);
-            return false;
+            return;
         }
     }
-    return true;
 }
 
 void Installer::unpack(int index)

@@ -81,7 +81,7 @@ public:
     QString toolFolder(const TSoftUnit &tool) const;
 
 private:
-    bool fetch(int index);
+    void fetch(int index);
     void unpack(int index);
     void createShortcuts();
     void registerUninstaller();
