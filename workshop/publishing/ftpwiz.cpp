@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/FtpTls.h"
 #include "workshop/publishing/FtpWorker.h"
 
 #include <QFileInfo>
@@ -100,6 +101,7 @@ FtpRootJob rootJob(const TProject &project, int rootIndex, const QList<int> &uni
     job.account = root.FTP;
     job.decoration = root.Decoration;
     job.options = options;
+    job.options.tls = options.tls || FtpTls::enabled(root.FTP);
     for (int index : unitIndexes) {
         const TUnit &unit = *root.unit(index);
         job.items.append({unit.Path, unit.Name, unit.Dir, unit.SubDir, unit.Chmod,

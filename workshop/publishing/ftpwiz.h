@@ -52,7 +52,8 @@ struct ListedFile
 QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria);
 QString pathText(const TProjectRoot &root, const TUnit &unit);
 
-// Copies what the engine needs of a root and the given files of it.
+// Copies what the engine needs of a root and the given files of it; TLS is on when the
+// options or the root's account ask for it.
 FtpRootJob rootJob(const TProject &project, int rootIndex, const QList<int> &unitIndexes,
                    const FtpConnectOptions &options);
 
