@@ -52,8 +52,8 @@ QPushButton *panelButton(const QString &name, const QString &caption, QWidget *p
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFixedWidth(60);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setMinimumWidth(qMax(60, button->sizeHint().width()));
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     return button;
 }
 } // namespace

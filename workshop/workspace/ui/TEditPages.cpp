@@ -121,14 +121,16 @@ bool TEditPages::LoadPage(const QString &fileName, int unitIndex, int rootIndex)
     editor->FileName = fileName;
     editor->Encoding = file->encoding;
     editor->Bom = file->bom;
-    editor->loadText(file->text);
-    editor->CheckStamp = PageRules::nowDays();
-    (void)OpeningCopy::write(fileName, file->bytes);   // a failed copy is not reported
     editor->UnitIndex = unitIndex;
     editor->RootIndex = rootIndex;
+    // The highlighter comes first: set on the empty page it colours only what is shown,
+    // not the whole file.
     editor->SetHighlighterByType(unitIndex < 0 || rootIndex < 0
                                      ? highlighterForFile(fileName)
                                      : m_host.unitHighlighter(unitIndex, rootIndex));
+    editor->loadText(file->text);
+    editor->CheckStamp = PageRules::nowDays();
+    (void)OpeningCopy::write(fileName, file->bytes);   // a failed copy is not reported
     setTabCaption(editor);
     m_host.fileOpened(fileName);
     emit statusChanged();
