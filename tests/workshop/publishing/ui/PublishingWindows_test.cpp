@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The FTP settings dialog, the upload wizard and its progress window, driven offscreen
+// against a real FTP server.
+#include "tests/support/TestSupport.h"
+#include "tests/workshop/publishing/PublishFixture.h"
+#include "workshop/publishing/ui/FTPWizForm.h"
+#include "workshop/publishing/ui/FTPWorkForm.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
+#include "workshop/publishing/ui/Publishing.h"
+#include "workshop/settings/SysUser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Saves a picture of a window for a look by eye (in the test's scratch folder).
+void snapshot(QWidget &window, const QString &name)
+{
+    window.grab().save(TestSupport::scratchDir() + name + u".png"_s);
+}
+
+TEST(FtpSetupForm, ShowsTheAccountAndCopiesItBackOnOk)
+{
+    TFTPInfo account;
+    account.Server = u"ftp.site.example"_s;
+    account.Port = 2121;
+    account.User = u"bob"_s;
+    account.Password = u"secret"_s;
+    account.UseProxy = true;
+    account.SocksType = 2;
+    account.SocksPort = 1080;
+
+    TFtpSetupForm form;
+    form.FTPInfo.Assign(account);
+    form.show();
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"HostEd"_s)->text(), u"ftp.site.example"_s);
+    EXPECT_EQ(form.findChild<QSpinBox *>(u"PortSpn"_s)->value(), 2121);
+    EXPECT_EQ(form.findChild<QLineEdit *>(u"PassEd"_s)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.findChild<QComboBox *>(u"SocksTypeBox"_s)->currentText(), u"Socks4A"_s);
+    EXPECT_FALSE(form.findChild<QLineEdit *>(u"PLoginEd"_s)->isEnabled());   // no socks login
+    snapshot(form, u"FtpSetupForm"_s);
+
+    form.findChild<QLineEdit *>(u"DirEd"_s)->setText(u"public_html"_s);
+    form.findChild<QCheckBox *>(u"PLoginChk"_s)->setChecked(true);
+    form.findChild<QCheckBox *>(u"BinaryChk"_s)->setChecked(false);
+    form.findChild<QPushButton *>(u"OkBtn"_s)->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.FTPInfo.Dir, u"public_html"_s);
+    EXPECT_TRUE(form.FTPInfo.UseProxyLogin);
+    EXPECT_FALSE(form.FTPInfo.Binary);
+    EXPECT_EQ(form.FTPInfo.Password, u"secret"_s);
+}
+
+TEST(FtpSetupForm, CloseLeavesTheAccountAsItWas)
+{
+    TFTPInfo account;
+    account.Server = u"old.example"_s;
+    QTimer::singleShot(0, [] {
+        auto *form = qobject_cast<TFtpSetupForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->HostEd->setText(u"new.example"_s);
+        form->CloseBtn->click();
+    });
+    EXPECT_FALSE(Publishing::EditFtpSettings(account, nullptr));
+    EXPECT_EQ(account.Server, u"old.example"_s);
+}
+
+// The wizard's answers: the end question is answered when it comes.
+struct WizardRun
+{
+    FtpTestServer server;
+    TestSite site;
+    TSysUser sysUser{TestSupport::scratchDir() + u"registry.ini"_s};
+    ScriptedAsker asker;
+    QStringList log;
+
+    explicit WizardRun(const FtpTestServer::Options &options = {}) : server(options)
+    {
+        site.pointAt(0, server);
+        site.pointAt(1, server);
+        site.addFile(0, u"index.html"_s, "<p>home</p>");
+        site.addFile(0, u"logo.gif"_s, "GIF89a", u"img"_s, {}, 11);
+        site.addFile(1, u"setup.zip"_s, "PK", {}, {}, 15);
+    }
+
+    TFTPWizForm::Services services()
+    {
+        return {sysUser, asker, {}, [this](const QString &line) { log << line; }, {}};
+    }
+};
+
+TEST(FTPWizForm, RefreshListsTheChangedFilesAndChecksSelectTheirFiles)
+{
+    WizardRun run;
+    TFTPWizForm wizard(*run.site.project, run.services());
+    wizard.show();
+    wizard.RefreshBtnClick();
+    ASSERT_EQ(wizard.ListV->topLevelItemCount(), 3);
+    EXPECT_EQ(wizard.FilesQtyLbl->text(), u"3"_s);
+    EXPECT_EQ(wizard.FilesSzLbl->text(), u"19 bytes"_s);
+    EXPECT_EQ(wizard.ListV->topLevelItem(0)->text(4), u"?"_s);
+    EXPECT_FALSE(wizard.ListV->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    snapshot(wizard, u"FTPWizForm"_s);
+
+    wizard.SelFilesChk->setChecked(true);
+    QTreeWidgetItem *zip = wizard.ListV->findItems(u"setup.zip"_s, Qt::MatchExactly, 1).value(0);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip->checkState(0), Qt::Checked);
+    zip->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(run.site.root(1).unit(0)->Selected);
+    wizard.SelAllUBtn->click();
+    EXPECT_TRUE(run.site.root(1).unit(0)->Selected);
+
+    // Unchecking a root leaves its files out.
+    wizard.DeselAllRBtn->click();
+    wizard.RefreshBtnClick();
+    EXPECT_EQ(wizard.ListV->topLevelItemCount(), 0);
+    EXPECT_EQ(wizard.FilesSzLbl->text(), u"0 bytes"_s);
+}
+
+TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)
+{
+    FtpTestServer::Options options;
+    options.greeting = {u"Hosting of the test suite says hello to every client"_s, u"-</H|W\\>-"_s,
+                        u"<b>Maintenance</b> tonight"_s};
+    WizardRun run(options);
+    const TDateTime lastFtp = run.site.project->LastFTP;
+    TFTPWizForm wizard(*run.site.project, run.services());
+    wizard.show();
+    wizard.RefreshBtnClick();
+
+    QStringList greetings;
+    bool sawProgressWindow = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()
+                && box->textFormat() == Qt::PlainText && !greetings.contains(box->text())) {
+                greetings << box->text();
+                box->accept();
+            }
+            if (w->objectName() == u"FTPWorkForm"_s && w->isVisible()) {
+                if (!sawProgressWindow)
+                    snapshot(*w, u"FTPWorkForm"_s);
+                sawProgressWindow = true;
+            }
+        }
+    });
+    watcher.start(5);
+    run.asker.queueAnswer(AskAnswer::Yes);   // "Работа завершена. Закрыть окно мастера?"
+    wizard.OkBtnClick();
+    watcher.stop();
+
+    EXPECT_TRUE(sawProgressWindow);
+    EXPECT_EQ(run.asker.texts(), QStringList{QString::fromUtf16(FtpWiz::WorkDoneText)});
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(TestSupport::readAll(run.server.home() + u"img/logo.gif"_s), "GIF89a");
+    EXPECT_EQ(TestSupport::readAll(run.server.home() + u"setup.zip"_s), "PK");
+    EXPECT_GT(run.site.project->LastFTP, lastFtp);
+    ASSERT_FALSE(greetings.isEmpty());
+    EXPECT_TRUE(greetings[0].startsWith(u"230-<b>Maintenance</b> tonight"_s));
+    EXPECT_TRUE(run.log.contains(u"PASS ***"_s));
+}
+
+TEST(SendFile, ReportsAFailureInAnErrorBox)
+{
+    WizardRun run;
+    run.site.root(0).FTP.Password = u"wrong"_s;
+    EXPECT_FALSE(Publishing::SendFile(run.site.project.get(), 0, 0, run.sysUser, run.asker, nullptr));
+    ASSERT_EQ(run.asker.shown.size(), 1);
+    EXPECT_EQ(run.asker.shown[0].icon, AskIcon::Error);
+    EXPECT_EQ(run.site.root(0).unit(0)->Sent, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    run.site.root(0).FTP.Password = run.server.options().password;
+    EXPECT_TRUE(Publishing::SendFile(run.site.project.get(), 0, 0, run.sysUser, run.asker, nullptr));
+    EXPECT_GT(run.site.root(0).unit(0)->Sent, 0);
+    // Without a project, or for a file outside it, nothing happens.
+    EXPECT_FALSE(Publishing::SendFile(nullptr, 0, 0, run.sysUser, run.asker, nullptr));
+    EXPECT_FALSE(Publishing::SendFile(run.site.project.get(), 0, -1, run.sysUser, run.asker, nullptr));
+    EXPECT_EQ(run.asker.shown.size(), 1);
+}
+
+} // namespace

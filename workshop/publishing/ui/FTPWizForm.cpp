@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/publishing/ui/FTPWizForm.h"
+
+#include "platform/Asker.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/publishing/ftpsetup.h"
+#include "workshop/publishing/ui/FTPWorkForm.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
+#include "workshop/publishing/ui/Publishing.h"
+#include "workshop/settings/SysUser.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int UnitRole = Qt::UserRole;       // root index, unit index of a ListV line
+constexpr int RootRole = Qt::UserRole + 1;
+constexpr double SecondsPerDay = 86400.0;
+
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton *button(const QString &text, const QString &name, QWidget *parent)
+{
+    return named(new QPushButton(text, parent), name);
+}
+
+void setDateTime(QDateEdit *date, QTimeEdit *time, TDateTime days)
+{
+    const QDateTime when = DayCount::toDateTime(days);
+    date->setDate(when.date());
+    time->setTime(when.time());
+}
+
+TDateTime dateTime(const QDateEdit *date, const QTimeEdit *time)
+{
+    return DayCount::fromDateTime(QDateTime(date->date(), time->time()));
+}
+
+} // namespace
+
+TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
+    : QDialog(parent), m_project(project), m_services(std::move(services))
+{
+    setObjectName(u"FTPWizForm"_s);
+    setWindowTitle(u"FTP upload wizard"_s);
+
+    auto *window = new QGroupBox(u"Send files, changed  from"_s, this);
+    FromDate = named(new QDateEdit(window), u"FromDate"_s);
+    FromTime = named(new QTimeEdit(window), u"FromTime"_s);
+    ToDate = named(new QDateEdit(window), u"ToDate"_s);
+    ToTime = named(new QTimeEdit(window), u"ToTime"_s);
+    for (QDateEdit *date : {FromDate, ToDate}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(u"dd.MM.yyyy"_s);
+    }
+    for (QTimeEdit *time : {FromTime, ToTime})
+        time->setDisplayFormat(u"hh:mm:ss"_s);
+    auto *windowRow = new QHBoxLayout(window);
+    windowRow->addWidget(FromDate);
+    windowRow->addWidget(FromTime);
+    windowRow->addWidget(new QLabel(u"to"_s, window));
+    windowRow->addWidget(ToDate);
+    windowRow->addWidget(ToTime);
+    windowRow->addStretch();
+
+    RootV = named(new QListWidget(this), u"RootV"_s);
+    RootV->setMaximumHeight(120);
+    SellAllRBtn = button(u"Select all"_s, u"SellAllRBtn"_s, this);
+    DeselAllRBtn = button(u"Deselect all"_s, u"DeselAllRBtn"_s, this);
+    SelectedBtn = named(new QToolButton(this), u"SelectedBtn"_s);
+    SelectedBtn->setText(u"Selected root"_s);
+    SelectedBtn->setPopupMode(QToolButton::InstantPopup);
+    auto *rootMenu = new QMenu(SelectedBtn);
+    rootMenu->addAction(u"Properties..."_s, this, &TFTPWizForm::PropertiesClick);
+    rootMenu->addAction(u"Connect..."_s, this, &TFTPWizForm::ConnectClick);
+    SelectedBtn->setMenu(rootMenu);
+    IgnorChk = named(new QCheckBox(u"Ignore the Last upload data info"_s, this), u"IgnorChk"_s);
+
+    ListV = named(new QTreeWidget(this), u"ListV"_s);
+    ListV->setRootIsDecorated(false);
+    ListV->setHeaderLabels({u"File Path"_s, u"File Name"_s, u"File Size"_s, u"Change Date"_s,
+                            u"Sended Date"_s});
+    ListV->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SelFilesChk = named(new QCheckBox(u"Enable to select"_s, this), u"SelFilesChk"_s);
+    SelAllUBtn = button(u"Select all"_s, u"SelAllUBtn"_s, this);
+    DeselAllUBtn = button(u"Deselect all"_s, u"DeselAllUBtn"_s, this);
+    FilesQtyLbl = named(new QLabel(u"0"_s, this), u"FilesQtyLbl"_s);
+    FilesSzLbl = named(new QLabel(u"0 bytes"_s, this), u"FilesSzLbl"_s);
+
+    RefreshBtn = button(u"&Refresh"_s, u"RefreshBtn"_s, this);
+    OkBtn = button(u"&Send"_s, u"OkBtn"_s, this);
+    CloseBtn = button(u"&Close"_s, u"CloseBtn"_s, this);
+    RefreshBtn->setDefault(true);
+
+    connect(SellAllRBtn, &QPushButton::clicked, this, [this] { checkAllRoots(true); });
+    connect(DeselAllRBtn, &QPushButton::clicked, this, [this] { checkAllRoots(false); });
+    connect(SelAllUBtn, &QPushButton::clicked, this, [this] { checkAllFiles(true); });
+    connect(DeselAllUBtn, &QPushButton::clicked, this, [this] { checkAllFiles(false); });
+    connect(SelFilesChk, &QCheckBox::toggled, this, &TFTPWizForm::SelFilesChkClick);
+    connect(ListV, &QTreeWidget::itemChanged, this, &TFTPWizForm::ListVItemChanged);
+    connect(RefreshBtn, &QPushButton::clicked, this, &TFTPWizForm::RefreshBtnClick);
+    connect(OkBtn, &QPushButton::clicked, this, &TFTPWizForm::OkBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *rootButtons = new QVBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SellAllRBtn, DeselAllRBtn, SelectedBtn})
+        rootButtons->addWidget(w);
+    rootButtons->addStretch();
+    auto *rootsRow = new QHBoxLayout;
+    rootsRow->addWidget(RootV, 1);
+    rootsRow->addLayout(rootButtons);
+    auto *fileButtons = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SelFilesChk, SelAllUBtn, DeselAllUBtn})
+        fileButtons->addWidget(w);
+    fileButtons->addStretch();
+    fileButtons->addWidget(new QLabel(u"Files:"_s, this));
+    fileButtons->addWidget(FilesQtyLbl);
+    fileButtons->addWidget(new QLabel(u"Size:"_s, this));
+    fileButtons->addWidget(FilesSzLbl);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *>{RefreshBtn, OkBtn, CloseBtn})
+        bottom->addWidget(w);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(window);
+    layout->addLayout(rootsRow);
+    layout->addWidget(IgnorChk);
+    layout->addWidget(ListV, 1);
+    layout->addLayout(fileButtons);
+    layout->addLayout(bottom);
+    resize(760, 560);
+
+    // On creation: the window runs from the last upload to now; every uploaded root is checked.
+    setDateTime(FromDate, FromTime, m_project.LastFTP);
+    setDateTime(ToDate, ToTime, DayCount::now());
+    m_roots = FtpWiz::uploadedRoots(m_project);
+    for (int index : std::as_const(m_roots)) {
+        auto *item = new QListWidgetItem(m_project.GetRoot(index)->Alias, RootV);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setData(RootRole, index);
+    }
+    if (RootV->count() > 0)
+        RootV->setCurrentRow(0);
+    SelAllUBtn->setEnabled(false);
+    DeselAllUBtn->setEnabled(false);
+}
+
+QList<int> TFTPWizForm::checkedRoots() const
+{
+    QList<int> roots;
+    for (int i = 0; i < RootV->count(); ++i)
+        if (RootV->item(i)->checkState() == Qt::Checked)
+            roots << RootV->item(i)->data(RootRole).toInt();
+    return roots;
+}
+
+int TFTPWizForm::selectedRoot() const
+{
+    const QListWidgetItem *item = RootV->currentItem();
+    return item ? item->data(RootRole).toInt() : -1;
+}
+
+void TFTPWizForm::checkAllRoots(bool on)
+{
+    for (int i = 0; i < RootV->count(); ++i)
+        RootV->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void TFTPWizForm::checkAllFiles(bool on)
+{
+    for (int i = 0; i < ListV->topLevelItemCount(); ++i)
+        ListV->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void TFTPWizForm::RefreshBtnClick()
+{
+    FtpWiz::Criteria criteria;
+    criteria.from = dateTime(FromDate, FromTime);
+    // The fields show whole seconds: "to" takes in the whole second it shows.
+    criteria.to = dateTime(ToDate, ToTime) + 0.999 / SecondsPerDay;
+    criteria.ignoreSent = IgnorChk->isChecked();
+    criteria.roots = checkedRoots();
+    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(m_project, criteria);
+
+    const QSignalBlocker blocker(ListV);
+    ListV->clear();
+    qint64 total = 0;
+    for (const FtpWiz::ListedFile &file : files) {
+        auto *item = new QTreeWidgetItem(ListV, {file.pathText, file.name, QString::number(file.size),
+                                                 DayCount::formatDateTime(file.modified),
+                                                 file.sent == 0 ? u"?"_s : DayCount::formatDateTime(file.sent)});
+        item->setData(0, UnitRole, QList<QVariant>{file.rootIndex, file.unitIndex});
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (SelFilesChk->isChecked())
+            item->setCheckState(0, Qt::Checked);
+        total += file.size;
+    }
+    ListV->sortItems(0, Qt::AscendingOrder);
+    FilesQtyLbl->setText(QString::number(files.size()));
+    FilesSzLbl->setText(QString::number(total) + u" bytes"_s);
+}
+
+// Check boxes appear only when selecting is enabled; they show each file's Selected flag.
+void TFTPWizForm::SelFilesChkClick()
+{
+    const bool on = SelFilesChk->isChecked();
+    SelAllUBtn->setEnabled(on);
+    DeselAllUBtn->setEnabled(on);
+    const QSignalBlocker blocker(ListV);
+    for (int i = 0; i < ListV->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListV->topLevelItem(i);
+        const QList<QVariant> where = item->data(0, UnitRole).toList();
+        const TUnit *unit = m_project.GetUnit(where.value(0).toInt(), where.value(1).toInt());
+        if (on)
+            item->setCheckState(0, unit && unit->Selected ? Qt::Checked : Qt::Unchecked);
+        else
+            item->setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+
+void TFTPWizForm::ListVItemChanged(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 || !SelFilesChk->isChecked())
+        return;
+    const QList<QVariant> where = item->data(0, UnitRole).toList();
+    if (TUnit *unit = m_project.GetUnit(where.value(0).toInt(), where.value(1).toInt()))
+        unit->Selected = item->checkState(0) == Qt::Checked;
+}
+
+void TFTPWizForm::OkBtnClick()
+{
+    OkBtn->setEnabled(false);
+    TFTPWorkForm work(this);
+    work.onLog = m_services.onLog;
+    FtpConnectOptions options;
+    options.bufferSize = m_services.sysUser.BufSz;
+    options.caFile = m_services.caFile;
+    const FtpWiz::SendContext context{work, m_services.asker, options,
+                                      [this](TProjectRoot &root) { return askAccountPasswords(root, this); }};
+    const FtpWiz::SendOutcome outcome = FtpWiz::sendSelected(m_project, checkedRoots(), context);
+    OkBtn->setEnabled(true);
+    if (outcome.stopped)
+        return;
+    if (m_services.asker.ask(AskIcon::Question, QString::fromUtf16(FtpWiz::WorkDoneText),
+                             AskButtons::YesNo) != AskAnswer::No)
+        accept();
+}
+
+// The dialog's account is copied back whichever button closed it.
+void TFTPWizForm::PropertiesClick()
+{
+    const int index = selectedRoot();
+    if (index >= 0 && EditFtpSettings(m_project.GetRoot(index)->FTP, this))
+        m_project.Modified = true;
+}
+
+void TFTPWizForm::ConnectClick()
+{
+    const int index = selectedRoot();
+    if (index >= 0)
+        FtpSetup::connectWithClient(m_project, *m_project.GetRoot(index),
+                                    m_services.sysUser.FtpClientPath, FtpSetup::StartedFrom::Wizard,
+                                    m_services.asker, m_services.openVendorSite);
+}

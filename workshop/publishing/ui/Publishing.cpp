@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/publishing/ui/Publishing.h"
+
+#include "platform/Asker.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/publishing/ftpsetup.h"
+#include "workshop/publishing/ftpwiz.h"
+#include "workshop/publishing/ui/FTPWizForm.h"
+#include "workshop/publishing/ui/FTPWorkForm.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
+#include "workshop/settings/SysUser.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Asks one password; nothing when cancelled.
+std::optional<QString> askPassword(const QString &prompt, QWidget *parent)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, u"FTP password"_s, prompt,
+                                               QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+} // namespace
+
+bool askAccountPasswords(TProjectRoot &root, QWidget *parent)
+{
+    TFTPInfo &f = root.FTP;
+    if (FtpWiz::needsPassword(f)) {
+        const auto typed = askPassword(u"Password of %1 at %2 (root \"%3\"):"_s.arg(f.User, f.Server, root.Alias), parent);
+        if (!typed)
+            return false;
+        f.Password = *typed;
+    }
+    if (FtpWiz::needsProxyPassword(f)) {
+        const auto typed = askPassword(u"Password of %1 at the proxy %2:"_s.arg(f.ProxyUser, f.ProxyServer), parent);
+        if (!typed)
+            return false;
+        f.ProxyPass = *typed;
+    }
+    return true;
+}
+
+namespace Publishing {
+
+bool SendFile(TProject *project, int unitIndex, int rootIndex, const TSysUser &sysUser,
+              Asker &asker, QWidget *parent, const LogSink &onLog)
+{
+    if (!project || rootIndex < 0 || !project->GetUnit(rootIndex, unitIndex))
+        return false;
+    TFTPWorkForm work(parent);
+    work.onLog = onLog;
+    FtpConnectOptions options;
+    options.bufferSize = sysUser.BufSz;
+    const FtpWiz::SendContext context{work, asker, options,
+                                      [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); }};
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const Status sent = FtpWiz::sendFile(*project, rootIndex, unitIndex, context);
+    QApplication::restoreOverrideCursor();
+    if (!sent)
+        asker.error(sent.error());
+    return sent.ok();
+}
+
+void SendProject(TProject *project, const TSysUser &sysUser, Asker &asker, QWidget *parent,
+                 const std::function<void()> &openVendorSite, const LogSink &onLog)
+{
+    if (!project)
+        return;
+    TFTPWizForm wizard(*project, {sysUser, asker, openVendorSite, onLog, {}}, parent);
+    wizard.exec();
+}
+
+void ConnectRoot(TProject &project, int rootIndex, const TSysUser &sysUser, Asker &asker,
+                 const std::function<void()> &openVendorSite)
+{
+    if (TProjectRoot *root = project.GetRoot(rootIndex))
+        FtpSetup::connectWithClient(project, *root, sysUser.FtpClientPath,
+                                    FtpSetup::StartedFrom::ProjectTree, asker, openVendorSite);
+}
+
+bool EditFtpSettings(TFTPInfo &account, QWidget *parent)
+{
+    return ::EditFtpSettings(account, parent);
+}
+
+} // namespace Publishing
