@@ -12,6 +12,7 @@ class TUnit;
 class WizardHost;
 struct TSyntaxOpt;
 class TCurrentUser;
+struct WorkshopSettings;
 
 // The page header wizard ("HTML File Wizard"): the answers of its two pages, the text it
 // composes, and the finish that writes the page. The decoration answers and the style text
@@ -104,6 +105,11 @@ QString ComposePreview(const DecorAnswers &decor, const QString &cssFolder);
 // at `path`: RelativeLink, '/' when missing, the file's name. Empty when `path` is no file of
 // the project.
 QString LinkFromPage(const TProject &project, const TUnit &page, const QString &path);
+
+// The header wizard's initial answers for a page (its State when shown): a project page
+// takes the decoration of `rootIndex`'s root, any other page the user's options.
+FileWizAnswers InitialFileWizAnswers(const WorkshopSettings &settings, const TProject *project,
+                                     int rootIndex, const QString &title);
 
 // Where and how the page is made.
 struct FileWizJob

@@ -2,7 +2,11 @@
 // Moving a decoration between the project model and the decoration page.
 #include "workshop/wizards/filewiz.h"
 
+#include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/settings/WorkshopSettings.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -61,4 +65,43 @@ void StoreDecoration(const DecorAnswers &d, TDecoration &to)
     to.DefFontSzType = d.FontSzUnit;
     to.TextStyle = d.TextColor;
     to.UseCSS = d.UseCSS;
+}
+
+FileWizAnswers InitialFileWizAnswers(const WorkshopSettings &settings, const TProject *project,
+                                     int rootIndex, const QString &title)
+{
+    const TSyntaxOpt &syntax = settings.CurrentUser.SyntaxOpt;
+    FileWizAnswers a;
+    a.Title = title;
+    a.Doctype = syntax.DoctypeStr;
+    a.InsDocType = syntax.InsDocType;
+    const TProjectRoot *root = project ? project->GetRoot(rootIndex) : nullptr;
+    if (root) {
+        const TDecoration &dec = root->Decoration;
+        LoadDecoration(dec, a.decor);
+        a.KeyChk = a.DescrChk = true;
+        a.Key = dec.Keywords;
+        a.Descr = dec.Description;
+        a.Charset = dec.CodePageName;
+        a.InsCharset = dec.AddCharset == 1;
+        a.decor.CSSinFile = dec.CSSFileID != -1 && !a.decor.CSSfilename.isEmpty();
+        const QString fragments = ProjectNames::withTrailingSlash(project->RootLocalPath(project->TemplateRootId));
+        if (!dec.HeadIns.isEmpty()) {
+            a.HeadFile = fragments + dec.HeadIns;
+            a.ToHead = true;
+        }
+        if (!dec.BodyIns.isEmpty()) {
+            a.BodyFile = fragments + dec.BodyIns;
+            a.ToBody = true;
+        }
+        return a;
+    }
+    a.decor.UseCSS = syntax.MostCSS;
+    const QString cssExt = settings.Owner.FileTypes.DefaultExt(1);
+    a.decor.CSSfilename = u"default."_s + (cssExt.isEmpty() ? u"css"_s : cssExt);
+    a.KeyChk = syntax.InsKeyWords;
+    a.DescrChk = syntax.InsDescript;
+    a.Charset = syntax.InsCharset;
+    a.InsCharset = !a.Charset.isEmpty();
+    return a;
 }

@@ -99,8 +99,3 @@ using StartPageMaker = std::function<Status(const FileWizJob &job, const QString
 // openProject with the returned file name). A failure has been shown; the wizard stays open.
 Result<QString> BuildNewProject(NewProjAnswers answers, WizardHost &host,
                                 const StartPageMaker &makePage = {});
-
-// The header wizard's initial answers for a page (its State when shown): a project page
-// takes the decoration of `rootIndex`'s root, any other page the user's options.
-FileWizAnswers InitialFileWizAnswers(const WorkshopSettings &settings, const TProject *project,
-                                     int rootIndex, const QString &title);
