@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "templateeditor/TemplateEditor.h"
+
+#include "platform/Asker.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString TemplateSection = u"TEMPLATE"_s;
+const QString ResSection = u"RES"_s;
+
+// The name without everything from its last full stop on.
+QString baseNameOf(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath() + u'/';
+}
+
+QString descriptionFileOf(const QString &contentFile)
+{
+    return folderOf(contentFile) + baseNameOf(QFileInfo(contentFile).fileName()) + u".ini"_s;
+}
+
+// A picture field as typed, without one leading and one trailing double quote.
+QString unquoted(QString text)
+{
+    if (text.startsWith(u'"'))
+        text.remove(0, 1);
+    if (text.endsWith(u'"'))
+        text.chop(1);
+    return text;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// Copies `source` over `target` through a temporary file; copying a file onto itself is no
+// copy at all.
+Status copyReplacing(const QString &source, const QString &target)
+{
+    if (sameFile(source, target))
+        return {};
+    const Result<QByteArray> bytes = TextFile::readBytes(source);
+    if (!bytes)
+        return bytes.status();
+    return TextFile::writeBytes(target, bytes.value());
+}
+
+} // namespace
+
+TemplateEditor::TemplateEditor(const QString &workshopFolder, Asker &asker)
+    : m_asker(asker), m_templatesFolder(workshopFolder + u"templates/"_s)
+{
+    (void)m_types.Load(workshopFolder + u"init/ft.ini"_s);   // a missing table lists no types
+    if (m_types.Types.size() > MaxTypes)
+        m_types.Types.resize(MaxTypes);
+}
+
+QString TemplateEditor::contentFilter() const
+{
+    const QString types = m_types.DialogFilterAll();
+    return types.isEmpty() ? u"All (*)"_s : types + u";;All (*)"_s;
+}
+
+QString TemplateEditor::pictureFilter() const
+{
+    QStringList patterns;
+    for (const TFileType &type : m_types.Types) {
+        if (type.Name.compare(u"Image"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const TFileExtOpt &ext : type.Exts)
+            patterns << u"*."_s + ext.Ext;
+        break;
+    }
+    if (!patterns.contains(u"*.bmp"_s, Qt::CaseInsensitive))
+        patterns << u"*.bmp"_s;
+    return u"Image ("_s + patterns.join(u' ') + u')';
+}
+
+QString TemplateEditor::sourceOf(const QString &value) const
+{
+    QString path = unquoted(value);
+    path.replace(u'\\', u'/');   // names written on Windows
+    if (path.isEmpty() || QFileInfo(path).isAbsolute())
+        return path;
+    return QDir::cleanPath(m_resourceFolder + path);
+}
+
+QString TemplateEditor::picturePath() const
+{
+    const QString path = sourceOf(fields.picture);
+    if (path.isEmpty() || QFileInfo(path).isFile() || TemplateFile.isEmpty())
+        return path;
+    return folderOf(TemplateFile) + QFileInfo(path).fileName();
+}
+
+void TemplateEditor::clear()
+{
+    fields = TemplateFields{};
+    TemplateFile.clear();
+    m_resourceFolder.clear();
+    ResChanged = false;
+    m_savedFields = fields;
+}
+
+Status TemplateEditor::Load(const QString &contentFile)
+{
+    const QFileInfo content(contentFile);
+    if (!content.isFile())
+        return Status::failure(u"File not found: "_s + contentFile);
+    clear();
+    TemplateFile = content.absoluteFilePath();
+    m_resourceFolder = folderOf(TemplateFile);
+    fields.type = m_types.TypeOfExt(content.suffix());
+    fields.alias = baseNameOf(content.fileName());
+    const QString description = descriptionFileOf(TemplateFile);
+    if (QFileInfo(description).isFile()) {
+        const IniFile ini(description);
+        fields.picture = ini.readString(TemplateSection, u"picture"_s);
+        fields.info = ini.readString(TemplateSection, u"info"_s);
+        fields.author = ini.readString(TemplateSection, u"author"_s);
+        fields.over = ini.readString(TemplateSection, u"over"_s);
+        const int count = ini.readInteger(ResSection, u"rescount"_s, 0);
+        for (int i = 0; i < count; ++i) {
+            const QString value = ini.readString(ResSection, u"res"_s + QString::number(i));
+            if (!value.isEmpty())
+                fields.resources << value;
+        }
+    }
+    ResChanged = false;
+    IsNew = false;
+    m_savedFields = fields;
+    return {};
+}
+
+bool TemplateEditor::settleEdits()
+{
+    if (!isDirty())
+        return true;
+    switch (m_asker.ask(AskIcon::Warning, QString::fromUtf16(SaveChangesText), AskButtons::YesNoCancel)) {
+    case AskAnswer::Yes:
+        return SaveCommand();
+    case AskAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TemplateEditor::LoadCommand()
+{
+    if (!settleEdits())
+        return false;
+    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    if (file.isEmpty())
+        return false;
+    if (Status loaded = Load(file); !loaded) {
+        m_asker.error(loaded.error());
+        return false;
+    }
+    return true;
+}
+
+bool TemplateEditor::NewCommand()
+{
+    if (!settleEdits())
+        return false;
+    clear();
+    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    if (!file.isEmpty()) {
+        if (Status loaded = Load(file); !loaded)
+            m_asker.error(loaded.error());
+    }
+    IsNew = true;
+    return true;
+}
+
+bool TemplateEditor::SaveCommand()
+{
+    if (IsNew || TemplateFile.isEmpty())
+        return SaveAsCommand();
+    if (Status written = writeDescription(); !written) {
+        m_asker.error(written.error());
+        return false;
+    }
+    return true;
+}
+
+bool TemplateEditor::SaveAsCommand()
+{
+    const auto refuse = [this](const char16_t *text) {
+        m_asker.error(QString::fromUtf16(text));
+        return false;
+    };
+    if (TemplateFile.isEmpty())
+        return refuse(NoFileText);
+    if (fields.type < 0 || fields.type >= m_types.Types.size())
+        return refuse(NoTypeText);
+    if (fields.alias.trimmed().isEmpty())
+        return refuse(NoNameText);
+
+    const QString typeFolder = m_templatesFolder + m_types.Types[fields.type].Name + u'/';
+    QDir().mkpath(typeFolder);   // so that the dialog opens there for a type without templates
+    QString ext = m_types.DefaultExt(fields.type);
+    if (ext.isEmpty() && !m_types.Types[fields.type].Exts.isEmpty())
+        ext = m_types.Types[fields.type].Exts.first().Ext;
+    const QString proposed = typeFolder + fields.alias + (ext.isEmpty() ? QString() : u'.' + ext);
+    const QString target = m_asker.chooseSaveFile(u"Save template as"_s, proposed, contentFilter());
+    if (target.isEmpty())
+        return false;
+    if (descriptionFileOf(target) == QFileInfo(target).absoluteFilePath()) {
+        m_asker.error(u"The content file of a template cannot be named like its description "_s
+                      + descriptionFileOf(target));
+        return false;
+    }
+    if (Status copied = copyReplacing(TemplateFile, target); !copied)
+        return refuse(CopyFailedText);
+    TemplateFile = QFileInfo(target).absoluteFilePath();
+    if (Status written = writeDescription(); !written) {
+        m_asker.error(written.error());
+        return false;
+    }
+    return true;
+}
+
+Status TemplateEditor::writeDescription()
+{
+    const QString folder = folderOf(TemplateFile);
+    IniFile ini(descriptionFileOf(TemplateFile));
+    ini.writeString(TemplateSection, u"info"_s, fields.info);
+    ini.writeString(TemplateSection, u"author"_s, fields.author);
+    ini.writeString(TemplateSection, u"over"_s, fields.over);
+
+    // Copy failures of the picture and the associated files are not reported: the
+    // description names them all the same.
+    QString picture = unquoted(fields.picture);
+    if (!picture.isEmpty() && CopyFiles) {
+        const QString source = sourceOf(picture);
+        (void)copyReplacing(source, folder + QFileInfo(source).fileName());
+        picture = QFileInfo(source).fileName();
+    }
+    ini.writeString(TemplateSection, u"picture"_s, picture);
+
+    // The section is written anew, so no key of an earlier version outlives a skipped line.
+    ini.eraseSection(ResSection);
+    ini.writeInteger(ResSection, u"rescount"_s, int(fields.resources.size()));
+    for (qsizetype i = 0; i < fields.resources.size(); ++i) {
+        const QString key = u"res"_s + QString::number(i);
+        if (!CopyFiles) {
+            ini.writeString(ResSection, key, fields.resources[i]);
+            continue;
+        }
+        const QString source = sourceOf(fields.resources[i]);
+        const QString target = folder + QFileInfo(source).fileName();
+        if (QFileInfo::exists(target) && !sameFile(source, target)
+            && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + target + u'?',
+                           AskButtons::YesNo) != AskAnswer::Yes)
+            continue;
+        (void)copyReplacing(source, target);
+        ini.writeString(ResSection, key, QFileInfo(source).fileName());
+    }
+    if (Status saved = ini.saveAs(descriptionFileOf(TemplateFile)); !saved)
+        return saved;
+    IsNew = false;
+    return Load(TemplateFile);
+}
+
+bool TemplateEditor::AddResourceCommand()
+{
+    const QString file = m_asker.chooseOpenFile(u"Add associated file"_s, m_templatesFolder, contentFilter());
+    if (file.isEmpty())
+        return false;
+    fields.resources << file;
+    ResChanged = true;
+    return true;
+}
+
+void TemplateEditor::DeleteResource(int row)
+{
+    if (row < 0 || row >= fields.resources.size())
+        return;
+    fields.resources.removeAt(row);
+    ResChanged = true;
+}
+
+bool TemplateEditor::MayClose()
+{
+    return settleEdits();
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "templateeditor/ui/ShaperStart.h"
+
+#include "platform/Asker.h"
+#include "platform/ProgramDir.h"
+#include "platform/Registry.h"
+#include "platform/ui/LanguageFile.h"
+#include "platform/ui/MessageBoxAsker.h"
+#include "templateeditor/ShaperSetup.h"
+#include "templateeditor/TemplateEditor.h"
+#include "templateeditor/ui/TemplateEditorForm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace ShaperStart {
+
+void ProcessCommandLine(TemplateEditorForm &window, const QStringList &arguments)
+{
+    const QString argument = arguments.value(0);
+    if (argument.isEmpty())
+        return;
+    if (argument.compare(u"-new"_s, Qt::CaseInsensitive) == 0)
+        window.NewBtnClick();
+    else
+        window.LoadFile(argument);
+}
+
+int Run()
+{
+    const bool selfTest = qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s;
+    Registry user(RegistryRoot::CurrentUser);
+    MessageBoxAsker asker;
+    ShaperSetup::WriteRegistry(user, QCoreApplication::applicationFilePath());
+    const std::optional<QString> workshop = ShaperSetup::FindWorkshopFolder(user, ProgramDir());
+    if (!workshop) {
+        const QString text = QString::fromUtf16(ShaperSetup::HostNotFoundText);
+        std::fprintf(stderr, "shaper: %s\n", qPrintable(text));
+        if (!selfTest)
+            asker.error(text, TemplateEditorForm::caption());
+        return 1;
+    }
+
+    TemplateEditor editor(*workshop, asker);
+    TemplateEditorForm window(editor, asker);
+    ApplyLanguageFile(&window, DefaultLanguageFile());
+    asker.setParent(&window);
+    window.show();
+    if (selfTest) {
+        QApplication::processEvents();
+        if (!window.close()) {
+            std::fputs("shaper: the main window refused to close\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, arguments] { ProcessCommandLine(window, arguments); });
+    return QApplication::exec();
+}
+
+} // namespace ShaperStart
