@@ -21,6 +21,10 @@ void armSelfTest(QApplication &app, TMainForm &form)
             modal->close();
     });
     closer->start(50);
+    QObject::connect(&form, &TMainForm::startupFailed, &app, [&app](const QString &reason) {
+        std::fprintf(stderr, "kl: %s\n", qPrintable(reason));
+        app.exit(1);
+    });
     QObject::connect(&form, &TMainForm::startupFinished, &app, [&app, &form] {
         if (!form.action(QStringLiteral("Save1")) || !form.menu(QStringLiteral("Reopen1"))) {
             std::fputs("kl: the main menu is incomplete\n", stderr);
@@ -48,6 +52,8 @@ int main(int argc, char *argv[])
     form.setCommandLine(QApplication::arguments().mid(1));
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         armSelfTest(app, form);
+    else
+        QObject::connect(&form, &TMainForm::startupFailed, &app, [&app] { app.exit(1); });
     form.show();
     return app.exec();
 }

@@ -27,12 +27,15 @@ const QString ProjectFilter = u"KLW 3.0 Projects (*.klp)"_s;
 const QString VendorSite = u"https://pagekiln.tarvo.example/"_s;
 } // namespace
 
-void TMainForm::projectRefused()
+bool TMainForm::refuseSecondProject()
 {
+    if (!m_project)
+        return false;
     m_asker.ask(AskIcon::Information,
                 u"В настоящий момент проект уже загружен.\nНевозможно загрузить более одного "
                 u"проекта\nодновременно."_s,
                 AskButtons::Ok);
+    return true;
 }
 
 void TMainForm::openCommand()
@@ -47,10 +50,8 @@ void TMainForm::openCommand()
 
 void TMainForm::openProjectCommand()
 {
-    if (m_project) {
-        projectRefused();
+    if (refuseSecondProject())
         return;
-    }
     QString chosen = m_asker.chooseOpenFile(u"Open Project"_s, m_openDialogPath, ProjectFilter);
     if (chosen.isEmpty())
         return;

@@ -8,7 +8,11 @@
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
+#include "platform/ProgramDir.h"
+#include "platform/ui/Desktop.h"
+
 #include <QActionGroup>
+#include <QUrl>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -57,11 +61,8 @@ void TMainForm::createMenus()
 
     QMenu *file = addMenu(nullptr, u"File1"_s, u"&File"_s);
     addItem(file, u"New1"_s, u"New..."_s, QKeySequence(u"Ctrl+N"_s), false);
-    connect(addItem(file, u"NewProject1"_s, u"New Projec&t..."_s), &QAction::triggered, this,
-            [this] {
-                if (m_project)
-                    projectRefused();
-            });
+    // The project wizard enables it; its command starts with refuseSecondProject().
+    addItem(file, u"NewProject1"_s, u"New Projec&t..."_s, {}, false);
     connect(addItem(file, u"NewBlank1"_s, u"&New blank"_s, QKeySequence(u"Ctrl+Shift+N"_s)),
             &QAction::triggered, this, [&pages] { pages.NewPage(); });
     file->addSeparator();
@@ -190,7 +191,7 @@ void TMainForm::createMenus()
     connect(addItem(help, u"Helpcontext1"_s, u"Help &context"_s, QKeySequence(u"Ctrl+F1"_s)),
             &QAction::triggered, this, &TMainForm::helpContextCommand);
     connect(addItem(help, u"Releasenotes1"_s, u"Release notes"_s), &QAction::triggered, this,
-            [this] { openVendorPage(u"release-notes/3.5.2.html"_s); });
+            [] { Desktop::OpenUrl(QUrl::fromLocalFile(ProgramDirFile(u"help/releasenotes.html"_s)).toString()); });
     connect(addItem(help, u"MGoVendorURL"_s, u"Tarvo Software online..."_s),
             &QAction::triggered, this, [this] { openVendorPage({}); });
 

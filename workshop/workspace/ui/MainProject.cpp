@@ -37,10 +37,8 @@ bool TMainForm::OpenFileOrProject(const QString &fileName)
         // LoadPage tells the user why a file could not be read.
         opened = m_pages->LoadPage(name, -1, -1);
     } else {
-        if (m_project) {
-            projectRefused();
+        if (refuseSecondProject())
             return false;
-        }
         TProjectEnvironment environment;
         environment.asker = &m_asker;
         environment.observer = this;

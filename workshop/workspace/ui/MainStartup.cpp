@@ -25,8 +25,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -161,22 +159,23 @@ void TMainForm::showSequence()
     NoLogin refuse;
     LoginPrompt &prompt = m_loginPrompt ? *m_loginPrompt : static_cast<LoginPrompt &>(refuse);
     if (!OpenUserSession(Owner(), CurrentUser(), machine, prompt)) {
-        std::fputs("kl: the log-in was refused or left\n", stderr);
         m_closing = true;
         close();
-        QCoreApplication::exit(1);
+        emit startupFailed(u"the log-in was refused or left"_s);
         return;
     }
     applyUserOptions();
     if (!m_commandLine.isEmpty()) {
         for (const QString &file : std::as_const(m_commandLine))
             OpenFileOrProject(file);
-    } else if (const auto action = startActionFor(CurrentUser().DoOnStart)) {
-        runStartAction(int(*action));
+    } else if (const auto chosen = startActionFor(CurrentUser().DoOnStart)) {
+        runStartAction(int(*chosen));
     } else {
         TWelcomeForm welcome(SysUser().RecentProjects.value(0), SysUser().RecentFiles.value(0),
                              this);
         ApplyLanguageFile(&welcome, DefaultLanguageFile());
+        welcome.setChoiceEnabled(int(StartAction::NewProject),
+                                 action(u"NewProject1"_s)->isEnabled());
         const int result = welcome.exec();
         if (!welcome.showEveryTime())
             CurrentUser().DoOnStart = 0;

@@ -26,6 +26,13 @@ TEditPages::TEditPages(QTabWidget *tabs, const PageOptions &options, Asker &aske
 
 TEditPages::~TEditPages() = default;
 
+void TEditPages::setOtherDropHandler(std::function<bool(const QMimeData *)> handler)
+{
+    m_otherDrop = std::move(handler);
+    for (int i = 0; i < PageCount(); ++i)
+        PageEditor(i)->otherDrop = m_otherDrop;
+}
+
 void TEditPages::optionsChanged()
 {
     for (int i = 0; i < PageCount(); ++i)
@@ -81,6 +88,7 @@ TMyEdit *TEditPages::NewPage()
     auto *editor = new TMyEdit(m_options);
     editor->Encoding = m_options.newPageCharset.toLatin1();
     editor->setObjectName(u"MyEdit"_s);
+    editor->otherDrop = m_otherDrop;
     if (m_editorMenu) {
         editor->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(editor, &QWidget::customContextMenuRequested, editor,

@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class Asker;
 class QTabWidget;
 class QMenu;
+class QMimeData;
 class TPageHost;
 struct PageOptions;
 
@@ -25,6 +28,8 @@ public:
 
     // The pop-up menu of every editor (`EditPopUp`).
     void setEditorMenu(QMenu *menu) { m_editorMenu = menu; }
+    // Drops on a page that are neither files nor text (the project tree's nodes).
+    void setOtherDropHandler(std::function<bool(const QMimeData *)> handler);
     // The options changed: every page takes the new look.
     void optionsChanged();
 
@@ -74,4 +79,5 @@ private:
     Asker &m_asker;
     TPageHost &m_host;
     QMenu *m_editorMenu = nullptr;
+    std::function<bool(const QMimeData *)> m_otherDrop;
 };

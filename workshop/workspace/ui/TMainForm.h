@@ -71,6 +71,9 @@ public:
     // Opens a ".klp" file as the project, anything else in a new page.
     bool OpenFileOrProject(const QString &fileName);
     void CloseProject();
+    // While a project is open: tells the user that only one project can be open and
+    // returns true. Commands that open or create a project call it first.
+    bool refuseSecondProject();
     void AddMessage(const QString &text);
     void AddMessage(const QString &text, const TMessObj &target);
     TMessagesModel &messages() { return *m_messages; }
@@ -98,6 +101,8 @@ public:
 Q_SIGNALS:
     // Start-up ran to its end (the command line or the start action done).
     void startupFinished();
+    // Start-up stopped (the log-in was refused): the window closed; the program ends.
+    void startupFailed(const QString &reason);
     void projectOpened();
     void projectClosed();
 
@@ -158,7 +163,6 @@ private:
     void showHelpContents();
     void openVendorPage(const QString &page);
     void aboutCommand();
-    void projectRefused();
     void messageActivated(const QModelIndex &index);
     bool openUnitAt(int unitIndex, int rootIndex);
 

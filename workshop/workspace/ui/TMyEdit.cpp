@@ -279,7 +279,10 @@ void TMyEdit::dropEvent(QDropEvent *event)
 {
     const QStringList files = localFiles(event->mimeData());
     if (files.isEmpty()) {
-        QsciScintilla::dropEvent(event);
+        if (otherDrop && otherDrop(event->mimeData()))
+            event->acceptProposedAction();
+        else
+            QsciScintilla::dropEvent(event);
         return;
     }
     event->acceptProposedAction();

@@ -5,6 +5,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+
 struct PageOptions;
 class PagePrinter;
 
@@ -25,6 +27,10 @@ public:
     bool Bom = false;
 
     bool belongsToProject() const { return UnitIndex >= 0 && RootIndex >= 0; }
+
+    // Drops that are neither files nor the editor's own text (a node of the project tree):
+    // the handler returns whether it took the drop.
+    std::function<bool(const QMimeData *)> otherDrop;
 
     // Editor look from the user's options; keeps the highlighter, recolouring it.
     void applyOptions(const PageOptions &options);

@@ -54,6 +54,7 @@ TWelcomeForm::TWelcomeForm(const QString &lastProject, const QString &lastFile, 
         button->setFlat(true);
         button->setAutoDefault(false);
         button->setProperty("info", choice.info);
+        button->setProperty("result", choice.result);
         button->installEventFilter(this);
         const int result = choice.result;
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -80,6 +81,14 @@ TWelcomeForm::TWelcomeForm(const QString &lastProject, const QString &lastFile, 
 bool TWelcomeForm::showEveryTime() const
 {
     return m_show->isChecked();
+}
+
+void TWelcomeForm::setChoiceEnabled(int result, bool enabled)
+{
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (button->property("result").toInt() == result)
+            button->setEnabled(enabled);
+    }
 }
 
 void TWelcomeForm::showEvent(QShowEvent *event)

@@ -14,6 +14,8 @@ class TWelcomeForm : public QDialog
 public:
     TWelcomeForm(const QString &lastProject, const QString &lastFile, QWidget *parent = nullptr);
     bool showEveryTime() const;
+    // A choice the program cannot carry out yet is shown disabled.
+    void setChoiceEnabled(int result, bool enabled);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/project/klPclasses.h"
+#include "workshop/settings/Startup.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/Pages.h"
@@ -8,6 +9,8 @@
 #include "workshop/workspace/ui/TMyEdit.h"
 #include "workshop/workspace/ui/TWelcomeForm.h"
 
+#include "platform/ProgramDir.h"
+#include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
 
@@ -340,6 +343,85 @@ TEST(LanguageFile, NamesControlsThatExist)
         ++checked;
     }
     EXPECT_GT(checked, 100);
+}
+
+} // namespace
+
+namespace {
+
+// A log-in window that notes what the main window had done when it was asked.
+class RecordingLogin : public LoginPrompt
+{
+public:
+    std::function<void()> onLogIn;
+    std::optional<QString> answer;
+    QString suggested;
+    std::optional<QString> LogIn(const PasswordCheck::LoginCheck &, const QString &login) override
+    {
+        suggested = login;
+        if (onLogIn)
+            onLogIn();
+        return answer;
+    }
+};
+
+class SecuredStartTest : public MainFormTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        TAppOnwer owner;
+        Registry machine(RegistryRoot::LocalMachine);
+        owner.ReadOwner(machine);
+        owner.Alias = u"boss"_s;
+        owner.Secure = true;
+        ASSERT_TRUE(owner.WriteOwner(machine).ok());
+        writeAll(ProgramDirFile(u"Russian.loc"_s),
+                 "[MainForm]\r\nMainForm.Save1.Caption=&\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0"
+                 "\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C\r\n");
+        page = freshDir(u"secured"_s) + u"p.htm"_s;
+        writeAll(page, "p\r\n");
+    }
+    QString page;
+};
+
+// The language file is applied, then the log-in is asked, then the command line runs.
+TEST_F(SecuredStartTest, LanguageThenLogInThenCommandLine)
+{
+    TMainForm form(asker);
+    RecordingLogin login;
+    login.answer = u"guest"_s;
+    QString captionAtLogIn;
+    int pagesAtLogIn = -1;
+    login.onLogIn = [&] {
+        captionAtLogIn = form.action(u"Save1"_s)->text();
+        pagesAtLogIn = form.pages().PageCount();
+    };
+    form.setLoginPrompt(&login);
+    start(form, {page});
+    EXPECT_EQ(login.suggested, u"boss"_s);
+    EXPECT_EQ(captionAtLogIn, u"&Сохранить"_s);
+    EXPECT_EQ(pagesAtLogIn, 0);
+    EXPECT_EQ(form.pages().PageCount(), 1);
+    EXPECT_EQ(form.CurrentUser().Alias, u"guest"_s);
+    EXPECT_FALSE(form.CurrentUser().IsAdmin);
+    closeForm(form);
+}
+
+TEST_F(SecuredStartTest, RefusedLogInOpensNothing)
+{
+    TMainForm form(asker);
+    RecordingLogin login;
+    form.setLoginPrompt(&login);
+    form.setCommandLine({page});
+    QSignalSpy failed(&form, &TMainForm::startupFailed);
+    QSignalSpy finished(&form, &TMainForm::startupFinished);
+    form.show();
+    ASSERT_TRUE(failed.wait(10000));
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(form.pages().PageCount(), 0);
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace
