@@ -9,6 +9,8 @@
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -334,6 +336,27 @@ TEST_F(PagesTest, FindPageByNameIgnoresCase)
     load(path);
     EXPECT_EQ(pages.FindPageByName(path.toUpper()), 0);
     EXPECT_EQ(pages.FindPageByName(path + u"x"_s), -1);
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+V and Shift+Ins go through the page's paste: line ends made CR LF, tabs kept, one
+// undo step; Ctrl+Z takes it back.
+TEST_F(PagesTest, PasteKeysUseThePagesPaste)
+{
+    TMyEdit *editor = pages.NewPage();
+    editor->loadText(u"[]"_s);
+    editor->setCursorPosition(0, 1);
+    QApplication::clipboard()->setText(u"a\tb\nc"_s);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), u"[a\tb\r\nc]"_s);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(editor->text(), u"[a\tb\r\nca\tb\r\nc]"_s);
+    EXPECT_EQ(editor->undoSteps(), 2);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), u"[a\tb\r\nc]"_s);
 }
 
 } // namespace
