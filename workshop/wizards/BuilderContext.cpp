@@ -113,3 +113,20 @@ QString FreeFileName(const QString &folder, const QString &name)
             return candidate;
     }
 }
+
+std::optional<QString> CopyBesidePage(const QString &source, const PageProject &where, Asker &asker)
+{
+    const QString name = QFileInfo(source).fileName();
+    const QString folder = where.pageFolder();
+    if (folder.isEmpty())
+        return name;
+    const QString target = folder + name;
+    if (QFileInfo::exists(target) && !SameFile(source, target)
+        && !asker.confirm(u"Файл с таким именем уже существует. Перезаписать его?"_s))
+        return std::nullopt;
+    if (!CopyFileOver(source, target)) {
+        asker.error(u"Ошибка при копировании файла "_s + source);
+        return std::nullopt;
+    }
+    return name;
+}

@@ -53,6 +53,13 @@ QString OfferAndLink(const PageProject &where, const QString &path, int fileType
 // it; anything else (a colour name, an already marked value) stays as typed.
 QString CssColor(const QString &text);
 
+// "Copy file" of the style and script builders: `source` is copied into the page's folder
+// under its own name (asking "Файл с таким именем уже существует. Перезаписать его?" before
+// replacing another file) and the name is returned for the reference. A page never saved
+// has no folder: the name is returned and nothing copied. No value when the user declined
+// or the copy failed (told).
+std::optional<QString> CopyBesidePage(const QString &source, const PageProject &where, Asker &asker);
+
 // The two paths name one file, or two files with the same bytes.
 bool SameFile(const QString &a, const QString &b);
 // Copies `source` to `target`, replacing a file there; a target that is the source itself

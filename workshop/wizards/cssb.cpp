@@ -132,3 +132,15 @@ QString CssExternalLink(const QString &reference, bool import)
         return u"@import URL("_s + reference + u");"_s;
     return u"<LINK REL=\"stylesheet\" HREF=\""_s + reference + u"\" TYPE=\"text/css\">"_s;
 }
+
+const QStringList &CssElementNames()
+{
+    static const QStringList names = QStringLiteral(
+        "A ABBR ACRONYM ADDRESS APPLET AREA B BDO BGSOUND BIG BLINK BLOCKQUOTE BODY BR BUTTON "
+        "CAPTION CENTER CITE CODE COL COLGROUP DD DEL DFN DIR DIV DL DT EM EMBED FIELDSET FONT "
+        "FORM H1 H2 H3 H4 H5 H6 HR I IFRAME IMG INPUT INS KBD LABEL LEGEND LI MAP MARQUEE MENU "
+        "NOBR NOFRAMES NOSCRIPT OBJECT OL OPTGROUP OPTION P PRE Q S SAMP SELECT SMALL SPAN STRIKE "
+        "STRONG SUB SUP TABLE TBODY TD TEXTAREA TFOOT TH THEAD TR TT U UL VAR")
+                                         .split(u' ');
+    return names;
+}

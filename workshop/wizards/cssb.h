@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The answers of the style builder's declaration page.
 struct CssDeclarationAnswers
@@ -62,3 +63,6 @@ QString CssStyleClose();
 
 // The reference to an external style sheet: an @import line or a LINK element.
 QString CssExternalLink(const QString &reference, bool import);
+
+// The element names the builder offers for a tag and a rule: 83 names, "A" to "VAR".
+const QStringList &CssElementNames();
