@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "collectioneditor/BundlerSetup.h"
+
+#include "platform/DesktopEntry.h"
+#include "platform/Registry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace BundlerSetup {
+
+void WriteRegistry(Registry &currentUser, const QString &ownPath)
+{
+    if (!currentUser.openKey(QString::fromUtf16(SdkKey), true))
+        return;
+    (void)currentUser.writeString(u"path"_s, ownPath);
+    (void)currentUser.writeInteger(u"version"_s, 1);
+    (void)currentUser.writeInteger(u"sversion"_s, 0);
+    currentUser.closeKey();
+}
+
+void RegisterPackageType(const QString &ownPath)
+{
+    const QString mime = QString::fromUtf16(PackageMimeType);
+    (void)DesktopEntry::registerMimeType(mime, QString::fromUtf16(PackageTypeName), {u"*.kpk"_s});
+    DesktopEntry::Entry entry;
+    entry.name = u"Tarvo Package Editor"_s;
+    entry.comment = u"Makes and edits the component collections of the workshop"_s;
+    entry.exec = DesktopEntry::execLine(ownPath, {}, u"%f"_s);
+    entry.icon = u"applications-development"_s;
+    entry.mimeTypes = {mime};
+    entry.categories = {u"Development"_s, u"WebDevelopment"_s};
+    const QString desktopFile = QString::fromUtf16(DesktopFileName);
+    if (DesktopEntry::registerApplication(desktopFile, entry))
+        (void)DesktopEntry::setDefaultApplication(mime, desktopFile);
+}
+
+} // namespace BundlerSetup

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "collectioneditor/PackEditor.h"
+
+#include "platform/Asker.h"
+#include "workshop/collections/PictureStrip.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString PackFilter = u"KLW3 packages (kpk) (*.kpk)"_s;
+
+Status notABitmap(const QString &path)
+{
+    return Status::failure(u"The picture strip "_s + path + u" is not a Windows bitmap."_s);
+}
+
+} // namespace
+
+PackEditor::PackEditor(QString programDir, Asker &asker)
+    : m_programDir(std::move(programDir)), m_asker(asker)
+{
+    if (!m_programDir.endsWith(u'/'))
+        m_programDir += u'/';
+    m_packagesDir = m_programDir + u"packages/"_s;
+}
+
+void PackEditor::clear()
+{
+    Pack = ::PackFile{};
+    PackFile.clear();
+    StripFile.clear();
+    StripCount = 0;
+    Modified = false;
+}
+
+Status PackEditor::Load(const QString &path)
+{
+    clear();
+    const QFileInfo file(path);
+    if (file.exists() && !QFile(path).open(QIODevice::ReadOnly))
+        return Status::failure(u"Cannot read the collection "_s + path);
+    ::PackFile pack = ReadPackFile(path);
+    QString strip = PackStripFile(path, pack, file.absolutePath() + u'/');
+    QString res = pack.Res.value_or(strip);
+    int count = 0;
+    if (!strip.isEmpty() && QFileInfo(strip).isFile()) {
+        const std::optional<int> pictures = PictureStrip::pictureCount(strip);
+        if (!pictures)
+            return notABitmap(strip);
+        count = *pictures;
+    } else {
+        strip.clear();
+        res.clear();
+    }
+    for (PackComponent &component : pack.components) {
+        if (!component.TrueButton) {
+            // Nothing but TrueButton is read for a separator; the rest is a new component's.
+            const QString shortName = component.ShortName;
+            component = NewComponent();
+            component.TrueButton = false;
+            component.ShortName = shortName;
+        } else if (component.PictureIndex < 0) {
+            component.PictureIndex = -1;
+        }
+    }
+    pack.Res = res;
+    Pack = std::move(pack);
+    PackFile = path;
+    StripFile = strip;
+    StripCount = count;
+    Loaded = true;
+    return {};
+}
+
+bool PackEditor::settleChanges()
+{
+    if (!Modified)
+        return true;
+    switch (m_asker.ask(AskIcon::Warning, QString::fromUtf16(SaveChangesText), AskButtons::YesNoCancel)) {
+    case AskAnswer::Yes:
+        return SaveCommand();
+    case AskAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PackEditor::MayClose()
+{
+    return settleChanges();
+}
+
+bool PackEditor::LoadCommand()
+{
+    if (!settleChanges())
+        return false;
+    const QString folder = PackFile.contains(u'/') ? QFileInfo(PackFile).absolutePath() : m_packagesDir;
+    const QString file = m_asker.chooseOpenFile(u"Load collection"_s, folder, PackFilter);
+    if (file.isEmpty())
+        return false;
+    if (Status loaded = Load(file); !loaded) {
+        m_asker.error(loaded.error());
+        return false;
+    }
+    return true;
+}
+
+bool PackEditor::NewCommand()
+{
+    if (!settleChanges())
+        return false;
+    clear();
+    const QString start = m_packagesDir + QString::fromUtf16(DefaultPack);
+    Status loaded;
+    if (QFileInfo(start).isFile())
+        loaded = Load(start);
+    if (!QFileInfo(start).isFile() || !loaded) {
+        if (!loaded)
+            m_asker.error(loaded.error());
+        clear();
+        Pack.Name = QString::fromUtf16(UnnamedPack);
+        Pack.Info.clear();
+        Pack.Res = QString();
+    }
+    PackFile = QString::fromUtf16(DefaultPack);
+    Loaded = true;
+    return true;
+}
+
+bool PackEditor::isDefaultPack(const QString &path) const
+{
+    const QString name = QString::fromUtf16(DefaultPack);
+    if (path == name)
+        return true;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return absolute == QFileInfo(m_packagesDir + name).absoluteFilePath()
+           || absolute == QFileInfo(m_programDir + name).absoluteFilePath();
+}
+
+Status PackEditor::write(const QString &path)
+{
+    if (Status written = WritePackFile(path, Pack); !written)
+        return Status::failure(u"Cannot save the collection "_s + path + u":\n"_s + written.error());
+    Modified = false;
+    return {};
+}
+
+bool PackEditor::SaveCommand()
+{
+    if (PackFile.isEmpty() || isDefaultPack(PackFile))
+        return SaveAsCommand();
+    if (Status written = write(PackFile); !written) {
+        m_asker.error(written.error());
+        return false;
+    }
+    return true;
+}
+
+bool PackEditor::SaveAsCommand()
+{
+    const bool named = !PackFile.isEmpty() && !isDefaultPack(PackFile);
+    const QString folder = named ? QFileInfo(PackFile).absolutePath() + u'/' : m_packagesDir;
+    QString proposed = named ? QFileInfo(PackFile).fileName() : QString(Pack.Name).replace(u'/', u'_');
+    if (QFileInfo(proposed).suffix().isEmpty())
+        proposed += u".kpk"_s;
+    QString target = m_asker.chooseSaveFile(u"Save collection as"_s, folder + proposed, PackFilter);
+    if (target.isEmpty())
+        return false;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += u".kpk"_s;
+    if (Status written = write(target); !written) {
+        m_asker.error(written.error());
+        return false;
+    }
+    PackFile = target;
+    return true;
+}
+
+void PackEditor::SetHeader(const QString &name, const QString &res, const QString &info,
+                           const QString &description)
+{
+    if (Pack.Name == name && Pack.Res.value_or(QString()) == res && Pack.Info == info
+        && Pack.Description == description)
+        return;
+    Pack.Name = name;
+    Pack.Res = res;
+    Pack.Info = info;
+    Pack.Description = description;
+    Modified = true;
+}
+
+Status PackEditor::LoadStrip(const QString &path)
+{
+    const std::optional<int> pictures = PictureStrip::pictureCount(path);
+    if (!pictures)
+        return notABitmap(path);
+    StripFile = path;
+    StripCount = *pictures;
+    return {};
+}
+
+PackComponent PackEditor::NewComponent()
+{
+    PackComponent component;
+    component.PictureIndex = -1;
+    component.MainGroup = 0;
+    return component;
+}
+
+QString PackEditor::ListLine(const PackComponent &component)
+{
+    if (!component.TrueButton)
+        return u"-"_s;
+    return component.ShortName.isEmpty() ? u"Untitled"_s : component.ShortName;
+}
+
+int PackEditor::AddComponent()
+{
+    Pack.components.append(NewComponent());
+    Modified = true;
+    return int(Pack.components.size()) - 1;
+}
+
+void PackEditor::RemoveComponent(int index)
+{
+    if (index < 0 || index >= Pack.components.size())
+        return;
+    Pack.components.removeAt(index);
+    Modified = true;
+}
+
+bool PackEditor::MoveComponent(int index, int offset)
+{
+    const int other = index + offset;
+    if (index < 0 || index >= Pack.components.size() || other < 0 || other >= Pack.components.size())
+        return false;
+    Pack.components.swapItemsAt(index, other);
+    Modified = true;
+    return true;
+}
+
+void PackEditor::ModifyComponent(int index, const PackComponent &edited)
+{
+    if (index < 0 || index >= Pack.components.size())
+        return;
+    PackComponent &component = Pack.components[index];
+    component.HotKey = edited.HotKey;
+    component.ShortName = edited.ShortName;
+    component.LongName = edited.LongName;
+    component.Macro = edited.Macro;
+    component.Caption = edited.Caption;
+    component.PictureIndex = edited.PictureIndex;
+    component.MenuEnabled = edited.MenuEnabled;
+    component.TrueButton = edited.TrueButton;
+    Modified = true;
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "collectioneditor/ui/BundlerStart.h"
+
+#include "collectioneditor/BundlerSetup.h"
+#include "collectioneditor/PackEditor.h"
+#include "collectioneditor/ui/CollectionEditorForm.h"
+#include "platform/ProgramDir.h"
+#include "platform/Registry.h"
+#include "platform/ui/LanguageFile.h"
+#include "platform/ui/MessageBoxAsker.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace BundlerStart {
+
+bool ProcessCommandLine(CollectionEditorForm &window, const QStringList &arguments)
+{
+    const QString argument = arguments.value(0);
+    if (argument.isEmpty())
+        return true;
+    if (argument.compare(u"-new"_s, Qt::CaseInsensitive) == 0) {
+        window.NewBtnClick();
+        return true;
+    }
+    return window.LoadFile(argument);
+}
+
+int Run()
+{
+    const bool selfTest = qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s;
+    MessageBoxAsker asker;
+    PackEditor editor(ProgramDir(), asker);
+    CollectionEditorForm window(editor, asker);
+    asker.setParent(&window);
+    window.show();
+    const QStringList arguments = selfTest ? QStringList() : QCoreApplication::arguments().mid(1);
+    if (ProcessCommandLine(window, arguments)) {
+        ApplyLanguageFile(&window, DefaultLanguageFile());
+        const QString ownPath = QCoreApplication::applicationFilePath();
+        Registry user(RegistryRoot::CurrentUser);
+        BundlerSetup::WriteRegistry(user, ownPath);
+        BundlerSetup::RegisterPackageType(ownPath);
+    }
+    if (selfTest) {
+        QApplication::processEvents();
+        if (!window.close()) {
+            std::fputs("bundler: the main window refused to close\n", stderr);
+            return 1;
+        }
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+} // namespace BundlerStart

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The collection editor window's commands and how it shows the collection.
+#include "collectioneditor/PackEditor.h"
+#include "collectioneditor/ui/CollectionEditorForm.h"
+#include "collectioneditor/ui/HotKeyEdit.h"
+#include "platform/Asker.h"
+#include "platform/ui/Desktop.h"
+#include "workshop/collections/ui/BuiltInPictures.h"
+#include "workshop/collections/ui/StripPictures.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int HelpTopic = 11;
+constexpr int LowestPicture = -2;
+constexpr int PicturesBeforeLoad = 20;
+
+// The memo shows line feeds; macros keep CR LF.
+QString memoText(const QString &macro)
+{
+    return QString(macro).replace(u"\r\n"_s, u"\n"_s);
+}
+
+QString macroText(const QString &memo)
+{
+    return QString(memo).replace(u"\n"_s, u"\r\n"_s);
+}
+
+} // namespace
+
+void CollectionEditorForm::showCollection()
+{
+    const ::PackFile &pack = m_editor.Pack;
+    FilenameEd->setText(pack.Res.value_or(QString()));
+    AliasEd->setText(pack.Name);
+    DescrEd->setText(pack.Description);
+    NotesEd->setText(pack.Info);
+    for (QLineEdit *edit : {FilenameEd, AliasEd, DescrEd, NotesEd})
+        edit->setCursorPosition(0);
+    ImgSpn->setRange(LowestPicture, m_editor.Loaded
+                                        ? PackEditor::FirstBuiltInPicture + PackEditor::BuiltInPictureCount
+                                        : PicturesBeforeLoad);
+    showStrip();
+    fillList(0);
+    updateTitle();
+}
+
+void CollectionEditorForm::showStrip()
+{
+    m_strip = m_editor.StripFile.isEmpty() ? QList<QImage>() : StripPictures::load(m_editor.StripFile);
+    for (int i = 0; i < ExTool.size(); ++i) {
+        const bool shown = i < m_strip.size() && i < m_editor.StripCount;
+        ExTool[i]->setIcon(shown ? QIcon(QPixmap::fromImage(m_strip[i])) : QIcon());
+        ExTool[i]->setEnabled(shown);
+    }
+}
+
+void CollectionEditorForm::fillList(int select)
+{
+    {
+        const QSignalBlocker blocker(CompsList);
+        CompsList->clear();
+        for (const PackComponent &component : m_editor.Pack.components)
+            CompsList->addItem(PackEditor::ListLine(component));
+        if (select >= CompsList->count())
+            select = CompsList->count() - 1;
+        CompsList->setCurrentRow(select);
+    }
+    showComponent(CompsList->currentRow());
+}
+
+void CollectionEditorForm::showComponent(int row)
+{
+    const bool selected = row >= 0 && row < m_editor.Pack.components.size();
+    const PackComponent component = selected ? m_editor.Pack.components[row] : PackEditor::NewComponent();
+    HotKeyEd->setHotKey(component.HotKey);
+    ShortNameEd->setText(component.ShortName);
+    LongNameEd->setText(component.LongName);
+    MacroMemo->setPlainText(memoText(component.Macro));
+    CaptionEd->setText(component.Caption);
+    ImgSpn->setValue(component.PictureIndex);
+    showPicture(ImgSpn->value());
+    if (!component.TrueButton)
+        SeparatorChk->setChecked(true);
+    else if (component.MenuEnabled)
+        DefaultChk->setChecked(true);
+    else
+        ButtonOnlyChk->setChecked(true);
+    CompModBtn->setEnabled(selected);
+}
+
+void CollectionEditorForm::showPicture(int index)
+{
+    QImage picture;
+    if (index >= 0 && index < m_editor.StripCount && index < m_strip.size())
+        picture = m_strip[index];
+    else if (index >= PackEditor::FirstBuiltInPicture
+             && index < PackEditor::FirstBuiltInPicture + PackEditor::BuiltInPictureCount)
+        picture = BuiltInPictures::picture(index - PackEditor::FirstBuiltInPicture);
+    CompImage->setVisible(!picture.isNull());
+    if (!picture.isNull())
+        CompImage->setPixmap(QPixmap::fromImage(picture.scaled(40, 40)));
+}
+
+void CollectionEditorForm::headerEdited()
+{
+    m_editor.SetHeader(AliasEd->text(), FilenameEd->text(), NotesEd->text(), DescrEd->text());
+    updateTitle();
+}
+
+void CollectionEditorForm::updateTitle()
+{
+    QString title = caption();
+    if (!m_editor.PackFile.isEmpty())
+        title += u" - "_s + m_editor.PackFile;
+    if (m_editor.Modified)
+        title += u" *"_s;
+    setWindowTitle(title);
+}
+
+bool CollectionEditorForm::LoadFile(const QString &file)
+{
+    const Status loaded = m_editor.Load(file);
+    if (!loaded)
+        m_asker.error(loaded.error());
+    showCollection();
+    return loaded.ok();
+}
+
+void CollectionEditorForm::LoadBtnClick()
+{
+    // A failed load leaves the editor empty; a cancelled one leaves everything as it was.
+    if (m_editor.LoadCommand() || m_editor.PackFile.isEmpty())
+        showCollection();
+    updateTitle();
+}
+
+void CollectionEditorForm::NewBtnClick()
+{
+    if (m_editor.NewCommand()) {
+        showCollection();
+        ShortNameEd->setFocus();
+    }
+    updateTitle();
+}
+
+void CollectionEditorForm::SaveBtnClick()
+{
+    (void)m_editor.SaveCommand();
+    updateTitle();
+}
+
+void CollectionEditorForm::SaveAsBtnClick()
+{
+    (void)m_editor.SaveAsCommand();
+    updateTitle();
+}
+
+void CollectionEditorForm::HelpBtnClick()
+{
+    Desktop::ShowHelpTopic(HelpTopic, this);
+}
+
+void CollectionEditorForm::AboutBtnClick()
+{
+    QMessageBox::about(this, u"About"_s,
+                       u"<b>"_s + caption() + u"</b><p>Makes and edits the component collections "
+                       u"of the workshop's palette.</p><p>Part of the Weboria suite.</p>"_s);
+}
+
+void CollectionEditorForm::AddCompBtnClick()
+{
+    fillList(m_editor.AddComponent());
+    ShortNameEd->setFocus();
+    updateTitle();
+}
+
+void CollectionEditorForm::DelCompBtnClick()
+{
+    const int row = CompsList->currentRow();
+    if (row < 0)
+        return;
+    m_editor.RemoveComponent(row);
+    fillList(row);
+    updateTitle();
+}
+
+void CollectionEditorForm::CompUpBtnClick()
+{
+    const int row = CompsList->currentRow();
+    if (m_editor.MoveComponent(row, -1))
+        fillList(row - 1);
+    updateTitle();
+}
+
+void CollectionEditorForm::CompDownBtnClick()
+{
+    const int row = CompsList->currentRow();
+    if (m_editor.MoveComponent(row, +1))
+        fillList(row + 1);
+    updateTitle();
+}
+
+void CollectionEditorForm::CompModBtnClick()
+{
+    const int row = CompsList->currentRow();
+    if (row < 0)
+        return;
+    PackComponent edited;
+    edited.HotKey = HotKeyEd->hotKey();
+    edited.ShortName = ShortNameEd->text();
+    edited.LongName = LongNameEd->text();
+    edited.Macro = macroText(MacroMemo->toPlainText());
+    edited.Caption = CaptionEd->text();
+    edited.PictureIndex = ImgSpn->value();
+    edited.MenuEnabled = !ButtonOnlyChk->isChecked();
+    edited.TrueButton = !SeparatorChk->isChecked();
+    m_editor.ModifyComponent(row, edited);
+    CompsList->item(row)->setText(PackEditor::ListLine(m_editor.Pack.components[row]));
+    updateTitle();
+}
+
+void CollectionEditorForm::FilenameBtnClick()
+{
+    const QString current = FilenameEd->text();
+    const QString folder = current.contains(u'/') ? QFileInfo(current).absolutePath()
+                                                  : QFileInfo(m_editor.PackFile).absolutePath();
+    const QString file = m_asker.chooseOpenFile(u"Resource file"_s, folder, u"Windows images (BMP) (*.bmp)"_s);
+    if (file.isEmpty())
+        return;
+    FilenameEd->setText(file);
+    headerEdited();
+    if (m_asker.ask(AskIcon::Question, u"Try to load images into toolbar?"_s, AskButtons::YesNo) != AskAnswer::Yes)
+        return;
+    if (Status loaded = m_editor.LoadStrip(file); !loaded) {
+        m_asker.error(loaded.error());
+        return;
+    }
+    showStrip();
+    showPicture(ImgSpn->value());
+}

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "collectioneditor/ui/CollectionEditorForm.h"
+
+#include "collectioneditor/PackEditor.h"
+#include "collectioneditor/ui/HotKeyEdit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T *named(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+CollectionEditorForm::CollectionEditorForm(PackEditor &editor, Asker &asker, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor), m_asker(asker)
+{
+    setObjectName(u"CollectionEditorForm"_s);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildOptions());
+    left->addWidget(buildComponents(), 1);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addWidget(buildComponentOptions(), 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildToolbar());
+    layout->addLayout(middle, 1);
+    layout->addWidget(buildButtons());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showCollection();
+}
+
+QString CollectionEditorForm::caption()
+{
+    return u"Tarvo Package Editor "_s + u"1.5"_s;
+}
+
+QWidget *CollectionEditorForm::buildToolbar()
+{
+    auto *box = named(new QGroupBox(u"Package toolbar images:"_s), u"ExToolGrp"_s);
+    auto *row = new QHBoxLayout(box);
+    row->setSpacing(1);
+    for (int i = 0; i < ToolbarPictures; ++i) {
+        auto *button = named(new QToolButton, u"ExTool"_s + QString::number(i));
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(20, 20));
+        button->setFixedSize(26, 26);
+        button->setToolTip(u"Picture %1"_s.arg(i));
+        connect(button, &QToolButton::clicked, this, [this, i] { ImgSpn->setValue(i); });
+        row->addWidget(button);
+        ExTool << button;
+    }
+    row->addStretch(1);
+    return box;
+}
+
+QWidget *CollectionEditorForm::buildOptions()
+{
+    auto *box = named(new QGroupBox(u"Package options"_s), u"OptionsGrp"_s);
+    auto *form = new QFormLayout(box);
+    FilenameEd = named(new QLineEdit, u"FilenameEd"_s);
+    FilenameBtn = named(new QPushButton(u"..."_s), u"FilenameBtn"_s);
+    FilenameBtn->setToolTip(u"Choose the picture strip"_s);
+    FilenameBtn->setFixedWidth(FilenameBtn->fontMetrics().horizontalAdvance(u"..."_s) + 20);
+    auto *res = new QHBoxLayout;
+    res->addWidget(FilenameEd, 1);
+    res->addWidget(FilenameBtn);
+    AliasEd = named(new QLineEdit, u"AliasEd"_s);
+    DescrEd = named(new QLineEdit, u"DescrEd"_s);
+    NotesEd = named(new QLineEdit, u"NotesEd"_s);
+    form->addRow(named(new QLabel(u"Resource file:"_s), u"FilenameLbl"_s), res);
+    form->addRow(named(new QLabel(u"Package alias"_s), u"AliasLbl"_s), AliasEd);
+    form->addRow(named(new QLabel(u"Description"_s), u"DescrLbl"_s), DescrEd);
+    form->addRow(named(new QLabel(u"(c) Notes"_s), u"NotesLbl"_s), NotesEd);
+    AliasEd->setMinimumWidth(220);
+    for (QLineEdit *edit : {FilenameEd, AliasEd, DescrEd, NotesEd})
+        connect(edit, &QLineEdit::textEdited, this, &CollectionEditorForm::headerEdited);
+    connect(FilenameBtn, &QPushButton::clicked, this, &CollectionEditorForm::FilenameBtnClick);
+    return box;
+}
+
+QWidget *CollectionEditorForm::buildComponents()
+{
+    auto *box = named(new QGroupBox(u"Components in package:"_s), u"CompsGrp"_s);
+    CompsList = named(new QListWidget, u"CompsList"_s);
+    auto *buttons = new QVBoxLayout;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *text;
+        void (CollectionEditorForm::*slot)();
+    } commands[] = {
+        {u"AddCompBtn", u"Create", &CollectionEditorForm::AddCompBtnClick},
+        {u"CompUpBtn", u"Move Up", &CollectionEditorForm::CompUpBtnClick},
+        {u"CompDownBtn", u"Move down", &CollectionEditorForm::CompDownBtnClick},
+        {u"DelCompBtn", u"Remove", &CollectionEditorForm::DelCompBtnClick},
+    };
+    for (const auto &command : commands) {
+        auto *button = named(new QPushButton(QString::fromUtf16(command.text)), QString::fromUtf16(command.name));
+        const auto slot = command.slot;
+        connect(button, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto *layout = new QHBoxLayout(box);
+    layout->addWidget(CompsList, 1);
+    layout->addLayout(buttons);
+    connect(CompsList, &QListWidget::currentRowChanged, this, &CollectionEditorForm::showComponent);
+    return box;
+}
+
+QWidget *CollectionEditorForm::buildComponentOptions()
+{
+    auto *box = named(new QGroupBox(u"Selected component options"_s), u"CompOptionsGrp"_s);
+    auto *form = new QFormLayout;
+    HotKeyEd = named(new HotKeyEdit, u"HotKeyEd"_s);
+    ShortNameEd = named(new QLineEdit, u"ShortNameEd"_s);
+    LongNameEd = named(new QLineEdit, u"LongNameEd"_s);
+    CaptionEd = named(new QLineEdit, u"CaptionEd"_s);
+    ImgSpn = named(new QSpinBox, u"ImgSpn"_s);
+    CompImage = named(new QLabel, u"CompImage"_s);
+    CompImage->setFixedSize(44, 44);
+    CompImage->setAlignment(Qt::AlignCenter);
+    CompImage->setFrameShape(QFrame::StyledPanel);
+    auto *picture = new QHBoxLayout;
+    picture->addWidget(ImgSpn);
+    picture->addWidget(CompImage);
+    picture->addStretch(1);
+    form->addRow(named(new QLabel(u"HotKey"_s), u"HotKeyLbl"_s), HotKeyEd);
+    form->addRow(named(new QLabel(u"Menu name"_s), u"ShortNameLbl"_s), ShortNameEd);
+    form->addRow(named(new QLabel(u"ToolTip"_s), u"LongNameLbl"_s), LongNameEd);
+    form->addRow(named(new QLabel(u"Caption"_s), u"CaptionLbl"_s), CaptionEd);
+    form->addRow(named(new QLabel(u"or   imageindex:"_s), u"ImgLbl"_s), picture);
+
+    MacroMemo = named(new QPlainTextEdit, u"MacroMemo"_s);
+    MacroMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MacroMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    MacroMemo->setMinimumSize(320, 140);
+    DefaultChk = named(new QRadioButton(u"Default type"_s), u"DefaultChk"_s);
+    ButtonOnlyChk = named(new QRadioButton(u"Button Only"_s), u"ButtonOnlyChk"_s);
+    SeparatorChk = named(new QRadioButton(u"Menu separator"_s), u"SeparatorChk"_s);
+    DefaultChk->setChecked(true);
+    auto *kinds = new QHBoxLayout;
+    for (QRadioButton *kind : {DefaultChk, ButtonOnlyChk, SeparatorChk})
+        kinds->addWidget(kind);
+    kinds->addStretch(1);
+    CompModBtn = named(new QPushButton(u"Modify"_s), u"CompModBtn"_s);
+    auto *modify = new QHBoxLayout;
+    modify->addStretch(1);
+    modify->addWidget(CompModBtn);
+
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(form);
+    layout->addWidget(MacroMemo, 1);
+    layout->addLayout(kinds);
+    layout->addLayout(modify);
+
+    connect(ImgSpn, &QSpinBox::valueChanged, this, &CollectionEditorForm::showPicture);
+    connect(CompModBtn, &QPushButton::clicked, this, &CollectionEditorForm::CompModBtnClick);
+    return box;
+}
+
+QWidget *CollectionEditorForm::buildButtons()
+{
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *text;
+        void (CollectionEditorForm::*slot)();
+        QKeySequence key;
+    } commands[] = {
+        {u"LoadBtn", u"&Load...", &CollectionEditorForm::LoadBtnClick, QKeySequence::Open},
+        {u"NewBtn", u"&New...", &CollectionEditorForm::NewBtnClick, QKeySequence::New},
+        {u"SaveBtn", u"&Save...", &CollectionEditorForm::SaveBtnClick, QKeySequence::Save},
+        {u"SaveAsBtn", u"Save &as...", &CollectionEditorForm::SaveAsBtnClick, QKeySequence::SaveAs},
+        {u"HelpBtn", u"&Help", &CollectionEditorForm::HelpBtnClick, QKeySequence::HelpContents},
+        {u"AboutBtn", u"&About...", &CollectionEditorForm::AboutBtnClick, {}},
+        {u"ExitBtn", u"E&xit", nullptr, QKeySequence::Quit},
+    };
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const auto &command : commands) {
+        auto *button = named(new QPushButton(QString::fromUtf16(command.text)), QString::fromUtf16(command.name));
+        layout->addWidget(button);
+        if (const auto slot = command.slot)
+            connect(button, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        else
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+        if (!command.key.isEmpty()) {
+            auto *shortcut = new QAction(this);
+            shortcut->setShortcut(command.key);
+            connect(shortcut, &QAction::triggered, button, &QPushButton::click);
+            addAction(shortcut);
+        }
+    }
+    return row;
+}
+
+void CollectionEditorForm::closeEvent(QCloseEvent *event)
+{
+    if (m_editor.MayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CollectionEditorForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}

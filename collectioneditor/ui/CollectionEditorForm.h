@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class Asker;
+class HotKeyEdit;
+class PackEditor;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+// The collection editor's main window: a fixed dialog with the strip's pictures, the
+// collection's options, its components and the options of the selected one. It moves its
+// controls into the PackEditor and back; the editor does the work.
+class CollectionEditorForm : public QWidget
+{
+    Q_OBJECT
+public:
+    CollectionEditorForm(PackEditor &editor, Asker &asker, QWidget *parent = nullptr);
+
+    static QString caption();   // "Tarvo Package Editor 1.5"
+    static constexpr int ToolbarPictures = 20;
+
+    // The command buttons; "-new" and a file on the command line reach them too.
+    void LoadBtnClick();
+    void NewBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void HelpBtnClick();
+    void AboutBtnClick();
+    void AddCompBtnClick();
+    void DelCompBtnClick();
+    void CompUpBtnClick();
+    void CompDownBtnClick();
+    void CompModBtnClick();
+    void FilenameBtnClick();
+    // Loads `file` as "&Load..." does after its dialog; false when the load failed.
+    bool LoadFile(const QString &file);
+
+    QList<QToolButton *> ExTool;
+    QLineEdit *FilenameEd;
+    QPushButton *FilenameBtn;
+    QLineEdit *AliasEd;
+    QLineEdit *DescrEd;
+    QLineEdit *NotesEd;
+    QListWidget *CompsList;
+    HotKeyEdit *HotKeyEd;
+    QLineEdit *ShortNameEd;
+    QLineEdit *LongNameEd;
+    QLineEdit *CaptionEd;
+    QSpinBox *ImgSpn;
+    QLabel *CompImage;
+    QPlainTextEdit *MacroMemo;
+    QRadioButton *DefaultChk;
+    QRadioButton *ButtonOnlyChk;
+    QRadioButton *SeparatorChk;
+    QPushButton *CompModBtn;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildToolbar();
+    QWidget *buildOptions();
+    QWidget *buildComponents();
+    QWidget *buildComponentOptions();
+    QWidget *buildButtons();
+
+    // The whole window from the editor: header, strip, list, first component.
+    void showCollection();
+    void showStrip();
+    void fillList(int select);
+    void showComponent(int row);
+    void showPicture(int index);
+    void headerEdited();
+    void updateTitle();
+
+    PackEditor &m_editor;
+    Asker &m_asker;
+    QList<QImage> m_strip;
+    bool m_centred = false;
+};
