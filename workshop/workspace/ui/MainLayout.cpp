@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -246,9 +247,11 @@ void TMainForm::applyMainWindowOptions()
 void TMainForm::storeToolBarPlaces()
 {
     TMainWindowOpt &opt = CurrentUser().MainWindowOpt;
-    auto place = [](QToolBar *bar, int &left, int &top) {
+    // Places inside the tool-bar area, below the menu bar.
+    const int areaTop = menuBar()->isVisible() ? menuBar()->height() : 0;
+    auto place = [areaTop](QToolBar *bar, int &left, int &top) {
         left = bar->x();
-        top = bar->y();
+        top = qMax(0, bar->y() - areaTop);
     };
     place(FileTB, opt.FileBarLeft, opt.FileBarTop);
     place(EditTB, opt.EditBarLeft, opt.EditBarTop);

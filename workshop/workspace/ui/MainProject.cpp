@@ -34,8 +34,11 @@ bool TMainForm::OpenFileOrProject(const QString &fileName)
             m_asker.error(u"Файл с указанным именем уже загружен."_s);
             return false;
         }
-        // LoadPage tells the user why a file could not be read.
+        // LoadPage tells the user why a file could not be read; only opened files are
+        // remembered, while a project counts even when its loading failed.
         opened = m_pages->LoadPage(name, -1, -1);
+        if (!opened)
+            return false;
     } else {
         if (refuseSecondProject())
             return false;

@@ -38,7 +38,8 @@ struct WorkshopSettings;
 //    features not built yet exist, disabled); connect to `triggered` and enable them;
 //  - NavPages (left: `ProjSheet` with `ProjTree`, `ImgPan`/`PrevImg`), ConPages (bottom:
 //    "Console" with `ConsoleEd` and `ExecBtnPan`, "Messages" with `MessList`), MenuPages
-//    (the palette in the top dock): add pages or fill the ones there;
+//    (the palette in the top dock, shown by applyUserOptions() once it has pages): add
+//    pages or fill the ones there;
 //  - pages(): the editor pages (TPages); AddMessage(); OpenFileOrProject(); asker();
 //  - addProjectObserver(): the project tree hears the project being loaded.
 class TMainForm : public QMainWindow, public TPageHost, public TProjectObserver
