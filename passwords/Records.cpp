@@ -106,11 +106,9 @@ LoadOutcome TRecords::LoadRecords(const QString &password)
 
     // The earlier format holds the passwords merely scrambled: the file and its backup are
     // both replaced by the sealed records at once.
-    m_changed = true;
     const Status written = writeSealed(SealedFile::seal(RecordPayload::encode(m_titles), m_key), true);
     if (!written)
         return failed(written.error());
-    m_changed = false;
     return {LoadOutcome::Imported, {}};
 }
 

@@ -267,6 +267,7 @@ void TMainForm::restorePlacement()
 
 void TMainForm::storeSettings()
 {
+    m_options.viewstyle = m_list->viewStyle();   // the checked view, whatever was stored
     const Status options = m_options.SaveOptions(m_userHive, QCoreApplication::applicationFilePath());
     if (m_userHive.openKey(TAppSetupInfo::KeyfoldKey, true)) {
         const QRect normal = normalGeometry();

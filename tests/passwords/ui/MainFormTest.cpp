@@ -212,6 +212,10 @@ TEST_F(MainFormTest, UnknownStoredViewStyleKeepsTheTable)
     open();
     EXPECT_EQ(list()->viewStyle(), 0);
     EXPECT_TRUE(child<QAction>(u"Astable1"_s)->isChecked());
+    ASSERT_TRUE(form->close());
+    TAppSetupInfo reread;
+    reread.LoadOptions(hive);
+    EXPECT_EQ(reread.viewstyle, 0);
 }
 
 struct ExitCase
