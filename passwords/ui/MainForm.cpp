@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/Desktop.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -168,6 +169,14 @@ void TMainForm::buildControls()
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(splitter);
     setCentralWidget(central);
+
+    // Tab walks the fields with the button beside each, then the command buttons.
+    const QList<QWidget *> tabOrder{
+        m_list->activeView(), m_title, m_login, m_pass, passGen, m_showPass, m_url, goUrl, m_email,
+        goMail, m_person, m_notes, loadComm};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    setTabOrder(loadComm, central->findChild<QPushButton *>(u"AddBtn"_s));
 
     for (QWidget *field : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_login),
                            static_cast<QWidget *>(m_pass), static_cast<QWidget *>(m_url),
