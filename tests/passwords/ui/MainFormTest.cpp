@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -357,6 +359,33 @@ TEST_F(MainFormTest, MakeFillsThePasswordFieldOnlyWithTheConfiguredAlphabet)
     // Generated, not yet applied.
     EXPECT_EQ(store->GetRecord(0).Password, u"old"_s);
     EXPECT_FALSE(store->Changed());
+}
+
+TEST_F(MainFormTest, PreferencesChangeTheGeneratorOnlyWithOk)
+{
+    open();
+    struct Case { const char *button; int expectedLength; };
+    for (const Case &c : {Case{"CancelBtn", 10}, Case{"OkBtn", 25}}) {
+        QTimer::singleShot(0, [&c] {
+            QWidget *pref = QApplication::activeModalWidget();
+            ASSERT_NE(pref, nullptr);
+            ASSERT_EQ(pref->objectName(), u"PrefForm"_s);
+            // Filled from the options each time it is shown.
+            EXPECT_EQ(pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->value(), 10);
+            pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->setValue(25);
+            pref->findChild<QCheckBox *>(u"UpCaseChk"_s)->setChecked(false);
+            pref->findChild<QCheckBox *>(u"AutoApplyChk"_s)->setChecked(true);
+            pref->findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+        });
+        child<QAction>(u"Preferences1"_s)->trigger();
+        EXPECT_EQ(options.autosave, c.expectedLength == 25) << c.button;
+        click(u"PassGenBtn"_s);
+        const QString made = edit(u"PassEd"_s)->text();
+        EXPECT_EQ(made.size(), c.expectedLength) << c.button;
+        if (c.expectedLength == 25) {
+            EXPECT_EQ(made, made.toLower());
+        }
+    }
 }
 
 TEST_F(MainFormTest, AutoApplyAppliesAChangedFieldWhenLeavingIt)
