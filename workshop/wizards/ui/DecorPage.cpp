@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/wizards/ui/DecorPage.h"
+
+#include "workshop/wizards/ui/FileField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QComboBox *list(const QString &name, const QStringList &items, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    return box;
+}
+
+} // namespace
+
+DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
+{
+    DefDecorGrp = new QGroupBox(u"Pre-defined values"_s, this);
+    DefDecorGrp->setObjectName(u"DefDecorGrp"_s);
+    ImportBox = list(u"ImportBox"_s, {}, DefDecorGrp);
+    NoDecorChk = checkBox(u"NoDecorChk"_s, u"...and do not change here"_s, DefDecorGrp);
+    auto *importLayout = new QHBoxLayout(DefDecorGrp);
+    importLayout->addWidget(new QLabel(u"Import decoration for this file from:"_s, DefDecorGrp));
+    importLayout->addWidget(ImportBox, 1);
+    importLayout->addWidget(NoDecorChk);
+    DefDecorGrp->hide();
+
+    m_general = new QGroupBox(u"General"_s, this);
+    UseCSSChk = checkBox(u"UseCSSChk"_s, u"Use stylesheets"_s, m_general);
+    CSSinFileChk = checkBox(u"CSSinFileChk"_s, u"Place CSS to separate file"_s, m_general);
+    CSSfilenameEd = new FileField(u"CSSfilenameEd"_s, FileField::Kind::SaveFile, asker, m_general);
+    CSSfilenameEd->setFilter(u"Style sheets files (*.css)"_s);
+    ExportCSSChk = checkBox(u"ExportCSSChk"_s, u"Do not change selected CSS file"_s, m_general);
+    auto *general = new QGridLayout(m_general);
+    general->addWidget(UseCSSChk, 0, 0);
+    general->addWidget(CSSinFileChk, 1, 0);
+    general->addWidget(CSSfilenameEd, 1, 1);
+    general->addWidget(ExportCSSChk, 2, 0, 1, 2);
+    general->setColumnStretch(1, 1);
+
+    m_background = new QGroupBox(u"Background"_s, this);
+    auto *bgColour = ColourField(u"BgColorEd"_s, asker, &BgColorEd, m_background);
+    BgPicFnEd = new FileField(u"BgPicFnEd"_s, FileField::Kind::OpenFile, asker, m_background);
+    BgPicFnEd->setFilter(u"Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)"_s);
+    BgHorizPosBox = list(u"BgHorizPosBox"_s, {u"Default"_s, u"Left"_s, u"Center"_s, u"Right"_s}, m_background);
+    BgVertPosBox = list(u"BgVertPosBox"_s, {u"Default"_s, u"Top"_s, u"Center"_s, u"Bottom"_s}, m_background);
+    BgRepeatBox = list(u"BgRepeatBox"_s, {u"Default (X,Y)"_s, u"Horizontal (X)"_s, u"Vertical (Y)"_s, u"None"_s}, m_background);
+    BgFixChk = checkBox(u"BgFixChk"_s, u"No scroll"_s, m_background);
+    auto *bg = new QFormLayout(m_background);
+    bg->addRow(u"Colour:"_s, bgColour);
+    bg->addRow(u"Picture:"_s, BgPicFnEd);
+    auto *positions = new QHBoxLayout;
+    positions->addWidget(BgHorizPosBox);
+    positions->addWidget(BgVertPosBox);
+    positions->addWidget(BgRepeatBox);
+    positions->addWidget(BgFixChk);
+    bg->addRow(u"Position:"_s, positions);
+
+    m_text = new QGroupBox(u"Text"_s, this);
+    auto *textColour = ColourField(u"TextColorEd"_s, asker, &TextColorEd, m_text);
+    FontNameBox = list(u"FontNameBox"_s, {}, m_text);
+    FontNameBox->setEditable(true);
+    FontNameBox->addItem(QString());
+    FontNameBox->addItems(QFontDatabase::families());
+    FontSzSpn = new QSpinBox(m_text);
+    FontSzSpn->setObjectName(u"FontSzSpn"_s);
+    FontSzSpn->setRange(0, 99);
+    FontSzSpn->setToolTip(u"0 = default"_s);
+    FontSzBox = list(u"FontSzBox"_s, {u"pt"_s, u"px"_s, u"em"_s}, m_text);
+    auto *text = new QFormLayout(m_text);
+    text->addRow(u"Colour:"_s, textColour);
+    text->addRow(u"Font:"_s, FontNameBox);
+    auto *size = new QHBoxLayout;
+    size->addWidget(FontSzSpn);
+    size->addWidget(FontSzBox);
+    size->addWidget(new QLabel(u"(0 = default)"_s, m_text));
+    size->addStretch(1);
+    text->addRow(u"Size:"_s, size);
+
+    m_links = new QGroupBox(u"Huperlinks"_s, this);
+    auto *links = new QFormLayout(m_links);
+    links->addRow(u"Unvisited:"_s, ColourField(u"LinkColorEd"_s, asker, &LinkColorEd, m_links));
+    links->addRow(u"Visited:"_s, ColourField(u"VLinkColorEd"_s, asker, &VLinkColorEd, m_links));
+    links->addRow(u"Active:"_s, ColourField(u"ALinkColorEd"_s, asker, &ALinkColorEd, m_links));
+    m_hlinkField = ColourField(u"HLinkColorEd"_s, asker, &HLinkColorEd, m_links);
+    links->addRow(u"Selected:"_s, m_hlinkField);
+    UndLinkChk = checkBox(u"UndLinkChk"_s, u"Underline links"_s, m_links);
+    UndHLinkChk = checkBox(u"UndHLinkChk"_s, u"Selected - reverse "_s, m_links);
+    auto *underline = new QHBoxLayout;
+    underline->addWidget(UndLinkChk);
+    underline->addWidget(UndHLinkChk);
+    links->addRow(underline);
+
+    BrowseBtn = new QPushButton(u"Browse results in"_s, this);
+    BrowseBtn->setObjectName(u"BrowseBtn"_s);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_general, 0, 0, 1, 2);
+    grid->addWidget(m_background, 1, 0, 1, 2);
+    grid->addWidget(m_text, 2, 0);
+    grid->addWidget(m_links, 2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(DefDecorGrp);
+    layout->addLayout(grid);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(BrowseBtn);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+
+    for (QCheckBox *box : {UseCSSChk, ExportCSSChk, NoDecorChk})
+        connect(box, &QCheckBox::toggled, this, &DecorPage::updateEnabled);
+    connect(CSSfilenameEd, &FileField::chosen, this, [this](const QString &path) {
+        if (QFileInfo(path).isFile())
+            ExportCSSChk->setChecked(false);
+    });
+    connect(ImportBox, &QComboBox::activated, this, &DecorPage::importChosen);
+    connect(BrowseBtn, &QPushButton::clicked, this, &DecorPage::previewRequested);
+    setAnswers(DecorAnswers());
+}
+
+void DecorPage::setExportCaption(const QString &caption) { ExportCSSChk->setText(caption); }
+
+void DecorPage::setStartFolder(const QString &folder)
+{
+    CSSfilenameEd->setStartFolder(folder);
+    BgPicFnEd->setStartFolder(folder);
+}
+
+void DecorPage::showImport(const QStringList &choices, int selected, bool noDecor, bool noDecorEnabled)
+{
+    ImportBox->clear();
+    ImportBox->addItems(choices);
+    ImportBox->setCurrentIndex(selected);
+    NoDecorChk->setChecked(noDecor);
+    NoDecorChk->setEnabled(noDecorEnabled);
+    DefDecorGrp->show();
+    updateEnabled();
+}
+
+bool DecorPage::noDecor() const { return NoDecorChk->isChecked(); }
+
+void DecorPage::setAnswers(const DecorAnswers &a)
+{
+    UseCSSChk->setChecked(a.UseCSS);
+    CSSinFileChk->setChecked(a.CSSinFile);
+    CSSfilenameEd->setText(a.CSSfilename);
+    ExportCSSChk->setChecked(a.ExportCSS);
+    BgColorEd->setText(a.BgColor);
+    BgPicFnEd->setText(a.BgPicFn);
+    BgHorizPosBox->setCurrentIndex(a.BgHorizPos);
+    BgVertPosBox->setCurrentIndex(a.BgVertPos);
+    BgRepeatBox->setCurrentIndex(a.BgRepeat);
+    BgFixChk->setChecked(a.BgFix);
+    TextColorEd->setText(a.TextColor);
+    FontNameBox->setCurrentText(a.FontName);
+    FontSzSpn->setValue(a.FontSz);
+    FontSzBox->setCurrentText(a.FontSzUnit);
+    LinkColorEd->setText(a.LinkColor);
+    VLinkColorEd->setText(a.VLinkColor);
+    ALinkColorEd->setText(a.ALinkColor);
+    HLinkColorEd->setText(a.HLinkColor);
+    UndLinkChk->setChecked(a.UndLink);
+    UndHLinkChk->setChecked(a.UndHLink);
+    updateEnabled();
+}
+
+DecorAnswers DecorPage::answers() const
+{
+    DecorAnswers a;
+    a.UseCSS = UseCSSChk->isChecked();
+    a.CSSinFile = CSSinFileChk->isChecked();
+    a.CSSfilename = CSSfilenameEd->text().trimmed();
+    a.ExportCSS = ExportCSSChk->isChecked();
+    a.BgColor = BgColorEd->text().trimmed();
+    a.BgPicFn = BgPicFnEd->text().trimmed();
+    a.BgHorizPos = BgHorizPosBox->currentIndex();
+    a.BgVertPos = BgVertPosBox->currentIndex();
+    a.BgRepeat = BgRepeatBox->currentIndex();
+    a.BgFix = BgFixChk->isChecked();
+    a.TextColor = TextColorEd->text().trimmed();
+    a.FontName = FontNameBox->currentText().trimmed();
+    a.FontSz = FontSzSpn->value();
+    a.FontSzUnit = FontSzBox->currentText();
+    a.LinkColor = LinkColorEd->text().trimmed();
+    a.VLinkColor = VLinkColorEd->text().trimmed();
+    a.ALinkColor = ALinkColorEd->text().trimmed();
+    a.HLinkColor = HLinkColorEd->text().trimmed();
+    a.UndLink = UndLinkChk->isChecked();
+    a.UndHLink = UndHLinkChk->isChecked();
+    return a;
+}
+
+void DecorPage::updateEnabled()
+{
+    const bool locked = DefDecorGrp->isVisibleTo(this) && NoDecorChk->isChecked();
+    const bool css = UseCSSChk->isChecked();
+    const bool own = !ExportCSSChk->isChecked() && !locked;
+    m_general->setEnabled(!locked);
+    for (QWidget *w : std::initializer_list<QWidget *>{CSSinFileChk, CSSfilenameEd, BgHorizPosBox,
+                                                       BgVertPosBox, BgRepeatBox, m_hlinkField,
+                                                       UndLinkChk, UndHLinkChk, FontNameBox, FontSzSpn})
+        w->setEnabled(css);
+    m_background->setEnabled(own);
+    m_text->setEnabled(own);
+    m_links->setEnabled(own);
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/wizards/ui/TProjPropForm.h"
+
+#include "platform/ProgramDir.h"
+#include "platform/ui/HelpWindow.h"
+#include "workshop/wizards/WizardHost.h"
+#include "workshop/wizards/ui/FtpAccountEdit.h"
+#include "workshop/wizards/ui/SiteTextsPanel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *parent)
+    : QDialog(parent), m_host(host), m_project(project)
+{
+    setObjectName(u"ProjPropForm"_s);
+    setWindowTitle(u"Project Default Properties"_s);
+    const ProjPropAnswers a = InitialProjProp(project);
+    m_ftp = a.FTP;
+    auto *main = new QGroupBox(u"Main"_s, this);
+    ProjNameEd = new QLineEdit(a.ProjName, main);
+    ProjNameEd->setObjectName(u"ProjNameEd"_s);
+    WWWEd = new QLineEdit(a.WWW, main);
+    WWWEd->setObjectName(u"WWWEd"_s);
+    WWWEd->setEnabled(!project.ProjUrlOne);
+    auto *ftp = new QPushButton(u"..."_s, main);
+    ftp->setObjectName(u"FTPBtn"_s);
+    ftp->setAutoDefault(false);
+    ftp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *form = new QFormLayout(main);
+    form->addRow(u"Project name (alias):"_s, ProjNameEd);
+    form->addRow(u"Default web address:"_s, WWWEd);
+    form->addRow(u"Default FTP settings:"_s, ftp);
+    m_texts = new SiteTextsPanel(host.asker(), this);
+    m_texts->setFragmentFolder(project.RootLocalPath(project.TemplateRootId));
+    m_texts->setTexts(a.texts);
+
+    auto button = [this](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    auto *ok = button(u"OkBtn"_s, u"&Ok"_s);
+    auto *cancel = button(u"CancelBtn"_s, u"&Cancel"_s);
+    auto *apply = button(u"ApplyBtn"_s, u"&Apply to All"_s);
+    auto *help = button(u"HelpBtn"_s, u"&Help"_s);
+    ok->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *b : {ok, cancel, apply, help})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(main);
+    layout->addWidget(m_texts, 1);
+    layout->addLayout(buttons);
+
+    connect(ftp, &QPushButton::clicked, this, [this] { EditFtpAccount(m_ftp, this); });
+    connect(ok, &QPushButton::clicked, this, &TProjPropForm::OkBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(apply, &QPushButton::clicked, this, &TProjPropForm::ApplyBtnClick);
+    connect(help, &QPushButton::clicked, this, [this] {
+        (new HelpWindow(ProgramDirFile(u"help/"_s), this))->showPage(u"topic33.html"_s);
+    });
+}
+
+ProjPropAnswers TProjPropForm::answers() const
+{
+    ProjPropAnswers a;
+    a.ProjName = ProjNameEd->text().trimmed();
+    a.WWW = WWWEd->text().trimmed();
+    a.FTP = m_ftp;
+    a.texts = m_texts->texts();
+    return a;
+}
+
+void TProjPropForm::OkBtnClick()
+{
+    if (ApplyProjProp(m_project, answers(), m_host))
+        accept();
+}
+
+void TProjPropForm::ApplyBtnClick()
+{
+    if (ApplyProjPropToAll(m_project, answers(), m_host))
+        accept();
+}
