@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 
 #include <cstdio>
@@ -123,6 +124,13 @@ int Run()
 
     TRecords store(KeyfoldLogin::DataFilePath(owner->alias),
                    LegacyDataFile::DataFileKeys(owner->loginKeys, options.legacyStartKey));
+    // A second window on the same records would overwrite the first one's changes.
+    QLockFile lock(store.DataFile() + u".lock"_s);
+    if (!lock.tryLock(0)) {
+        asker.error(u"The records are already open in another window of the password manager."_s,
+                    TMainForm::caption());
+        return 0;
+    }
     const LoadOutcome outcome = KeyfoldLogin::OpenRecords(
         store, *password, [&owner](bool again) { return askPreviousPassword(owner->alias, again); });
     if (outcome.state == LoadOutcome::WrongPassword)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -187,6 +188,20 @@ TEST_F(KeyfoldRunTest, WrongLogInEndsWithoutTouchingTheFile)
     EXPECT_EQ(KeyfoldStart::Run(), 0);
     EXPECT_TRUE(user.finished());
     EXPECT_EQ(messages, QStringList{u"Invalid password/username"_s});
+    EXPECT_EQ(readAll(keyfoldFile), readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
+}
+
+TEST_F(KeyfoldRunTest, RecordsOpenInOnlyOneWindowAtATime)
+{
+    configureOwner(u"secret"_s);
+    writeAll(keyfoldFile, readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
+    QLockFile other(keyfoldFile + u".lock"_s);
+    ASSERT_TRUE(other.tryLock(0));
+    QStringList messages;
+    User user({User::logIn(u"secret"_s), User::acknowledge(&messages)});
+    EXPECT_EQ(KeyfoldStart::Run(), 0);
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(messages, QStringList{u"The records are already open in another window of the password manager."_s});
     EXPECT_EQ(readAll(keyfoldFile), readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
 }
 
