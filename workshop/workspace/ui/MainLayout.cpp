@@ -3,6 +3,7 @@
 // the status bar.
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/settings/Users.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/TMessObj.h"
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -48,15 +48,6 @@ QWidget *named(QWidget *widget, const QString &name)
     return widget;
 }
 
-// A panel used as a button ("Exec", "Clear"): it looks pressed while held.
-QPushButton *panelButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setMinimumWidth(qMax(60, button->sizeHint().width()));
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    return button;
-}
 } // namespace
 
 void TMainForm::createLayout()
@@ -103,30 +94,25 @@ void TMainForm::createLayout()
 
     ConPages = new SideTabWidget;
     ConPages->setObjectName(u"ConPages"_s);
-    auto *console = named(new QWidget, u"TabSheet1"_s);
-    ConsoleEd = new QPlainTextEdit(console);
-    ConsoleEd->setObjectName(u"ConsoleEd"_s);
-    ConsoleEd->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ConsoleEd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ExecBtnPan = panelButton(u"ExecBtnPan"_s, u"Exec"_s, console);
-    ExecBtnPan->setEnabled(false);   // the console's interpreter enables it
-    auto *consoleLayout = new QHBoxLayout(console);
-    consoleLayout->setContentsMargins(0, 0, 0, 0);
-    consoleLayout->addWidget(ConsoleEd);
-    consoleLayout->addWidget(ExecBtnPan);
+    Console = new ConsoleSheet;
+    Console->setObjectName(u"TabSheet1"_s);
+    ConsoleEd = Console->ConsoleEd;
+    ExecBtnPan = Console->ExecBtnPan;
     auto *messagesSheet = named(new QWidget, u"TabSheet2"_s);
     MessList = new QListView(messagesSheet);
     MessList->setObjectName(u"MessList"_s);
     MessList->setModel(m_messages);
     MessList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(MessList, &QListView::doubleClicked, this, &TMainForm::messageActivated);
-    auto *clear = panelButton(u"Panel1"_s, u"Clear"_s, messagesSheet);
-    connect(clear, &QPushButton::clicked, m_messages, &TMessagesModel::Clear);
+    auto *clear = new PanelButton(u"Clear"_s, messagesSheet);
+    clear->setObjectName(u"Panel1"_s);
+    clear->setMinimumWidth(60);
+    connect(clear, &PanelButton::clicked, m_messages, &TMessagesModel::Clear);
     auto *messagesLayout = new QHBoxLayout(messagesSheet);
     messagesLayout->setContentsMargins(0, 0, 0, 0);
     messagesLayout->addWidget(MessList);
     messagesLayout->addWidget(clear);
-    ConPages->addTab(console, u"Console"_s);
+    ConPages->addTab(Console, u"Console"_s);
     ConPages->addTab(messagesSheet, u"Messages"_s);
 
     auto *splitter1 = new QSplitter(Qt::Vertical);

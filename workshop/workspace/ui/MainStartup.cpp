@@ -2,6 +2,8 @@
 // Start-up and close of the workshop's main window, in the order the program relies on.
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "workshop/console/RunConsole.h"
+#include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/settings/klclasses.h"
@@ -9,6 +11,7 @@
 #include "workshop/workspace/ProfilePageOptions.h"
 #include "workshop/workspace/StartAction.h"
 #include "workshop/workspace/TMessObj.h"
+#include "workshop/workspace/ui/ConsoleLink.h"
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 #include "workshop/workspace/ui/TWelcomeForm.h"
@@ -57,6 +60,16 @@ TMainForm::TMainForm(Asker &asker, QWidget *parent)
     m_messages = new TMessagesModel(this);
     createLayout();
     m_pages = new TEditPages(EditPages, m_pageOptions, m_asker, *this, this);
+    m_consoleHost = std::make_unique<WorkshopConsoleHost>(*this);
+    Console->setRunner([this](const QString &program) {
+        const TCurrentUser &user = CurrentUser();
+        ConsoleContext context{*m_consoleHost, m_asker, nullptr,
+                               TagStyle{m_pageOptions.useXhtml, m_pageOptions.lowercaseTags},
+                               ConsoleUser{user.First_Name, user.Last_Name, user.Alias,
+                                           user.Email, user.URL},
+                               {}, {}};
+        return RunConsole(program, context);
+    });
     createMenus();
     createToolBars();
     connect(m_pages, &TEditPages::statusChanged, this, &TMainForm::updateStatus);

@@ -16,12 +16,14 @@ class QLabel;
 class QListView;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
+class ConsoleSheet;
+class PanelButton;
 class TAppOnwer;
+class WorkshopConsoleHost;
 class TCurrentUser;
 class TSysUser;
 class TEditPages;
@@ -89,8 +91,9 @@ public:
     QWidget *ImgPan = nullptr;
     QTabWidget *EditPages = nullptr;
     QTabWidget *ConPages = nullptr;
+    ConsoleSheet *Console = nullptr;        // the "Console" sheet: RunConsole(), RunMacro()
     QPlainTextEdit *ConsoleEd = nullptr;
-    QPushButton *ExecBtnPan = nullptr;
+    PanelButton *ExecBtnPan = nullptr;
     QListView *MessList = nullptr;
     QTabWidget *MenuPages = nullptr;
     QToolBar *FileTB = nullptr;
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<TProject> m_project;
     PageOptions m_pageOptions;
     TEditPages *m_pages = nullptr;
+    std::unique_ptr<WorkshopConsoleHost> m_consoleHost;
     TMessagesModel *m_messages = nullptr;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;

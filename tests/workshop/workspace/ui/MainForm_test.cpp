@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/Startup.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -422,6 +424,27 @@ TEST_F(SecuredStartTest, RefusedLogInOpensNothing)
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(form.pages().PageCount(), 0);
     EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The console runs its program against the active page, with the page's own line ends.
+TEST_F(MainFormTest, ConsoleWorksOnTheActivePage)
+{
+    const QString page = freshDir(u"console"_s) + u"c.htm"_s;
+    writeAll(page, "one\r\ntwo\r\n");
+    TMainForm form(asker);
+    start(form, {page});
+    TMyEdit *editor = form.pages().ActiveEditor();
+    editor->setSelection(1, 0, 1, 3);
+    form.ConsoleEd->setPlainText(u"seltext toupper\nprint \"!\""_s);
+    EXPECT_TRUE(form.Console->RunConsole());
+    EXPECT_EQ(editor->text(), u"one\r\nTWO!\r\n"_s);
+    EXPECT_TRUE(asker.shown.isEmpty());
+    editor->setModified(false);
+    closeForm(form);
 }
 
 } // namespace
