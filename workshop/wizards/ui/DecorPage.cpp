@@ -45,7 +45,8 @@ DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
     ImportBox = list(u"ImportBox"_s, {}, DefDecorGrp);
     NoDecorChk = checkBox(u"NoDecorChk"_s, u"...and do not change here"_s, DefDecorGrp);
     auto *importLayout = new QHBoxLayout(DefDecorGrp);
-    importLayout->addWidget(new QLabel(u"Import decoration for this file from:"_s, DefDecorGrp));
+    m_importLabel = new QLabel(DefDecorGrp);
+    importLayout->addWidget(m_importLabel);
     importLayout->addWidget(ImportBox, 1);
     importLayout->addWidget(NoDecorChk);
     DefDecorGrp->hide();
@@ -152,8 +153,10 @@ void DecorPage::setStartFolder(const QString &folder)
     BgPicFnEd->setStartFolder(folder);
 }
 
-void DecorPage::showImport(const QStringList &choices, int selected, bool noDecor, bool noDecorEnabled)
+void DecorPage::showImport(const QString &caption, const QStringList &choices, int selected,
+                           bool noDecor, bool noDecorEnabled)
 {
+    m_importLabel->setText(caption);
     ImportBox->clear();
     ImportBox->addItems(choices);
     ImportBox->setCurrentIndex(selected);

@@ -34,7 +34,8 @@ public:
 
     // The import group: the choices (root aliases, then "Project default") and whether
     // "...and do not change here" applies.
-    void showImport(const QStringList &choices, int selected, bool noDecor, bool noDecorEnabled);
+    void showImport(const QString &caption, const QStringList &choices, int selected,
+                    bool noDecor, bool noDecorEnabled);
     bool noDecor() const;
     QComboBox *importBox() const { return ImportBox; }
 
@@ -48,6 +49,7 @@ private:
     QGroupBox *DefDecorGrp;
     QComboBox *ImportBox;
     QCheckBox *NoDecorChk;
+    class QLabel *m_importLabel;
     QGroupBox *m_general;
     QGroupBox *m_background;
     QGroupBox *m_text;

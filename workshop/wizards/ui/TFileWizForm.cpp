@@ -64,7 +64,7 @@ TFileWizForm::TFileWizForm(WizardHost &host, const FileWizJob &job, const QStrin
     if (project && project->GetRoot(job.rootIndex)) {
         QStringList choices = project->RootNames();
         choices << u"Project default"_s;
-        m_decor->showImport(choices, job.rootIndex, false, false);
+        m_decor->showImport(u"Import decoration for this file from:"_s, choices, job.rootIndex, false, false);
         m_decor->setStartFolder(project->GetRootDir());
         const QString fragments = project->RootLocalPath(project->TemplateRootId);
         ToHeadFnEd->setStartFolder(fragments);

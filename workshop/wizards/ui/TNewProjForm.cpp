@@ -5,7 +5,7 @@
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/ui/DecorPage.h"
 #include "workshop/wizards/ui/FileField.h"
-#include "workshop/wizards/ui/FtpAccountEdit.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
 #include "workshop/wizards/ui/TFileWizForm.h"
 
@@ -278,7 +278,7 @@ void TNewProjForm::domainAnswered()
 
 void TNewProjForm::FTPBtnClick()
 {
-    EditFtpAccount(m_answers.FTP, this);
+    EditFtpSettings(m_answers.FTP, this);
 }
 
 void TNewProjForm::setAnswers(const NewProjAnswers &a)

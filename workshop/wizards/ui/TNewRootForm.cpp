@@ -3,7 +3,7 @@
 
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/ui/DecorPage.h"
-#include "workshop/wizards/ui/FtpAccountEdit.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
 
 #include <QCheckBox>
@@ -69,7 +69,7 @@ TNewRootForm::TNewRootForm(WizardHost &host, TProject &project, TProjectRoot *ro
     m_decor->setStartFolder(project.GetRootDir());
     QStringList choices = project.RootNames();
     choices << u"Project default"_s;
-    m_decor->showImport(choices, root ? root->RootID : int(choices.size()) - 1, !root, !root);
+    m_decor->showImport(u"Import values for this root from:"_s, choices, root ? root->RootID : int(choices.size()) - 1, !root, !root);
     auto *decorLayout = new QVBoxLayout(decor);
     decorLayout->addWidget(m_decor);
     Pages->addWidget(decor);
@@ -83,7 +83,7 @@ TNewRootForm::TNewRootForm(WizardHost &host, TProject &project, TProjectRoot *ro
     UploadChk->setEnabled(!isTemplate);
     FTPBtn->setEnabled(a.Upload);
     connect(UploadChk, &QCheckBox::toggled, FTPBtn, &QPushButton::setEnabled);
-    connect(FTPBtn, &QPushButton::clicked, this, [this] { EditFtpAccount(m_ftp, this); });
+    connect(FTPBtn, &QPushButton::clicked, this, [this] { EditFtpSettings(m_ftp, this); });
     connect(m_decor, &DecorPage::importChosen, this, &TNewRootForm::importDecoration);
     if (!root) {
         // The folder follows the alias until the user types his own.

@@ -4,7 +4,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/ui/HelpWindow.h"
 #include "workshop/wizards/WizardHost.h"
-#include "workshop/wizards/ui/FtpAccountEdit.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
 
 #include <QFormLayout>
@@ -60,7 +60,7 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     layout->addWidget(m_texts, 1);
     layout->addLayout(buttons);
 
-    connect(ftp, &QPushButton::clicked, this, [this] { EditFtpAccount(m_ftp, this); });
+    connect(ftp, &QPushButton::clicked, this, [this] { EditFtpSettings(m_ftp, this); });
     connect(ok, &QPushButton::clicked, this, &TProjPropForm::OkBtnClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(apply, &QPushButton::clicked, this, &TProjPropForm::ApplyBtnClick);

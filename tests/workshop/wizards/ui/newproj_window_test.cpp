@@ -6,7 +6,7 @@
 
 #include "platform/ProgramDir.h"
 #include "tests/support/TestSupport.h"
-#include "workshop/wizards/ui/FtpAccountEdit.h"
+#include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/TFileWizForm.h"
 #include "workshop/wizards/ui/TNewProjForm.h"
 
@@ -29,11 +29,6 @@ namespace {
 TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
 {
     WizardTestHost host;
-    SetFtpAccountEditor([](TFTPInfo &account, QWidget *) {
-        account.Server = u"ftp.demo.example"_s;
-        account.User = u"demo"_s;
-        return true;
-    });
     const QString dir = TestSupport::freshDir(u"window"_s) + u"MySite"_s;
     const QString frags = TestSupport::freshDir(u"wfrags"_s);
     TestSupport::writeAll(frags + u"counter.htm"_s, "<!-- counter -->\r\n");
@@ -47,7 +42,14 @@ TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
     setText(&form, u"DirEd"_s, dir);
     setText(&form, u"FilenameEd"_s, u"demo"_s);
     setText(&form, u"ProjNameEd"_s, u"Demo"_s);
-    click(&form, u"FTPBtn"_s);
+    whileModal([&] { click(&form, u"FTPBtn"_s); },
+               [&](QWidget *modal) {
+                   auto *ftp = qobject_cast<TFtpSetupForm *>(modal);
+                   ASSERT_TRUE(ftp);
+                   ftp->HostEd->setText(u"ftp.demo.example"_s);
+                   ftp->LoginEd->setText(u"demo"_s);
+                   ftp->OkBtn->click();
+               });
     grab(&form, u"newproj1"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);   // create the folder
     click(&form, u"NextBtn"_s);
