@@ -87,11 +87,15 @@ QWidget *TTableForm::makeSettings()
     auto *ce = new QGridLayout(cells);
     // The captions say what each attribute does: CELLSPACING is the space between cells,
     // CELLPADDING the space from a cell's border to its content.
-    ce->addWidget(new QLabel(u"Space between cells"_s, cells), 0, 0);
-    ce->addWidget(spin(u"SpacingSpn"_s, 0, 99, 0), 0, 1);
+    auto *SpacingLbl = new QLabel(u"Space between cells"_s, cells);
+    SpacingLbl->setBuddy(spin(u"SpacingSpn"_s, 0, 99, 0));
+    auto *PaddingLbl = new QLabel(u"Space from cell to border"_s, cells);
+    PaddingLbl->setBuddy(spin(u"PaddingSpn"_s, 0, 99, 0));
+    ce->addWidget(SpacingLbl, 0, 0);
+    ce->addWidget(SpacingLbl->buddy(), 0, 1);
     ce->addWidget(new QLabel(u"px"_s, cells), 0, 2);
-    ce->addWidget(new QLabel(u"Space from cell to border"_s, cells), 1, 0);
-    ce->addWidget(spin(u"PaddingSpn"_s, 0, 99, 0), 1, 1);
+    ce->addWidget(PaddingLbl, 1, 0);
+    ce->addWidget(PaddingLbl->buddy(), 1, 1);
     ce->addWidget(new QLabel(u"px"_s, cells), 1, 2);
     ce->addWidget(check(u"EmptyChk"_s, u"Show empty cells"_s), 2, 0, 1, 3);
 
