@@ -52,10 +52,11 @@ int main(int argc, char **argv)
                      launcher, &background);
     asker.setParent(&wizard);
     wizard.setWindowModality(Qt::ApplicationModal);
-    QObject::connect(&wizard, &QDialog::finished, &app, &QApplication::quit);
+    // exit() rather than quit(): quitting closes the windows, and closing the wizard asks
+    // whether to leave the setup.
+    QObject::connect(&wizard, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
     wizard.show();
-    if (selfTest) {
-        QTimer::singleShot(0, &app, &QApplication::quit);
-    }
+    if (selfTest)
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

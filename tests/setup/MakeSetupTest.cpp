@@ -23,6 +23,24 @@ using namespace TestSupport;
 
 namespace {
 
+// Runs `program` offscreen in self-test mode from its own folder; its exit code, or -1.
+int selfTest(const QString &program)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"WEBORIA_PROGRAM_DIR"_s);
+    env.insert(u"WEBORIA_SELF_TEST"_s, u"1"_s);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    process.setProcessEnvironment(env);
+    process.start(program, {});
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 class RecordingLauncher : public SetupLauncher
 {
 public:
@@ -47,6 +65,8 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
     for (const char *file : {"tarvosetup.ini", "unwize.ini", "readme.txt", "workshop.zip"})
         EXPECT_TRUE(QFileInfo::exists(dir + QString::fromLatin1(file))) << file;
     EXPECT_TRUE(QFileInfo(dir + u"setwell"_s).isExecutable());
+    // The installer starts up with the script beside it (background and wizard), and quits.
+    EXPECT_EQ(selfTest(dir + u"setwell"_s), 0);
 
     // The installer as started from that folder, with every default of its wizard.
     const SetupStores stores{Registry::hiveFile(RegistryRoot::CurrentUser),
@@ -82,15 +102,7 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
     EXPECT_TRUE(QFileInfo::exists(DesktopEntry::applicationsDir() + u"Weboria (uninstaller).desktop"_s));
 
     // The installed workshop starts from its own folder.
-    QProcess kl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"WEBORIA_PROGRAM_DIR"_s);
-    env.insert(u"WEBORIA_SELF_TEST"_s, u"1"_s);
-    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    kl.setProcessEnvironment(env);
-    kl.start(home + u"/kl"_s, {});
-    ASSERT_TRUE(kl.waitForFinished(60000));
-    EXPECT_EQ(kl.exitCode(), 0) << kl.readAllStandardError().toStdString();
+    EXPECT_EQ(selfTest(home + u"/kl"_s), 0);
 
     // Everything the log lists goes again, whatever the workshop wrote itself.
     const IniFile log(home + u"/install.log"_s);
