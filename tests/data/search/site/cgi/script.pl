@@ -1,0 +1,3 @@
+#!/usr/bin/perl
+print "cat\n";
+# cat food

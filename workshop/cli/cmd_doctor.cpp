@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// klc doctor PROJECT.klp: blank, missing and newer files of a project, and broken links.
+#include "workshop/cli/KlcCommand.h"
+
+#include "platform/ScriptedAsker.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/search/ProjectDoctor.h"
+#include "workshop/search/SearchHost.h"
+#include "workshop/search/ToolProject.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Name = u"doctor"_s;
+
+QString usage()
+{
+    return u"Usage: klc doctor PROJECT.klp [--fix] [--blank] [--missing] [--dates] [--links]\n\n"
+           "Checks every file of the project and prints one line per finding:\n"
+           "  --blank    \"Find blank file: \" + full name (0 bytes, or missing)\n"
+           "  --missing  \"Find non-existing file: \" + full name\n"
+           "  --dates    \"Find modified file: \" + full name (newer on disk than the project says)\n"
+           "  --links    \"Find broken link: \" + page + \" -> \" + target, with line and column:\n"
+           "             an href, src or CSS url() of an HTML or CSS file that points into the\n"
+           "             site and names no existing file\n"
+           "Without a check option the first three checks run.\n\n"
+           "  --fix      cure what was found: blank files are deleted from the disk and the\n"
+           "             project, missing files removed from the project, dates corrected; the\n"
+           "             project file is saved. Broken links are only listed.\n\n"
+           "Exit status: 0 nothing found, 1 something found, 2 bad usage or a missing or broken\n"
+           "project.\n"_s;
+}
+
+// Findings go to standard output as they are found; the messages list has no jump here.
+class PrintSink : public MessageSink
+{
+public:
+    void addMessage(const QString &, int, int, int, int) override {}
+};
+
+int runDoctor(const QStringList &args)
+{
+    DoctorRequest request;
+    request.action = DoctorRequest::DetectOnly;
+    QStringList positional;
+    for (const QString &a : args) {
+        if (a == u"--fix")
+            request.action = DoctorRequest::AutoCure;
+        else if (a == u"--blank")
+            request.blankFiles = true;
+        else if (a == u"--missing")
+            request.missingFiles = true;
+        else if (a == u"--dates")
+            request.dates = true;
+        else if (a == u"--links")
+            request.links = true;
+        else if (a.startsWith(u"--"))
+            return Klc::usageError(Name, u"unknown option "_s + a + u"; 'klc doctor --help' tells more"_s);
+        else
+            positional << a;
+    }
+    if (positional.size() != 1)
+        return Klc::usageError(Name, u"expects one project file; 'klc doctor --help' tells more"_s);
+    if (!request.anyCheck())
+        request.blankFiles = request.missingFiles = request.dates = true;
+
+    Result<ToolProject> loaded = loadToolProject(positional.first());
+    if (!loaded)
+        return Klc::usageError(Name, loaded.error());
+    TProject &project = *loaded->project;
+
+    ConsoleAsker asker;
+    PrintSink sink;
+    QByteArray out;
+    const DoctorResult result = ::runDoctor(project, request, asker, sink, nullptr,
+                                            [&out](const QString &entry) { out += entry.toUtf8() + '\n'; });
+    Klc::writeStdout(out);
+    if (project.Modified) {
+        if (const Status saved = project.SaveToFile(); !saved)
+            return Klc::usageError(Name, saved.error());
+    }
+    return result.total() > 0 ? 1 : 0;
+}
+
+const KlcCommandRegistrar registrar({Name, u"check a project for blank, missing and changed files"_s,
+                                     usage(), runDoctor});
+
+} // namespace

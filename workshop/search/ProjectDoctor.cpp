@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/ProjectDoctor.h"
+
+#include "platform/Asker.h"
+#include "workshop/project/DayCount.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/search/LinkCheck.h"
+#include "workshop/search/SearchHost.h"
+#include "workshop/search/SearchTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace SearchTexts;
+
+namespace {
+
+// Diskless removal of a missing file, or deletion from the disk too for a blank one.
+class Doctor
+{
+public:
+    Doctor(TProject &project, const DoctorRequest &request, Asker &asker, MessageSink &messages,
+           DoctorTree *tree, const std::function<void(const QString &)> &onFinding)
+        : m_project(project), m_request(request), m_asker(asker), m_messages(messages), m_tree(tree),
+          m_onFinding(onFinding)
+    {
+    }
+
+    int run()
+    {
+        for (int r = 0; r < m_project.NumRoots(); ++r) {
+            TProjectRoot *root = m_project.GetRoot(r);
+            if (root->NameRefused)
+                continue;
+            // Removal renumbers the later files: walk by index, stepping only past kept ones.
+            for (int u = 0; u < root->NumUnits();) {
+                TUnit *unit = root->unit(u);
+                if (unit->IsOpen || unit->NameRefused || unit->Path.isEmpty() || examine(*root, *unit))
+                    ++u;
+            }
+        }
+        return m_found;
+    }
+
+private:
+    // False when the file was removed.
+    bool examine(TProjectRoot &root, TUnit &unit)
+    {
+        const QFileInfo info(unit.Path);
+        const bool exists = info.exists();
+        if (m_request.dates && exists) {
+            const TDateTime onDisk = DayCount::fromDateTime(info.lastModified());
+            if (onDisk - unit.Modified > 0.0001) {
+                ++m_found;
+                if (decide(AskDate, ModifiedEntry, unit))
+                    unit.Modified = onDisk;
+            }
+        }
+        if (m_request.blankFiles && (!exists || info.size() == 0)) {
+            ++m_found;
+            if (decide(AskDelete, BlankEntry, unit) && remove(root, unit, true))
+                return false;
+        }
+        if (m_request.missingFiles && !exists) {
+            ++m_found;
+            if (decide(AskDelete, MissingEntry, unit) && remove(root, unit, false))
+                return false;
+        }
+        return true;
+    }
+
+    // True when the finding is to be cured now.
+    bool decide(const char16_t *question, const char16_t *entry, const TUnit &unit)
+    {
+        if (m_onFinding)
+            m_onFinding(QString::fromUtf16(entry) + unit.Path);
+        switch (m_request.action) {
+        case DoctorRequest::AutoCure:
+            return true;
+        case DoctorRequest::AskForCure:
+            return m_asker.ask(AskIcon::Question, QString::fromUtf16(question) + unit.Path,
+                               AskButtons::YesNo) == AskAnswer::Yes;
+        case DoctorRequest::DetectOnly:
+            m_messages.addMessage(QString::fromUtf16(entry) + unit.Path, 0, unit.RootIndex, unit.Index, 0);
+            return false;
+        }
+        return false;
+    }
+
+    bool remove(TProjectRoot &root, TUnit &unit, bool fromDisk)
+    {
+        if (m_tree && !m_tree->selectUnitNode(unit)) {
+            m_asker.error(QString::fromUtf16(NodeMissing));
+            return false;
+        }
+        if (fromDisk && QFileInfo::exists(unit.Path))
+            QFile::remove(unit.Path);
+        std::unique_ptr<TUnit> removed = m_project.RemoveUnit(&unit, &root);
+        if (m_tree && removed)
+            m_tree->deleteUnitNode(*removed);
+        return true;
+    }
+
+    TProject &m_project;
+    const DoctorRequest &m_request;
+    Asker &m_asker;
+    MessageSink &m_messages;
+    DoctorTree *m_tree;
+    const std::function<void(const QString &)> &m_onFinding;
+    int m_found = 0;
+};
+
+} // namespace
+
+DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
+                       MessageSink &messages, DoctorTree *tree,
+                       const std::function<void(const QString &)> &onFinding)
+{
+    DoctorResult result;
+    result.found = Doctor(project, request, asker, messages, tree, onFinding).run();
+    if (result.found > 0 && request.action != DoctorRequest::DetectOnly)
+        project.Modified = true;
+    if (request.links) {
+        for (const LinkCheck::BrokenLink &link : LinkCheck::findBrokenLinks(project)) {
+            const QString entry = QString::fromUtf16(BrokenLinkEntry) + link.page + u" -> "_s + link.target;
+            messages.addMessage(entry, link.column, link.rootIndex, link.unitIndex, link.line);
+            if (onFinding)
+                onFinding(entry + u" (line %1, column %2)"_s.arg(link.line).arg(link.column));
+            ++result.brokenLinks;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Asker;
+class DoctorTree;
+class MessageSink;
+class TProject;
+
+// What the project doctor checks and what it does on a finding.
+struct DoctorRequest
+{
+    enum Action { AutoCure = 0, AskForCure = 1, DetectOnly = 2 };
+
+    bool blankFiles = false;     // "Delete blank files from project"
+    bool missingFiles = false;   // "Delete non-existing files from project"
+    bool dates = false;          // "Conform data modifycation"
+    bool links = false;          // "Check links and pictures" (only listed, never cured)
+    Action action = AutoCure;
+
+    bool anyCheck() const { return blankFiles || missingFiles || dates || links; }
+};
+
+struct DoctorResult
+{
+    int found = 0;          // findings of the three file checks
+    int brokenLinks = 0;
+    int total() const { return found + brokenLinks; }
+};
+
+// Examines every file of every root once, in project order, skipping files open in a page
+// and files whose name was refused when the project was read. Per file, in this order:
+//  dates    the file exists and is more than 0.0001 day newer on disk than its Modified
+//           date: the date is set to the disk's;
+//  blank    the file has 0 bytes (a missing file counts as 0): it is deleted from the disk
+//           and from the project;
+//  missing  the file does not exist: it is removed from the project.
+// AutoCure cures, AskForCure asks first (Yes/No), DetectOnly adds "Find ... file: " + full
+// name to the messages list. A file removed by one check is not examined by the next.
+// Removing needs the file's tree node when `tree` is given ("Указанный файл не найден в
+// проекте!" otherwise, nothing removed). The project is marked modified when anything was
+// found and the action is not DetectOnly. Broken links are listed after the file checks.
+// `onFinding`, when given, hears the entry text of every finding in every mode.
+DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
+                       MessageSink &messages, DoctorTree *tree,
+                       const std::function<void(const QString &)> &onFinding = {});

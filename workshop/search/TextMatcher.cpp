@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/TextMatcher.h"
+
+using namespace Qt::StringLiterals;
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions &options)
+{
+    if (findText.isEmpty())
+        return Result<TextMatcher>::failure(u"Не указан текст для поиска!"_s);
+    TextMatcher matcher;
+    matcher.m_text = findText;
+    matcher.m_options = options;
+    if (options.regex) {
+        // Pages hold CR LF; files may hold LF: every common line end ends a line.
+        matcher.m_regex.setPattern(u"(*ANYCRLF)"_s + findText);
+        matcher.m_regex.setPatternOptions(QRegularExpression::MultilineOption
+                                          | QRegularExpression::UseUnicodePropertiesOption);
+        if (!matcher.m_regex.isValid()) {
+            const qsizetype offset = std::max<qsizetype>(0, matcher.m_regex.patternErrorOffset() - 10);
+            return Result<TextMatcher>::failure(u"Ошибка в регулярном выражении: %1 (позиция %2)"_s
+                                                    .arg(matcher.m_regex.errorString())
+                                                    .arg(offset + 1));
+        }
+        matcher.m_regex.optimize();
+    }
+    return matcher;
+}
+
+bool TextMatcher::wordBounded(QStringView text, qsizetype start, qsizetype length) const
+{
+    if (start > 0 && isWordCharacter(text[start - 1]))
+        return false;
+    const qsizetype end = start + length;
+    return end >= text.size() || !isWordCharacter(text[end]);
+}
+
+std::optional<TextHit> TextMatcher::plainAt(QStringView text, qsizetype from) const
+{
+    const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const qsizetype n = m_text.size();
+    for (qsizetype at = text.indexOf(m_text, from, cs); at >= 0; at = text.indexOf(m_text, at + 1, cs)) {
+        if (!m_options.wholeWord || wordBounded(text, at, n))
+            return TextHit{at, n};
+    }
+    return std::nullopt;
+}
+
+std::optional<TextHit> TextMatcher::next(QStringView text, qsizetype from) const
+{
+    if (from > text.size())
+        return std::nullopt;
+    if (!m_options.regex)
+        return plainAt(text, from);
+    const QRegularExpressionMatch match = m_regex.match(text, from);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return TextHit{match.capturedStart(), match.capturedLength()};
+}
+
+std::optional<TextHit> TextMatcher::previous(QStringView text, qsizetype before) const
+{
+    before = std::min(before, text.size());
+    if (m_options.regex) {
+        std::optional<TextHit> last;
+        forEach(text.first(before), [&last](const TextHit &hit) {
+            last = hit;
+            return true;
+        });
+        return last;
+    }
+    const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const qsizetype n = m_text.size();
+    if (before < n)
+        return std::nullopt;
+    for (qsizetype at = text.lastIndexOf(m_text, before - n, cs); at >= 0;
+         at = at > 0 ? text.lastIndexOf(m_text, at - 1, cs) : -1) {
+        if (!m_options.wholeWord || wordBounded(text, at, n))
+            return TextHit{at, n};
+    }
+    return std::nullopt;
+}
+
+void TextMatcher::forEach(QStringView text, const std::function<bool(const TextHit &)> &visit) const
+{
+    if (!m_options.regex) {
+        for (auto hit = plainAt(text, 0); hit; hit = plainAt(text, hit->end())) {
+            if (!visit(*hit))
+                return;
+        }
+        return;
+    }
+    QRegularExpressionMatchIterator it = m_regex.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!visit(TextHit{match.capturedStart(), match.capturedLength()}))
+            return;
+    }
+}
+
+QList<TextHit> TextMatcher::findAll(QStringView text) const
+{
+    QList<TextHit> hits;
+    forEach(text, [&hits](const TextHit &hit) {
+        hits.append(hit);
+        return true;
+    });
+    return hits;
+}
+
+QString TextMatcher::replaceAll(QStringView text, const QString &replacement, qsizetype *count) const
+{
+    QString result;
+    qsizetype copied = 0;
+    qsizetype hits = 0;
+    forEach(text, [&](const TextHit &hit) {
+        if (hits == 0)
+            result.reserve(text.size());
+        result += text.sliced(copied, hit.start - copied);
+        result += replacement;
+        copied = hit.end();
+        ++hits;
+        return true;
+    });
+    if (count)
+        *count = hits;
+    if (hits == 0)
+        return text.toString();
+    result += text.sliced(copied);
+    return result;
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/ToolProject.h"
+
+#include "platform/TextFile.h"
+#include "workshop/project/ToolAsker.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/project/klPfile.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+ToolProject::ToolProject() = default;
+ToolProject::ToolProject(ToolProject &&) noexcept = default;
+ToolProject::~ToolProject() = default;
+
+Result<ToolProject> loadToolProject(const QString &path)
+{
+    const auto bad = [&path](const QString &why) { return Result<ToolProject>::failure(path + u": "_s + why); };
+    if (!QFileInfo(path).isFile())
+        return bad(u"no such file"_s);
+    Result<QStringList> lines = TextFile::readSuiteLines(path);
+    if (!lines)
+        return bad(lines.error());
+    if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
+        return bad(u"an old-format project; 'klc import' converts it"_s);
+    if (lines->value(0).trimmed() != QString::fromUtf16(ProjectFile::Signature))
+        return bad(u"not a project file"_s);
+
+    ToolProject loaded;
+    loaded.asker = std::make_unique<ToolAsker>();
+    TProjectEnvironment env;
+    env.asker = loaded.asker.get();
+    env.backups = false;
+    loaded.project = std::make_unique<TProject>(QString(), true, QString(), QString(), QString(), env);
+    if (const Status status = loaded.project->LoadFromFile(QFileInfo(path).absoluteFilePath()); !status)
+        return bad(status.error().isEmpty() ? u"not loaded"_s : status.error());
+    return loaded;
+}
