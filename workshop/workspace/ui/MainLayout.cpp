@@ -3,6 +3,7 @@
 // the status bar.
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "workshop/collections/ui/ComponentPalette.h"
 #include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/settings/Users.h"
 #include "workshop/workspace/PageRules.h"
@@ -182,9 +183,8 @@ void TMainForm::createToolBars()
     button(BrowseTB, u"Other11"_s, u"Over1"_s, QStyle::SP_MediaPlay);
     button(BrowseTB, u"Other21"_s, u"Over2"_s, QStyle::SP_MediaSeekForward);
     PaletteTB = bar(u"PaletteTB"_s, u"Palette"_s);
-    MenuPages = new QTabWidget;
+    MenuPages = ComponentPalette::CreateMenuPages(PaletteTB);
     MenuPages->setObjectName(u"MenuPages"_s);
-    MenuPages->setDocumentMode(true);
     PaletteTB->addWidget(MenuPages);
     PaletteTB->hide();   // shown when the palette has collections
 }

@@ -2,6 +2,7 @@
 // Start-up and close of the workshop's main window, in the order the program relies on.
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "workshop/collections/ui/ComponentPalette.h"
 #include "workshop/console/RunConsole.h"
 #include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/project/klPclasses.h"
@@ -133,6 +134,10 @@ void TMainForm::createSequence()
     m_pages->SkipChangeCheck = true;
     QApplication::setApplicationName(u"KLW3"_s);
     setWindowTitle(u"Tarvo Pagekiln 3.5.2 Professional"_s);
+    m_palette = new ComponentPalette(MenuPages, menu(u"CommandMPM"_s), m_asker,
+                                     [this](const QString &macro) { Console->RunMacro(macro); },
+                                     {}, this);
+    m_palette->BuildPalette();
     setProjectShown(false);
     TSysUser &sys = m_settings->SysUser;
     sys.recentMenuChanged = [this] { BuildRecentMenu(); };

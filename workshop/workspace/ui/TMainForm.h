@@ -20,6 +20,7 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
+class ComponentPalette;
 class ConsoleSheet;
 class PanelButton;
 class TAppOnwer;
@@ -70,6 +71,9 @@ public:
     TSysUser &SysUser();
     const PageOptions &pageOptions() const { return m_pageOptions; }
     void addProjectObserver(TProjectObserver *observer);
+    // The component palette and the "&Command" menu (Rebuild() after the collections in
+    // use changed, then applyUserOptions()).
+    ComponentPalette &palette() { return *m_palette; }
 
     // Opens a ".klp" file as the project, anything else in a new page.
     bool OpenFileOrProject(const QString &fileName);
@@ -176,6 +180,7 @@ private:
     PageOptions m_pageOptions;
     TEditPages *m_pages = nullptr;
     std::unique_ptr<WorkshopConsoleHost> m_consoleHost;
+    ComponentPalette *m_palette = nullptr;
     TMessagesModel *m_messages = nullptr;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListView>
 #include <QMenu>
@@ -92,6 +94,11 @@ protected:
     {
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WEBORIA_PROGRAM_DIR"})
             qputenv(name, freshDir(QString::fromLatin1(name)).toLocal8Bit());
+        // The collections an installation ships, for the palette.
+        const QString source = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages/"_s;
+        QDir().mkpath(ProgramDirFile(u"packages"_s));
+        for (const QString &name : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + name, ProgramDirFile(u"packages/"_s + name));
     }
     ScriptedAsker asker;
 };
