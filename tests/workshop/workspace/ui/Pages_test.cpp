@@ -13,7 +13,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -357,6 +360,28 @@ TEST_F(PagesTest, PasteKeysUseThePagesPaste)
     EXPECT_EQ(editor->undoSteps(), 2);
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), u"[a\tb\r\nc]"_s);
+}
+
+} // namespace
+
+namespace {
+
+// Files dragged from the file manager onto a page are reported by name, not inserted.
+TEST_F(PagesTest, FilesDroppedOnAPageAreReported)
+{
+    TMyEdit *editor = pages.NewPage();
+    editor->loadText(u"text"_s);
+    QSignalSpy dropped(&pages, &TEditPages::filesDropped);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(u"/tmp/a.htm"_s), QUrl::fromLocalFile(u"/tmp/b.klp"_s)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor->viewport(), &drop);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{u"/tmp/a.htm"_s, u"/tmp/b.klp"_s}));
+    EXPECT_EQ(editor->text(), u"text"_s);
 }
 
 } // namespace
