@@ -15,6 +15,7 @@ void WizardHost::openPage(const QString &, int, int) {}
 void WizardHost::unitAdded(TUnit &) {}
 void WizardHost::rootAdded(TProjectRoot &) {}
 void WizardHost::rootChanged(TProjectRoot &) {}
+void WizardHost::dirAdded(TProjectRoot &, TDir &, const QString &) {}
 void WizardHost::closeProject() {}
 bool WizardHost::openProject(const QString &) { return true; }
 

@@ -29,6 +29,8 @@ public:
     // A file, folder or root joined the open project: the tree shows it.
     virtual void unitAdded(TUnit &unit);
     virtual void rootAdded(TProjectRoot &root);
+    // A folder (`subDir` empty) or a sub-folder of `dir` was made in `root`.
+    virtual void dirAdded(TProjectRoot &root, TDir &dir, const QString &subDir);
     // A root's alias or type changed: its tree node follows.
     virtual void rootChanged(TProjectRoot &root);
     // The "Add file to project" dialog for a file chosen outside the project, preset as

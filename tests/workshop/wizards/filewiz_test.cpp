@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page header wizard's texts: exact pages for the option combinations, each checked
 // by tidy for its doctype; the style text; writing a page in and out of a project.
+#include "TidyCheck.h"
 #include "WizardTestHost.h"
 
 #include "platform/TextFile.h"
@@ -8,7 +9,6 @@
 #include "workshop/wizards/filewiz.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <functional>
 
@@ -37,21 +37,6 @@ FileWizAnswers homePage()
 
 const PageSyntax Plain{false, false, u"Russian"_s, u"Ivan Petrov"_s};
 
-// tidy's verdict on a page: exit status 0 clean, 1 warnings, 2 errors; with its messages.
-std::pair<int, QString> tidy(const QString &page, bool xml)
-{
-    const QString file = TestSupport::scratchDir() + u"tidy.html"_s;
-    TestSupport::writeAll(file, page.toUtf8());
-    QProcess p;
-    QStringList args{u"-q"_s, u"-e"_s, u"-utf8"_s};
-    if (xml)
-        args << u"-xml"_s;
-    p.start(u"tidy"_s, args << file);
-    if (!p.waitForStarted() || !p.waitForFinished())
-        return {-1, u"tidy did not run"_s};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
-}
-
 struct PageCase
 {
     const char *name;
@@ -70,8 +55,9 @@ TEST_P(PageTest, ExactTextAndWellFormed)
     GetParam().set(a, syntax);
     const QString page = ComposePage(a, syntax, a.decor.CSSinFile ? a.decor.CSSfilename : QString());
     EXPECT_EQ(page, lines(GetParam().expected));
-    const auto [status, messages] = tidy(page, GetParam().xml);
-    EXPECT_EQ(status, 0) << messages.toStdString();
+    const QString file = TestSupport::scratchDir() + u"tidy.html"_s;
+    TestSupport::writeAll(file, page.toUtf8());
+    EXPECT_TRUE(TidyClean(file, GetParam().xml));
 }
 
 const QStringList DefaultStyle{u"<STYLE TYPE=\"text/css\"><!--"_s, u"BODY {"_s,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The new project wizard: step checks, the frameset page, and a whole project built on
 // disk and read back by `klc show`.
+#include "TidyCheck.h"
 #include "WizardTestHost.h"
 
 #include "platform/ProgramDir.h"
@@ -183,6 +184,8 @@ TEST(NewProjectBuild, WholeProjectOnDiskAndListedByKlc)
                                 u"MainRoot/hidden.htm"_s, u"CgiRoot"_s, u"FtpRoot"_s, u"ImgRoot"_s,
                                 u"Шаблон/head.htm"_s, u"Шаблон/body.htm"_s})
         EXPECT_TRUE(QFileInfo::exists(dir + u'/' + file)) << file.toStdString();
+    EXPECT_TRUE(TidyClean(dir + u"/MainRoot/index.htm"_s));
+    EXPECT_TRUE(TidyClean(dir + u"/MainRoot/menu.htm"_s));
     const QByteArray index = TestSupport::readAll(dir + u"/MainRoot/index.htm"_s);
     EXPECT_TRUE(index.contains("<FRAMESET COLS=\"150,*\">")) << index.constData();
     EXPECT_TRUE(index.contains(" <FRAME NAME=\"HiddenFrame\" SRC=\"hidden.htm\" NORESIZE SCROLLING=\"No\">"));

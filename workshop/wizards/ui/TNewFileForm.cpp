@@ -59,6 +59,7 @@ TNewFileForm::TNewFileForm(WizardHost &host, QWidget *parent)
     : WizardDialog(u"NewFileForm"_s, parent), m_host(host), m_editorPath(templateEditorPath())
 {
     setWindowTitle(u"Create new file"_s);
+    resize(640, 560);
     Pages->addWidget(templatesPage());
     Pages->addWidget(projectPage());
     Pages->addWidget(anywherePage());
@@ -335,6 +336,9 @@ void TNewFileForm::newFolder(bool subFolder)
         m_host.asker().error(added.error());
         return;
     }
+    TDir *made = dir ? dir : project->FindDir(root->RootID, name->trimmed());
+    if (made)
+        m_host.dirAdded(*root, *made, dir ? name->trimmed() : QString());
     const QString keepDir = dir ? dir->Name : name->trimmed();
     rootChosen();
     DirBox->setCurrentText(keepDir);

@@ -21,6 +21,7 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
 {
     setObjectName(u"ProjPropForm"_s);
     setWindowTitle(u"Project Default Properties"_s);
+    setMinimumWidth(520);
     const ProjPropAnswers a = InitialProjProp(project);
     m_ftp = a.FTP;
     auto *main = new QGroupBox(u"Main"_s, this);

@@ -78,14 +78,22 @@ TEST(NewFileWindow, ShippedTemplatesAndACopyIntoTheProject)
     EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Готово"_s);
     EXPECT_EQ(control<QComboBox>(&form, u"RootBox"_s)->currentText(), u"MainRoot"_s);
     EXPECT_EQ(control<QComboBox>(&form, u"FEBox"_s)->currentText(), u"htm"_s);
+    host.scripted.queueText(u"../up"_s);   // refused: it would leave the root
+    click(&form, u"NewDirBtn"_s);
+    EXPECT_TRUE(host.scripted.texts().last().contains(u"за пределы папки проекта"_s));
+    host.scripted.queueText(u"docs"_s);
+    click(&form, u"NewDirBtn"_s);
+    EXPECT_EQ(control<QComboBox>(&form, u"DirBox"_s)->currentText(), u"docs"_s);
+    EXPECT_TRUE(QFileInfo(dir + u"MainRoot/docs"_s).isDir());
     setText(&form, u"FNEd"_s, u"about"_s);
     grab(&form, u"newfile2"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);   // add the associated files
     click(&form, u"NextBtn"_s);
     EXPECT_EQ(form.result(), QDialog::Accepted) << host.scripted.texts().join(u'|').toStdString();
-    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/about.htm"_s));
-    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/logo.png"_s));
-    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/site.css"_s));
+    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/docs/about.htm"_s));
+    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/docs/logo.png"_s));
+    EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/docs/site.css"_s));
+    EXPECT_EQ(project.GetRoot(0)->unit(0)->Dir, u"docs"_s);
     EXPECT_EQ(project.GetRoot(0)->NumUnits(), 3);
 }
 
