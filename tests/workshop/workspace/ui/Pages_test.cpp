@@ -13,6 +13,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexerhtml.h>
+
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -382,6 +385,32 @@ TEST_F(PagesTest, FilesDroppedOnAPageAreReported)
     ASSERT_EQ(dropped.count(), 1);
     EXPECT_EQ(dropped.at(0).at(0).toStringList(), (QStringList{u"/tmp/a.htm"_s, u"/tmp/b.klp"_s}));
     EXPECT_EQ(editor->text(), u"text"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The user's colour tables colour the highlighters where they set a colour; elsewhere the
+// highlighter keeps its own.
+TEST_F(PagesTest, HighlighterTakesTheUsersColours)
+{
+    options.tables[0][2].foreground = 0x0000FF;   // HTML tags: red
+    options.tables[0][2].bold = true;
+    options.tables[1][0].background = 0x00FF00;   // CSS comments: green paper
+    TMyEdit *editor = pages.NewPage();
+    editor->SetHighlighterByType(0);
+    const QsciLexer *html = editor->lexer();
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->color(QsciLexerHTML::Tag), QColor(255, 0, 0));
+    EXPECT_TRUE(html->font(QsciLexerHTML::Tag).bold());
+    EXPECT_EQ(html->color(QsciLexerHTML::HTMLComment), html->defaultColor(QsciLexerHTML::HTMLComment));
+    editor->SetHighlighterByType(1);
+    EXPECT_EQ(editor->lexer()->paper(QsciLexerCSS::Comment), QColor(0, 255, 0));
+    editor->SetHighlighterByType(3);
+    EXPECT_STREQ(editor->lexer()->lexer(), "vbscript");
+    editor->SetHighlighterByType(-1);
+    EXPECT_EQ(editor->lexer(), nullptr);
 }
 
 } // namespace
