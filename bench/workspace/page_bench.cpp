@@ -106,6 +106,7 @@ void BM_Open20MbPage(benchmark::State &state)
         colourFirstScreen(pages.ActiveEditor());
         state.PauseTiming();
         pages.ClosePage(pages.ActiveEditor(), false, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.counters["MB"] = double(QFile(f.file).size()) / (1024.0 * 1024.0);

@@ -302,8 +302,9 @@ void TEditPages::removePage(TMyEdit *editor)
     const int index = m_tabs->indexOf(editor);
     if (index >= 0)
         m_tabs->removeTab(index);
-    editor->setLexer(nullptr);
-    delete editor;
+    // The page may be closed from inside its own event (a shortcut typed in it).
+    editor->hide();
+    editor->deleteLater();
     emit statusChanged();
 }
 
