@@ -4,6 +4,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,7 @@ void SearchHistory::load(const QString &path)
 
 Status SearchHistory::save(const QString &path) const
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     return TextFile::writeSuiteLines(path, m_entries);
 }
 

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class Asker;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+class QStatusBar;
+class QToolButton;
+class QPushButton;
+class QWebEngineView;
+class TCurrentUser;
+class TSysUser;
+
+// The internal browsing window (`IEForm`, "Browsing..."): back, forward, stop, reload, the
+// size buttons, "Custom..." and a foldable panel over a web view. Closing hides it and keeps
+// its history; the placement is stored under the "IEForm" key.
+class TIEForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString VendorSite = QStringLiteral("https://pagekiln.tarvo.example/");
+
+    TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *parent = nullptr);
+    ~TIEForm() override;
+
+    // Restores a minimised window, shows it and loads `address` (errors are ignored).
+    void navigate(const QString &address);
+
+    QWidget *BrowsPan;
+    QWidget *SubPan;
+    QToolButton *FoldBtn;
+    QToolButton *UnfoldBtn;
+    QPushButton *BackBtn;
+    QPushButton *ForwardBtn;
+    QPushButton *StopBtn;
+    QPushButton *ReloadBtn;
+    QPushButton *Size640Btn;
+    QPushButton *Size800Btn;
+    QPushButton *Size1024Btn;
+    QPushButton *CustomBtn;
+    QPushButton *CloseBtn;
+    QLabel *LogoLbl;
+    QGroupBox *SizeGrp;
+    QSpinBox *WSpn;
+    QSpinBox *HSpn;
+    QCheckBox *DefaultChk;
+    QPushButton *ApplyBtn;
+    QWebEngineView *WebView;
+    QStatusBar *AddressBar;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void BackBtnClick();
+    void ForwardBtnClick();
+    void StopBtnClick();
+    void ReloadBtnClick();
+    void CustomBtnClick();
+    void ApplyBtnClick();
+    void setFolded(bool folded);
+    void loadFinished(bool ok);
+    void storePlacement();
+
+    TSysUser &m_settings;
+    TCurrentUser &m_user;
+    Asker &m_asker;
+};

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/ui/MessageBoxReplacePrompt.h"
+
+#include "workshop/search/PageSearch.h"
+#include "workshop/search/SearchTexts.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString &findText)
+{
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QString::fromUtf16(SearchTexts::ReplacePrompt).arg(findText),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll,
+                    m_parent);
+    box.setObjectName(u"ReplacePrompt"_s);
+    box.button(QMessageBox::YesToAll)->setText(u"All"_s);
+    box.setDefaultButton(QMessageBox::Yes);
+    const QPoint caret = page.caretScreenPos();
+    const QScreen *screen = QGuiApplication::screenAt(caret);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->availableGeometry();
+    const QPoint place = PageSearch::promptPosition(caret - desktop.topLeft(), desktop.size());
+    box.move(place + desktop.topLeft());
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    case QMessageBox::YesToAll:
+        return PromptAnswer::All;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}

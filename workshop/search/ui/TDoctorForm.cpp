@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/ui/TDoctorForm.h"
+
+#include "platform/Asker.h"
+#include "platform/ui/LanguageFile.h"
+#include "workshop/search/ProjectDoctor.h"
+#include "workshop/search/SearchHost.h"
+#include "workshop/search/SearchTexts.h"
+#include "workshop/search/ui/FormParts.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace FormParts;
+
+TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+                         QWidget *parent)
+    : QDialog(parent), m_project(project), m_asker(asker), m_messages(messages), m_tree(tree)
+{
+    setObjectName(u"DoctorForm"_s);
+    setWindowTitle(u"Project doctor"_s);
+
+    auto *cureGrp = new QGroupBox(u"To cure:"_s, this);
+    cureGrp->setObjectName(u"CureGrp"_s);
+    FooFilesChk = checkBox(cureGrp, u"FooFilesChk"_s, u"Delete blank files from project"_s);
+    FooItemsChk = checkBox(cureGrp, u"FooItemsChk"_s, u"Delete non-existing files from project"_s);
+    DatesChk = checkBox(cureGrp, u"DatesChk"_s, u"Conform data modifycation"_s);
+    LinksChk = checkBox(cureGrp, u"LinksChk"_s, u"Check links and pictures"_s);
+    auto *cure = new QVBoxLayout(cureGrp);
+    for (QCheckBox *c : {FooFilesChk, FooItemsChk, DatesChk, LinksChk})
+        cure->addWidget(c);
+
+    ActionGrp = radioGroup(this, u"ActionGrp"_s, u"On detect"_s,
+                           {u"Auto cure"_s, u"Ask for cure"_s, u"Detect only"_s}, &m_action);
+
+    CloseBtn = button(this, u"CloseBtn"_s, u"&Close"_s);
+    OkBtn = button(this, u"OkBtn"_s, u"&Ok"_s);
+    OkBtn->setDefault(true);
+    HelpBtn = helpButton(this, 84);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton *b : {OkBtn, CloseBtn, HelpBtn})
+        buttons->addWidget(b);
+
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(cureGrp);
+    groups->addWidget(ActionGrp);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(groups);
+    layout->addLayout(buttons);
+
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(OkBtn, &QPushButton::clicked, this, &TDoctorForm::OkBtnClick);
+}
+
+void TDoctorForm::showEvent(QShowEvent *event)
+{
+    ApplyLanguageFile(this, DefaultLanguageFile());
+    QDialog::showEvent(event);
+}
+
+void TDoctorForm::OkBtnClick()
+{
+    DoctorRequest request;
+    request.blankFiles = FooFilesChk->isChecked();
+    request.missingFiles = FooItemsChk->isChecked();
+    request.dates = DatesChk->isChecked();
+    request.links = LinksChk->isChecked();
+    request.action = DoctorRequest::Action(m_action->checkedId());
+    if (!request.anyCheck()) {
+        m_asker.error(QString::fromUtf16(SearchTexts::ChooseCheck));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DoctorResult result = runDoctor(m_project, request, m_asker, m_messages, m_tree);
+    QApplication::restoreOverrideCursor();
+    if (result.total() > 0 && request.action == DoctorRequest::DetectOnly)
+        m_messages.showMessages();
+    const QString question = QString::fromUtf16(SearchTexts::ErrorsFound).arg(result.total());
+    if (m_asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes)
+        accept();
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class Asker;
+class DoctorTree;
+class MessageSink;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class TProject;
+
+// "Project doctor" (`DoctorForm`): blank, missing and newer files, and broken links.
+class TDoctorForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // `tree` may be null (no project tree to keep in step).
+    TDoctorForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+                QWidget *parent = nullptr);
+
+    QCheckBox *FooFilesChk;
+    QCheckBox *FooItemsChk;
+    QCheckBox *DatesChk;
+    QCheckBox *LinksChk;
+    QGroupBox *ActionGrp;
+    QPushButton *CloseBtn;
+    QPushButton *OkBtn;
+    QPushButton *HelpBtn;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void OkBtnClick();
+
+    TProject &m_project;
+    Asker &m_asker;
+    MessageSink &m_messages;
+    DoctorTree *m_tree;
+    QButtonGroup *m_action = nullptr;
+};
