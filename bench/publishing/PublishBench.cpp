@@ -141,7 +141,7 @@ int main(int argc, char **argv)
     QDir().mkpath(source);
     QStringList smallFiles;
     for (int i = 0; i < small; ++i) {
-        smallFiles << source + u"page%1.html"_s.arg(i, 4, 10, u'0');
+        smallFiles << source + u"page%1.html"_s.arg(i, 4, 10, QChar(u'0'));
         writeFile(smallFiles.last(), 4096);
     }
     const QString big = source + u"big.bin"_s;

@@ -11,6 +11,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -37,6 +38,9 @@ private:
 };
 
 constexpr qint64 ProgressIntervalMs = 40;
+// The longest wait for socket activity. libcurl's own wait can stall for a second when a
+// passive data connection opens between two of its polls; a short wait bounds that stall.
+constexpr int PollMs = 5;
 
 } // namespace
 
@@ -57,6 +61,7 @@ struct FtpSession::Private
     const std::atomic_bool &abort;
 
     CURL *curl = nullptr;
+    CURLM *multi = nullptr;   // owns the connection between transfers
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QByteArray baseUrl;
     // Kept alive for libcurl, which holds pointers only while a call runs.
@@ -155,7 +160,8 @@ Status FtpSession::Private::setUp()
     baseUrl = url.toEncoded();
 
     curl = curl_easy_init();
-    if (!curl)
+    multi = curl_multi_init();
+    if (!curl || !multi)
         return Status::failure(u"The FTP library could not start."_s);
     user = account.User.toUtf8();
     password = account.Password.toUtf8();
@@ -214,7 +220,22 @@ Status FtpSession::Private::setUp()
 Status FtpSession::Private::perform(const QString &what)
 {
     errorBuffer[0] = 0;
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = CURLE_OK;
+    curl_multi_add_handle(multi, curl);
+    for (int running = 1; running;) {
+        if (const CURLMcode failed = curl_multi_perform(multi, &running); failed != CURLM_OK) {
+            code = CURLE_OUT_OF_MEMORY;
+            std::snprintf(errorBuffer, sizeof errorBuffer, "%s", curl_multi_strerror(failed));
+            break;
+        }
+        if (running)
+            curl_multi_poll(multi, nullptr, 0, PollMs, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg *message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            code = message->data.result;
+    curl_multi_remove_handle(multi, curl);
     uploading = false;
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
@@ -241,6 +262,8 @@ FtpSession::~FtpSession()
 {
     if (d->curl)
         curl_easy_cleanup(d->curl);
+    if (d->multi)
+        curl_multi_cleanup(d->multi);   // says QUIT on the connection it keeps
 }
 
 bool FtpSession::aborted() const { return d->abort.load(); }

@@ -78,6 +78,22 @@ TEST(FtpSetupForm, CloseLeavesTheAccountAsItWas)
     EXPECT_EQ(account.Server, u"old.example"_s);
 }
 
+// Notes that a window of that name was shown, however briefly.
+struct ShowSpy : QObject
+{
+    explicit ShowSpy(const QString &name) : m_name(name) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            seen = true;
+        return false;
+    }
+    bool seen = false;
+
+private:
+    QString m_name;
+};
+
 // The wizard's answers: the end question is answered when it comes.
 struct WizardRun
 {
@@ -143,7 +159,6 @@ TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)
     wizard.RefreshBtnClick();
 
     QStringList greetings;
-    bool sawProgressWindow = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -152,19 +167,17 @@ TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)
                 greetings << box->text();
                 box->accept();
             }
-            if (w->objectName() == u"FTPWorkForm"_s && w->isVisible()) {
-                if (!sawProgressWindow)
-                    snapshot(*w, u"FTPWorkForm"_s);
-                sawProgressWindow = true;
-            }
+            if (w->objectName() == u"FTPWorkForm"_s && w->isVisible())
+                snapshot(*w, u"FTPWorkForm"_s);
         }
     });
     watcher.start(5);
+    ShowSpy progressShown(u"FTPWorkForm"_s);
     run.asker.queueAnswer(AskAnswer::Yes);   // "Работа завершена. Закрыть окно мастера?"
     wizard.OkBtnClick();
     watcher.stop();
 
-    EXPECT_TRUE(sawProgressWindow);
+    EXPECT_TRUE(progressShown.seen);
     EXPECT_EQ(run.asker.texts(), QStringList{QString::fromUtf16(FtpWiz::WorkDoneText)});
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(TestSupport::readAll(run.server.home() + u"img/logo.gif"_s), "GIF89a");
