@@ -187,6 +187,22 @@ TEST(FtpUpload, UploadsEmptyFiles)
     EXPECT_GT(empty.Sent, 0);
 }
 
+TEST(FtpUpload, UsesAsciiModeWhenTheAccountIsNotBinary)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.running());
+    TestSite site;
+    site.pointAt(0, server);
+    site.root(0).FTP.Binary = false;
+    site.addFile(0, u"notes.txt"_s, "line\r\n", {}, {}, 10);
+
+    RecordingSend send;
+    EXPECT_TRUE(sendAll(site, send).allSent());
+    EXPECT_TRUE(server.commands().contains(u"TYPE A"_s));
+    EXPECT_FALSE(server.commands().contains(u"TYPE I"_s));
+    EXPECT_TRUE(QFile::exists(server.home() + u"notes.txt"_s));
+}
+
 TEST(FtpUpload, GoesThroughASocks5ProxyWithLogin)
 {
     FtpTestServer server;
