@@ -83,6 +83,8 @@ TEST(KlcPublish, DryRunListsTheFilesAndTouchesNothing)
     EXPECT_TRUE(saved.server.commands().isEmpty());
     EXPECT_EQ(readAll(saved.file), before);
 
+    const KlcRun later = klc({u"publish"_s, saved.file, u"--dry-run"_s, u"--from"_s, u"2100-01-01"_s});
+    EXPECT_EQ(later.out, u"0 files, 0 bytes\n"_s);
     const KlcRun one = klc({u"publish"_s, saved.file, u"--dry-run"_s, u"--root"_s, u"Files"_s});
     EXPECT_EQ(one.out, u"[Files]/\tsetup.zip\t2\t"_s + one.out.section(u'\t', 3, 3) + u"\t?\n1 files, 2 bytes\n"_s);
 }
