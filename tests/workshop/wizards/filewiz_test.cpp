@@ -117,6 +117,42 @@ INSTANTIATE_TEST_SUITE_P(
                              u"<body text=\"#000000\" link=\"#0000FF\" alink=\"#FF0000\" vlink=\"#7F007F\" bgcolor=\"#FFFFFF\">"_s,
                              u""_s, u"</body>"_s, u"</html>"_s},
                  true},
+        PageCase{"Xhtml10StrictStyleBlockUtf8",
+                 [](FileWizAnswers &a, PageSyntax &s) {
+                     s.UseXHTML = s.Lowercase = true;
+                     s.LangName = u"English"_s;
+                     a.Doctype = u"-//W3C//DTD XHTML 1.0 Strict//EN"_s;
+                     a.Charset = u"UTF-8"_s;
+                 },
+                 QStringList{u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s,
+                             u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">"_s,
+                             u"<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">"_s,
+                             u"<head>"_s, u" <title>Home</title>"_s,
+                             u" <meta http-equiv=\"Content-Type\" content=\"text/xml; Charset=UTF-8\" />"_s,
+                             u" <meta name=\"KeyWords\" content=\"site, pages\" />"_s,
+                             u" <meta name=\"Description\" content=\"My site\" />"_s,
+                             u" <meta name=\"Author\" content=\"Ivan Petrov\" />"_s,
+                             u" <meta name=\"Generator\" content=\"Tarvo Pagekiln 3.5 (pagekiln.tarvo.example)\" />"_s,
+                             u"<style type=\"text/css\"><!--"_s}
+                     + DefaultStyle.mid(1, DefaultStyle.size() - 2)
+                     + QStringList{u"--></style>"_s, u"</head>"_s, u"<body>"_s, u""_s,
+                                   u"</body>"_s, u"</html>"_s},
+                 true},
+        PageCase{"Html32WithoutCharsetOrTitle",
+                 [](FileWizAnswers &a, PageSyntax &) {
+                     a.Doctype = u"-//W3C//DTD HTML 3.2 Final//EN"_s;
+                     a.InsCharset = false;
+                     a.KeyChk = a.DescrChk = false;
+                     a.decor.UseCSS = false;
+                     a.decor.BgPicFn = u"/pics/back.gif"_s;
+                 },
+                 QStringList{u"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"_s,
+                             u"<HTML>"_s, u"<HEAD>"_s, u" <TITLE>Home</TITLE>"_s,
+                             u" <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">"_s,
+                             u" <META NAME=\"Author\" CONTENT=\"Ivan Petrov\">"_s, Generator + u">"_s,
+                             u"</HEAD>"_s,
+                             u"<BODY TEXT=\"#000000\" LINK=\"#0000FF\" ALINK=\"#FF0000\" VLINK=\"#7F007F\" BGCOLOR=\"#FFFFFF\" BACKGROUND=\"back.gif\">"_s,
+                             u""_s, u"</BODY>"_s, u"</HTML>"_s}},
         PageCase{"XhtmlOptionWithHtml401",
                  [](FileWizAnswers &a, PageSyntax &s) {
                      s.UseXHTML = true;
