@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lighteditor/QlDocument.h"
+
+#include "workshop/workspace/PageOptions.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace QlDocument {
+
+int TypeFromFileName(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString ext = suffix.isEmpty() ? QString() : u"."_s + suffix;
+    if (ext.contains(u"php"_s) || ext == u".phtml"_s)
+        return Php;
+    if (ext.contains(u"css"_s))
+        return Css;
+    if (ext.contains(u"js"_s))
+        return JavaScript;
+    if (ext.contains(u"htm"_s) || ext == u".asp"_s)
+        return Html;
+    return PlainText;
+}
+
+int HighlighterOf(int docType)
+{
+    switch (docType) {
+    case Html: return 0;
+    case Css: return 1;
+    case JavaScript: return 2;
+    case Php: return 4;
+    default: return -1;
+    }
+}
+
+const QList<NewCommand> &NewCommands()
+{
+    static const QList<NewCommand> commands = {
+        {u"&HTML file", u"New HTML",
+         u"<HTML>\n<HEAD>\n <TITLE>Untitled</TITLE>\n</HEAD>\n<BODY>\n\n</BODY>\n</HTML>", Html,
+         6, 2, u"html"},
+        {u"HTML &Frameset", u"New Frameset",
+         u"<HTML>\n<HEAD>\n <TITLE>Untitled</TITLE>\n</HEAD>\n<FRAMESET>\n"
+         u" <FRAME SRC=\"\" NAME=\"\">\n <FRAME SRC=\"\" NAME=\"\">\n</FRAMESET>\n</HTML>",
+         Html, 6, 14, u"html"},
+        {u"&JavaScript file", u"New JavaScript", u"//JavaScript\n ",
+         JavaScript, 2, 1, u"js"},
+        {u"&CSS file", u"New CSS", u"/* CSS file */\n ", Css, 2, 1, u"css"},
+        {u"&PHP file", u"New PHP", u"<?php\n\n?>", Php, 2, 1, u"php"},
+    };
+    return commands;
+}
+
+QString NewBlankName(const QString &defFn, int defFT)
+{
+    static const char16_t *const extensions[] = {u"txt", u"html", u"css", u"js", u"php"};
+    const bool known = defFT >= 0 && defFT < 5;
+    return defFn + u"."_s + QString::fromUtf16(extensions[known ? defFT : 0]);
+}
+
+const QStringList &DefaultTypeCaptions()
+{
+    static const QStringList captions = {u"Text ASCII"_s, u"Text HTML"_s, u"Text CSS"_s,
+                                         u"Text JavaScript"_s, u"Text PHP"_s};
+    return captions;
+}
+
+QString DefaultExtension(int docType)
+{
+    switch (docType) {
+    case Html: return u"html"_s;
+    case JavaScript: return u"js"_s;
+    case Css: return u"css"_s;
+    case Php: return u"php"_s;
+    default: return {};
+    }
+}
+
+QString WithDefaultExtension(const QString &fileName, const QString &extension)
+{
+    if (fileName.isEmpty() || extension.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + u"."_s + extension;
+}
+
+QString FileFilter()
+{
+    return u"HTML files (*.htm? *.?htm? *.htm);;Style Sheets (*.css);;JavaScript files (*.js);;"
+           u"Text files (*.txt *.me *.diz *.log);;PHP files (*.php *.php? *.phtml);;"
+           u"All files (*)"_s;
+}
+
+QString MenuItemName(const QString &caption, int number)
+{
+    QString name;
+    for (const QChar ch : caption) {
+        if (ch.isLetterOrNumber())
+            name += ch;
+    }
+    return name + QString::number(number);
+}
+
+QString WindowTitle(const QString &docFileName)
+{
+    return u"Tarvo Quillet "_s + Version + u" - "_s + docFileName;
+}
+
+QString CaretText(int line, int column)
+{
+    return QString::number(line) + u":"_s + QString::number(column);
+}
+
+QString ChangedOutsideQuestion(const QString &docFileName)
+{
+    return docFileName + u" modified by external software\nReload this file?"_s;
+}
+
+void SetLook(PageOptions &options, const QString &fontName, int fontSize)
+{
+    constexpr std::uint32_t navy = 0x800000, teal = 0x808000, green = 0x008000,
+                            grey = 0x808080, blue = 0xFF0000;   // 0x00BBGGRR
+    options.fontName = fontName;
+    options.fontSize = fontSize;
+    PageColorTable &html = options.tables[0];
+    html[2].foreground = navy;    // tags, unknown tags
+    html[4].foreground = teal;    // attribute values
+    html[5].foreground = green;   // entities
+    PageColorTable &php = options.tables[4];
+    php[0].foreground = grey;     // comments
+    php[4].foreground = teal;     // strings
+    php[6].foreground = blue;     // variables
+}
+
+} // namespace QlDocument

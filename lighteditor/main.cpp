@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lighteditor/ui/QlStart.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ql"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Quillet"));
+    return QlStart::Run();
+}
