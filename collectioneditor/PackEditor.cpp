@@ -26,11 +26,13 @@ PackEditor::PackEditor(QString programDir, Asker &asker)
     if (!m_programDir.endsWith(u'/'))
         m_programDir += u'/';
     m_packagesDir = m_programDir + u"packages/"_s;
+    clear();
 }
 
 void PackEditor::clear()
 {
     Pack = ::PackFile{};
+    Pack.Info.clear();   // the readers' default is for files, not for an empty editor
     PackFile.clear();
     StripFile.clear();
     StripCount = 0;
@@ -116,15 +118,13 @@ bool PackEditor::NewCommand()
         return false;
     clear();
     const QString start = m_packagesDir + QString::fromUtf16(DefaultPack);
-    Status loaded;
-    if (QFileInfo(start).isFile())
-        loaded = Load(start);
-    if (!QFileInfo(start).isFile() || !loaded) {
-        if (!loaded)
-            m_asker.error(loaded.error());
+    const bool haveStart = QFileInfo(start).isFile();
+    const Status loaded = haveStart ? Load(start) : Status();
+    if (!loaded)
+        m_asker.error(loaded.error());
+    if (!haveStart || !loaded) {
         clear();
         Pack.Name = QString::fromUtf16(UnnamedPack);
-        Pack.Info.clear();
         Pack.Res = QString();
     }
     PackFile = QString::fromUtf16(DefaultPack);

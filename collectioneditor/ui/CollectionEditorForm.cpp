@@ -196,10 +196,10 @@ QWidget *CollectionEditorForm::buildButtons()
         {u"LoadBtn", u"&Load...", &CollectionEditorForm::LoadBtnClick, QKeySequence::Open},
         {u"NewBtn", u"&New...", &CollectionEditorForm::NewBtnClick, QKeySequence::New},
         {u"SaveBtn", u"&Save...", &CollectionEditorForm::SaveBtnClick, QKeySequence::Save},
-        {u"SaveAsBtn", u"Save &as...", &CollectionEditorForm::SaveAsBtnClick, QKeySequence::SaveAs},
-        {u"HelpBtn", u"&Help", &CollectionEditorForm::HelpBtnClick, QKeySequence::HelpContents},
+        {u"SaveAsBtn", u"Save &as...", &CollectionEditorForm::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"HelpBtn", u"&Help", &CollectionEditorForm::HelpBtnClick, QKeySequence(Qt::Key_F1)},
         {u"AboutBtn", u"&About...", &CollectionEditorForm::AboutBtnClick, {}},
-        {u"ExitBtn", u"E&xit", nullptr, QKeySequence::Quit},
+        {u"ExitBtn", u"E&xit", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);

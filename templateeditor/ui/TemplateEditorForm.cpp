@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -162,10 +163,10 @@ QWidget *TemplateEditorForm::buildButtons()
         {u"LoadBtn", u"&Load...", &TemplateEditorForm::LoadBtnClick, QKeySequence::Open},
         {u"NewBtn", u"&New...", &TemplateEditorForm::NewBtnClick, QKeySequence::New},
         {u"SaveBtn", u"&Save...", &TemplateEditorForm::SaveBtnClick, QKeySequence::Save},
-        {u"SaveAsBtn", u"Save &as...", &TemplateEditorForm::SaveAsBtnClick, QKeySequence::SaveAs},
-        {u"HelpBtn", u"&Help", &TemplateEditorForm::HelpBtnClick, QKeySequence::HelpContents},
+        {u"SaveAsBtn", u"Save &as...", &TemplateEditorForm::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"HelpBtn", u"&Help", &TemplateEditorForm::HelpBtnClick, QKeySequence(Qt::Key_F1)},
         {u"AboutBtn", u"&About...", &TemplateEditorForm::AboutBtnClick, {}},
-        {u"ExitBtn", u"E&xit", nullptr, QKeySequence::Quit},
+        {u"ExitBtn", u"E&xit", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -316,7 +317,9 @@ void TemplateEditorForm::DelResBtnClick()
 
 void TemplateEditorForm::FilenameBtnClick()
 {
-    const QString file = m_asker.chooseOpenFile(u"Picture file"_s, QString(), m_editor.pictureFilter());
+    const QString current = m_editor.picturePath();
+    const QString folder = current.isEmpty() ? m_editor.templatesFolder() : QFileInfo(current).absolutePath();
+    const QString file = m_asker.chooseOpenFile(u"Picture file"_s, folder, m_editor.pictureFilter());
     if (file.isEmpty())
         return;
     FilenameEd->setText(file);

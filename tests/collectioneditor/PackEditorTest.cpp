@@ -168,8 +168,9 @@ TEST_F(BundlerTest, SavedCollectionReadsBackUnchangedInTheWorkshop)
         EXPECT_EQ(a.GroupName, b.GroupName) << i;
         EXPECT_EQ(a.MainGroup, b.MainGroup) << i;
         EXPECT_EQ(a.PictureIndex < 0, b.PictureIndex < 0) << i;
-        if (b.PictureIndex >= 0)
+        if (b.PictureIndex >= 0) {
             EXPECT_EQ(a.PictureIndex, b.PictureIndex) << i;
+        }
     }
 
     // The keys of a component in the written order.

@@ -305,6 +305,18 @@ TEST_F(BundlerWindow, CommandLine)
     EXPECT_EQ(editor.PackFile, u"default.kpk"_s);
 }
 
+TEST_F(BundlerWindow, KeyboardShortcutsPressTheButtons)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form->AliasEd->text(), u"Uncnown"_s);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asker.proposals, QStringList{packages + u"Uncnown.kpk"_s});
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(BundlerWindow, EveryButtonWorks)
 {
     asker.queueFile(work + u"sample.kpk"_s);

@@ -125,6 +125,21 @@ TEST_F(ShaperWindow, CommandLine)
     EXPECT_TRUE(form->ResList->count() == 0);
 }
 
+TEST_F(ShaperWindow, KeyboardShortcutsPressTheButtons)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    asker.queueFile(outside + u"card.v2.htm"_s);
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(form->AliasEd->text(), u"card.v2"_s);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);   // in place: no dialog
+    EXPECT_TRUE(asker.proposals.isEmpty());
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asker.proposals, QStringList{htmlFolder() + u"card.v2.htm"_s});
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(ShaperWindow, EveryButtonWorks)
 {
     asker.queueFile(outside + u"card.v2.htm"_s);
