@@ -297,20 +297,21 @@ void TNewFileForm::rootChosen()
 {
     DirBox->clear();
     SubDirBox->clear();
+    // The empty first entry puts the file directly into the root (or folder).
+    DirBox->addItem(QString());
     if (const TProject *project = m_host.project())
         DirBox->addItems(project->DirNames(RootBox->currentIndex()));
-    DirBox->setCurrentIndex(-1);
 }
 
 void TNewFileForm::dirChosen()
 {
     SubDirBox->clear();
     const TProject *project = m_host.project();
-    if (!project)
+    if (!project || DirBox->currentText().isEmpty())
         return;
+    SubDirBox->addItem(QString());
     if (const QStringList *subs = project->SubDirNames(RootBox->currentIndex(), DirBox->currentText()))
         SubDirBox->addItems(*subs);
-    SubDirBox->setCurrentIndex(-1);
 }
 
 void TNewFileForm::newFolder(bool subFolder)
