@@ -27,7 +27,8 @@ void LoadDecoration(const TDecoration &from, DecorAnswers &d)
     d.BgHorizPos = from.DefBGPosX;
     d.BgVertPos = from.DefBGPosY;
     d.BgRepeat = from.DefBGRepeat;
-    d.ExportCSS = true;
+    // The decoration keeps its style sheet unchanged; without one there is nothing to keep.
+    d.ExportCSS = !d.CSSfilename.isEmpty();
     takeColour(d.TextColor, from.TextStyle);
     d.FontName = from.DefFontName;
     d.FontSz = from.DefFontSize;

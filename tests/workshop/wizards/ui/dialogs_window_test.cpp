@@ -135,6 +135,52 @@ TEST(NewFileWindow, WizardTemplateOpensTheHeaderWizardOutsideTheProject)
     EXPECT_EQ(host.openPages, QStringList{target + u"home.htm"_s});
 }
 
+TEST(NewFileWindow, EmptyTabAsksForAChoice)
+{
+    installShippedTemplates();
+    WizardTestHost host;
+    TNewFileForm form(host);
+    form.show();
+    control<QTabBar>(&form, u"FileExtTab"_s)->setCurrentIndex(3);   // VBScript: none shipped
+    EXPECT_TRUE(listed(&form).isEmpty());
+    EXPECT_EQ(control<QPlainTextEdit>(&form, u"InfoMemo"_s)->toPlainText(), u"No additional comments"_s);
+    EXPECT_TRUE(control<QLabel>(&form, u"NoImageLbl"_s)->isVisibleTo(&form));
+    click(&form, u"NextBtn"_s);
+    EXPECT_EQ(form.currentPage(), 0);
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Сначала выберите один из вариантов"_s});
+}
+
+TEST(FileWizardWindow, ImportAndEnablingRules)
+{
+    WizardTestHost host;
+    const QString dir = TestSupport::freshDir(u"fwimp"_s);
+    TProject &project = host.makeProject(dir);
+    project.Decoration.TextStyle = u"#123456"_s;
+    project.Decoration.UseCSS = true;
+    TFileWizForm wizard(host, {dir + u"MainRoot/x.htm"_s, &project, 0, {}, {}, false}, u"X"_s);
+    wizard.show();
+    click(&wizard, u"NextBtn"_s);
+    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Готово"_s);
+    auto *import = control<QComboBox>(&wizard, u"ImportBox"_s);
+    EXPECT_EQ(import->count(), 3);
+    EXPECT_FALSE(control<QCheckBox>(&wizard, u"NoDecorChk"_s)->isEnabled());
+    import->setCurrentIndex(2);
+    Q_EMIT import->activated(2);
+    EXPECT_EQ(control<QLineEdit>(&wizard, u"TextColorEd"_s)->text(), u"#123456"_s);
+    check(&wizard, u"ExportCSSChk"_s, false);
+    check(&wizard, u"UseCSSChk"_s, false);
+    EXPECT_FALSE(control<QCheckBox>(&wizard, u"CSSinFileChk"_s)->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(&wizard, u"BgRepeatBox"_s)->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(&wizard, u"BgColorEd"_s)->isEnabled());
+    check(&wizard, u"UseCSSChk"_s, true);
+    check(&wizard, u"ExportCSSChk"_s, true);
+    EXPECT_FALSE(control<QLineEdit>(&wizard, u"BgColorEd"_s)->isEnabled());
+    grab(&wizard, u"filewiz_project"_s);
+    click(&wizard, u"BackBtn"_s);
+    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Далее >"_s);
+    EXPECT_FALSE(control<QPushButton>(&wizard, u"BackBtn"_s)->isEnabled());
+}
+
 TEST(FileWizardWindow, PreviewShownAndRemovedOnClose)
 {
     WizardTestHost host;
