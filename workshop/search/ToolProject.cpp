@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 ToolProject::ToolProject() = default;
 ToolProject::ToolProject(ToolProject &&) noexcept = default;
+ToolProject &ToolProject::operator=(ToolProject &&) noexcept = default;
 ToolProject::~ToolProject() = default;
 
 Result<ToolProject> loadToolProject(const QString &path)

@@ -19,6 +19,7 @@ struct ToolProject
 
     ToolProject();
     ToolProject(ToolProject &&) noexcept;
+    ToolProject &operator=(ToolProject &&) noexcept;
     ~ToolProject();
 };
 

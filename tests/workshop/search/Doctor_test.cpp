@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The project doctor, the link check and the statistics on a small site with blank, missing,
+// newer and open files.
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
+#include "tests/workshop/search/SearchFixture.h"
+#include "workshop/project/DayCount.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/search/LinkCheck.h"
+#include "workshop/search/ProjectDoctor.h"
+#include "workshop/search/ProjectStats.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class RecordingTree : public DoctorTree
+{
+public:
+    QStringList missingNodes;   // files without a node
+    QStringList deleted;
+    bool selectUnitNode(const TUnit &unit) override { return !missingNodes.contains(unit.Name); }
+    void deleteUnitNode(const TUnit &unit) override { deleted << unit.Name; }
+};
+
+class DoctorTest : public ::testing::Test
+{
+protected:
+    DoctorTest() : site(u"doctor"_s) {}
+    TProjectRoot &main() { return *site.project().GetRoot(0); }
+    QStringList names()
+    {
+        QStringList list;
+        for (const auto &u : main().Units())
+            list << u->Name;
+        return list;
+    }
+    DoctorResult run(bool blank, bool missing, bool dates, DoctorRequest::Action action)
+    {
+        DoctorRequest r;
+        r.blankFiles = blank;
+        r.missingFiles = missing;
+        r.dates = dates;
+        r.action = action;
+        return runDoctor(site.project(), r, asker, host, &tree);
+    }
+    SiteFixture site;
+    MemorySearchHost host;
+    ScriptedAsker asker;
+    RecordingTree tree;
+};
+
+TEST_F(DoctorTest, DetectOnlyListsFindingsAndChangesNothing)
+{
+    setFileTime(site.path(u"www/notes.txt"_s), QDateTime(QDate(2095, 1, 1), QTime(0, 0)));
+    site.project().GetUnit(0, 1)->IsOpen = true;   // about.html: open in a page, never touched
+    QFile::resize(site.path(u"www/about.html"_s), 0);
+    const DoctorResult result = run(true, true, true, DoctorRequest::DetectOnly);
+    EXPECT_EQ(result.found, 4);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_EQ(host.messageTexts(), (QStringList{u"Find blank file: "_s + www + u"blank.html"_s,
+                                                u"Find blank file: "_s + www + u"missing.html"_s,
+                                                u"Find non-existing file: "_s + www + u"missing.html"_s,
+                                                u"Find modified file: "_s + www + u"notes.txt"_s}));
+    EXPECT_EQ((std::tuple{host.messages[3].root, host.messages[3].unit, host.messages[3].line}),
+              (std::tuple{0, 7, 0}));
+    EXPECT_EQ(names().size(), 8);
+    EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
+    EXPECT_FALSE(site.project().Modified);
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
+{
+    const DoctorResult result = run(true, true, false, DoctorRequest::AutoCure);
+    EXPECT_EQ(result.found, 2);   // blank.html, missing.html (removed by the first check)
+    EXPECT_EQ(names(), (QStringList{u"index.html"_s, u"about.html"_s, u"style.css"_s, u"item.html"_s,
+                                    u"logo.png"_s, u"notes.txt"_s}));
+    EXPECT_EQ(tree.deleted, (QStringList{u"blank.html"_s, u"missing.html"_s}));
+    EXPECT_FALSE(QFileInfo::exists(site.path(u"www/blank.html"_s)));
+    for (int i = 0; i < main().NumUnits(); ++i)
+        EXPECT_EQ(main().unit(i)->Index, i);
+    EXPECT_TRUE(site.project().Modified);
+}
+
+TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)
+{
+    tree.missingNodes << u"blank.html"_s;
+    asker.queueAnswer(AskAnswer::Yes);   // blank.html: no node, stays
+    asker.queueAnswer(AskAnswer::Ok);    // ... as the error box tells
+    asker.queueAnswer(AskAnswer::No);    // missing.html as blank: kept
+    asker.queueAnswer(AskAnswer::Yes);   // missing.html as missing: removed
+    const DoctorResult result = run(true, true, false, DoctorRequest::AskForCure);
+    EXPECT_EQ(result.found, 3);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_EQ(asker.texts(), (QStringList{u"Удалить файл "_s + www + u"blank.html"_s,
+                                          u"Указанный файл не найден в проекте!"_s,
+                                          u"Удалить файл "_s + www + u"missing.html"_s,
+                                          u"Удалить файл "_s + www + u"missing.html"_s}));
+    EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
+    EXPECT_TRUE(names().contains(u"blank.html"_s));
+    EXPECT_FALSE(names().contains(u"missing.html"_s));
+    EXPECT_TRUE(site.project().Modified);
+}
+
+TEST_F(DoctorTest, DatesFollowTheDiskOnlyWhenNewerAndPresent)
+{
+    TUnit &notes = *site.project().GetUnit(0, 7);
+    TUnit &index = *site.project().GetUnit(0, 0);
+    const QDateTime disk(QDate(2030, 5, 6), QTime(7, 8, 9));
+    setFileTime(notes.Path, disk);
+    notes.Modified = DayCount::fromDateTime(disk) - 0.001;              // older: corrected
+    setFileTime(index.Path, disk);
+    index.Modified = DayCount::fromDateTime(disk) - 0.00005;            // within 0.0001 day: kept
+    const double indexBefore = index.Modified;
+    const DoctorResult result = run(false, false, true, DoctorRequest::AutoCure);
+    EXPECT_EQ(result.found, 1);   // the missing file is no candidate
+    EXPECT_NEAR(notes.Modified, DayCount::fromDateTime(disk), 1e-6);
+    EXPECT_EQ(index.Modified, indexBefore);
+}
+
+TEST_F(DoctorTest, BrokenLinksAreListedWithTheirPlace)
+{
+    DoctorRequest r;
+    r.links = true;
+    r.action = DoctorRequest::AutoCure;
+    QStringList heard;
+    const DoctorResult result = runDoctor(site.project(), r, asker, host, nullptr,
+                                          [&heard](const QString &entry) { heard << entry; });
+    EXPECT_EQ(result.found, 0);
+    EXPECT_EQ(result.brokenLinks, 5);
+    const QString index = site.path(u"www/index.html"_s);
+    ASSERT_EQ(host.messages.size(), 5);
+    EXPECT_EQ(host.messages[0].text, u"Find broken link: "_s + index + u" -> missing-page.html"_s);
+    EXPECT_EQ((std::tuple{host.messages[0].line, host.messages[0].column, host.messages[0].root, host.messages[0].unit}),
+              (std::tuple{7, 41, 0, 0}));
+    EXPECT_EQ(host.messages[1].text, u"Find broken link: "_s + index + u" -> img/gone.png"_s);
+    EXPECT_EQ(host.messages[2].text, u"Find broken link: "_s + index + u" -> http://site.example.org/news/old.html"_s);
+    EXPECT_EQ(host.messages[3].text, u"Find broken link: "_s + site.path(u"www/style.css"_s) + u" -> img/bg.png"_s);
+    EXPECT_EQ(host.messages[4].text, u"Find broken link: "_s + site.path(u"www/news/item.html"_s) + u" -> ../nowhere/"_s);
+    EXPECT_EQ(heard.size(), 5);
+    EXPECT_FALSE(site.project().Modified);
+}
+
+TEST(LinkCheck, JudgesOnlyLinksIntoTheSite)
+{
+    const QString site = u"/site/"_s;
+    const QStringList urls{u"http://example.org/"_s};
+    const struct
+    {
+        QString link;
+        QString target;
+    } cases[] = {
+        {u"a.html"_s, u"/site/www/d/a.html"_s},
+        {u"../b.html#x"_s, u"/site/www/b.html"_s},
+        {u"/c.html?q=1"_s, u"/site/www/c.html"_s},
+        {u"my%20page.html"_s, u"/site/www/d/my page.html"_s},
+        {u"HTTP://example.org/e.html"_s, u"/site/www/e.html"_s},
+        {u"http://other.org/e.html"_s, QString()},
+        {u"mailto:a@b.c"_s, QString()},
+        {u"javascript:void(0)"_s, QString()},
+        {u"#top"_s, QString()},
+        {u"//cdn.example/x.js"_s, QString()},
+        {u"../../../../etc/passwd"_s, QString()},
+        {u"<?php echo $x ?>.html"_s, QString()},
+        {u""_s, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LinkCheck::localTarget(c.link, u"/site/www/d/"_s, u"/site/www/"_s, urls, {site}), c.target)
+            << c.link.toStdString();
+
+    const QString html = u"<a HREF=\"x.html\" data-href=\"no\"><img src='y.png'> <td background=z.gif>"
+                         "<div style=\"background: url( 'w.png' )\"><a href=a&amp;b.html>"_s;
+    QStringList found;
+    for (const LinkCheck::Link &l : LinkCheck::extractLinks(html, false))
+        found << l.target + u'@' + QString::number(l.offset);
+    EXPECT_EQ(found, (QStringList{u"x.html@9"_s, u"y.png@42"_s, u"w.png@101"_s, u"a&b.html@119"_s}));
+    EXPECT_EQ(LinkCheck::extractLinks(u"@import \"a.css\"; p { background: url(b.png) }"_s, true).size(), 2);
+}
+
+TEST(ProjectStats, SizesAndTheirTexts)
+{
+    const SiteFixture site(u"stats"_s);
+    EXPECT_EQ(ProjectStats::rootSize(*site.project().GetRoot(1)), QFileInfo(site.path(u"cgi/script.pl"_s)).size());
+    qint64 expected = 0;
+    for (const char16_t *f : {u"www/index.html", u"www/about.html", u"www/style.css", u"www/news/item.html",
+                              u"www/img/logo.png", u"www/notes.txt", u"cgi/script.pl"})
+        expected += QFileInfo(site.path(QString::fromUtf16(f))).size();
+    EXPECT_EQ(ProjectStats::projectSize(site.project()), expected);
+    EXPECT_EQ(ProjectStats::sizeText(900), QString());   // under 1024 bytes: empty
+    EXPECT_EQ(ProjectStats::sizeText(1536), u"1.5kb"_s);
+    EXPECT_EQ(ProjectStats::sizeText(5 * 1024 * 1024), u"5Mb"_s);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/workshop/search/SearchFixture.h"
+
+#include "platform/TextFile.h"
+#include "tests/support/TestSupport.h"
+#include "workshop/project/klPclasses.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+MemorySearchPage::MemorySearchPage(QString text, QString fileName, int unitIndex, int rootIndex)
+    : name(std::move(fileName)), unit(unitIndex), root(rootIndex), content(std::move(text))
+{
+}
+
+void MemorySearchPage::replaceRange(qsizetype start, qsizetype end, const QString &text)
+{
+    content.replace(start, end - start, text);
+    modified = true;
+}
+
+Status MemorySearchPage::reloadFromFile()
+{
+    Result<TextFile::SiteText> file = TextFile::readSiteFile(name);
+    if (!file)
+        return file.status();
+    content = file->text;
+    modified = false;
+    ++reloads;
+    return {};
+}
+
+MemorySearchPage &MemorySearchHost::addPage(std::unique_ptr<MemorySearchPage> page)
+{
+    pages.push_back(std::move(page));
+    return *pages.back();
+}
+
+QStringList MemorySearchHost::messageTexts() const
+{
+    QStringList texts;
+    for (const Entry &e : messages)
+        texts << e.text;
+    return texts;
+}
+
+SearchPage *MemorySearchHost::page(int index) const
+{
+    return index >= 0 && index < int(pages.size()) ? pages[size_t(index)].get() : nullptr;
+}
+
+bool MemorySearchHost::saveAllPages()
+{
+    ++saves;
+    if (!saveSucceeds)
+        return false;
+    for (const auto &p : pages) {
+        if (p->modified && !p->name.isEmpty()) {
+            EXPECT_TRUE(TextFile::writeBytes(p->name, p->content.toUtf8()).ok());
+            p->modified = false;
+        }
+    }
+    return true;
+}
+
+void MemorySearchHost::addMessage(const QString &text, int column, int rootIndex, int unitIndex, int line)
+{
+    messages.append({text, column, rootIndex, unitIndex, line});
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+        QFile::setPermissions(target, QFile::permissions(file) | QFile::WriteOwner);
+    }
+}
+
+SiteFixture::SiteFixture(const QString &name)
+    : folder(TestSupport::freshDir(name))
+{
+    copyTree(TestSupport::dataFile(u"search/site"_s), folder);
+    projectFile = folder + u"site.klp"_s;
+    Result<ToolProject> result = loadToolProject(projectFile);
+    if (!result) {
+        ADD_FAILURE() << result.error().toStdString();
+        return;
+    }
+    loaded = std::move(result).value();
+}
+
+void setFileTime(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) << path.toStdString();
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
