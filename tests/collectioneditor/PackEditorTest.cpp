@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/templateeditor/ProposalAsker.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/TAllCmd.h"
 
@@ -30,19 +31,6 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 namespace {
 
 const QString SaveChanges = QString::fromUtf16(PackEditor::SaveChangesText);
-
-// Records the file each save dialog proposed; with no file queued it takes the proposal.
-class ProposalAsker : public ScriptedAsker
-{
-public:
-    QString chooseSaveFile(const QString &caption, const QString &dir, const QString &filter) override
-    {
-        proposals << dir;
-        const QString chosen = ScriptedAsker::chooseSaveFile(caption, dir, filter);
-        return chosen.isEmpty() ? dir : chosen;
-    }
-    QStringList proposals;
-};
 
 class BundlerTest : public ::testing::Test
 {

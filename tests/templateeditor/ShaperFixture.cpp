@@ -10,13 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString ProposalAsker::chooseSaveFile(const QString &caption, const QString &dir, const QString &filter)
-{
-    proposals << dir;
-    const QString chosen = ScriptedAsker::chooseSaveFile(caption, dir, filter);
-    return chosen.isEmpty() && acceptProposal ? dir : chosen;
-}
-
 void ShaperTest::SetUp()
 {
     workshop = ProgramDir();

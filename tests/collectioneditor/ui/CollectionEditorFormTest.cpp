@@ -11,6 +11,7 @@
 #include "platform/ScriptedAsker.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/templateeditor/ProposalAsker.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/TAllCmd.h"
 #include "workshop/collections/ui/ComponentPalette.h"
@@ -47,19 +48,6 @@ using TestSupport::writeAll;
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-// With no file queued, a save dialog takes the file it proposed.
-class ProposalAsker : public ScriptedAsker
-{
-public:
-    QString chooseSaveFile(const QString &caption, const QString &dir, const QString &filter) override
-    {
-        proposals << dir;
-        const QString chosen = ScriptedAsker::chooseSaveFile(caption, dir, filter);
-        return chosen.isEmpty() ? dir : chosen;
-    }
-    QStringList proposals;
-};
 
 class BundlerWindow : public ::testing::Test
 {
