@@ -71,7 +71,7 @@ Status PackEditor::Load(const QString &path)
     }
     pack.Res = res;
     Pack = std::move(pack);
-    PackFile = path;
+    PackFile = file.absoluteFilePath();
     StripFile = strip;
     StripCount = count;
     Loaded = true;
