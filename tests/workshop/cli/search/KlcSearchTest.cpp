@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// klc find, klc doctor and klc stats, run as a user runs them on a copy of a small site.
+#include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using TestSupport::readAll;
+
+namespace {
+
+struct KlcRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+KlcRun klc(const QStringList &args)
+{
+    QProcess process;
+    process.start(TestSupport::binDir() + u"klc"_s, args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString copySite(const QString &name)
+{
+    const QString to = TestSupport::freshDir(name);
+    const QString from = TestSupport::dataFile(u"search/site/"_s);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+        QFile::setPermissions(target, QFile::permissions(file) | QFile::WriteOwner);
+    }
+    return to;
+}
+
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(file, readAll(file));
+    }
+    return files;
+}
+
+TEST(KlcFind, PrintsEachHitAndTheTotal)
+{
+    const QString site = copySite(u"find"_s);
+    const KlcRun run = klc({u"find"_s, site + u"site.klp"_s, u"pagekiln"_s, u"--word"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, site + u"www/index.html:2:14: <head><title>Pagekiln test</title>\n"_s
+                     + site + u"www/index.html:6:4: <p>Pagekiln makes pages. PAGEKILN is fast. Pagekilns are many.</p>\n"_s
+                     + site + u"www/index.html:6:26: <p>Pagekiln makes pages. PAGEKILN is fast. Pagekilns are many.</p>\n"_s
+                     + site + u"www/about.html:3:17: <p>Привет, мир! Pagekiln</p>\n"_s
+                     + site + u"www/news/item.html:1:12: <p>News of Pagekiln</p>\n"_s
+                     + u"Всего найдено: 5\n"_s);
+}
+
+TEST(KlcFind, OptionsNarrowTheSearch)
+{
+    const QString site = copySite(u"findopts"_s);
+    const QString project = site + u"site.klp"_s;
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QString total;
+    } cases[] = {
+        {{u"Pagekiln"_s, u"--case"_s}, 0, u"Всего найдено: 5"_s},
+        {{u"pagekiln"_s, u"--root"_s, u"Scripts"_s}, 1, u"Всего найдено: 0"_s},
+        {{u"cat"_s, u"--root"_s, u"Scripts"_s}, 0, u"Всего найдено: 2"_s},
+        {{u"cat"_s, u"--type"_s, u"10"_s, u"--type"_s, u"5"_s}, 0, u"Всего найдено: 3"_s},
+        {{uR"(^<p>\w+)"_s, u"--regex"_s}, 0, u"Всего найдено: 4"_s},
+        {{u"cat</p>\r\n<p>Привет"_s}, 0, u"Всего найдено: 1"_s},
+    };
+    for (const auto &c : cases) {
+        const KlcRun run = klc(QStringList{u"find"_s, project} + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(u' ').toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith(c.total + u'\n')) << run.out.toStdString();
+    }
+}
+
+TEST(KlcFind, ReplaceWritesNothingWithoutYes)
+{
+    const QString site = copySite(u"replace"_s);
+    const QString project = site + u"site.klp"_s;
+    const auto before = snapshot(site);
+    KlcRun run = klc({u"find"_s, project, u"cat"_s, u"--word"_s, u"--replace"_s, u"dog"_s});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.endsWith(u"Всего найдено: 6\n"_s));
+    EXPECT_TRUE(run.err.contains(u"nothing written without --yes"_s)) << run.err.toStdString();
+    EXPECT_EQ(snapshot(site), before);
+
+    run = klc({u"find"_s, project, u"cat"_s, u"--word"_s, u"--replace"_s, u"dog"_s, u"--yes"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(u"Произведено замен: 6\n"_s)) << run.out.toStdString();
+    const auto after = snapshot(site);
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed << QDir(site).relativeFilePath(it.key());
+    }
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{u"cgi/script.pl"_s, u"site.klp"_s, u"www/about.html"_s, u"www/notes.txt"_s}));
+    EXPECT_EQ(readAll(site + u"cgi/script.pl"_s), "#!/usr/bin/perl\nprint \"dog\\n\";\n# dog food\n");
+    EXPECT_TRUE(QFileInfo(site + u"cgi/script.pl"_s).isExecutable());
+    // The project was saved with the new dates: the version went up.
+    EXPECT_TRUE(readAll(project).contains("Project_Version=5"));
+}
+
+TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)
+{
+    const QString folder = TestSupport::freshDir(u"badfind"_s);
+    TestSupport::writeAll(folder + u"junk.klp"_s, "not a project\r\n");
+    const QString site = copySite(u"badfindsite"_s) + u"site.klp"_s;
+    const QList<QStringList> cases = {
+        {u"find"_s},
+        {u"find"_s, folder + u"none.klp"_s, u"x"_s},
+        {u"find"_s, folder + u"junk.klp"_s, u"x"_s},
+        {u"find"_s, site, QString()},
+        {u"find"_s, site, u"x"_s, u"--type"_s, u"11"_s},
+        {u"find"_s, site, u"x"_s, u"--root"_s, u"Nope"_s},
+        {u"find"_s, site, u"(x"_s, u"--regex"_s},
+        {u"find"_s, site, u"x"_s, u"--yes"_s},
+        {u"doctor"_s, folder + u"none.klp"_s},
+        {u"doctor"_s, site, u"--bogus"_s},
+        {u"stats"_s, folder + u"junk.klp"_s},
+    };
+    for (const QStringList &args : cases) {
+        const KlcRun run = klc(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(u' ').toStdString();
+    }
+}
+
+TEST(KlcDoctor, DetectsWithoutFixAndCuresWithIt)
+{
+    const QString site = copySite(u"doctor"_s);
+    const QString project = site + u"site.klp"_s;
+    const auto before = snapshot(site);
+    KlcRun run = klc({u"doctor"_s, project});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, u"Find blank file: "_s + site + u"www/blank.html\n"_s
+                     + u"Find blank file: "_s + site + u"www/missing.html\n"_s
+                     + u"Find non-existing file: "_s + site + u"www/missing.html\n"_s);
+    EXPECT_EQ(snapshot(site), before);
+
+    run = klc({u"doctor"_s, project, u"--links"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.count(u"Find broken link: "_s), 5);
+    EXPECT_TRUE(run.out.contains(u"Find broken link: "_s + site + u"www/index.html -> img/gone.png (line 8, column 36)\n"_s))
+        << run.out.toStdString();
+
+    run = klc({u"doctor"_s, project, u"--fix"_s, u"--missing"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, u"Find non-existing file: "_s + site + u"www/missing.html\n"_s);
+    EXPECT_FALSE(readAll(project).contains("missing.html"));
+    EXPECT_TRUE(QFileInfo::exists(site + u"www/blank.html"_s));
+
+    run = klc({u"doctor"_s, project, u"--fix"_s, u"--blank"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(site + u"www/blank.html"_s));
+    EXPECT_FALSE(readAll(project).contains("blank.html"));
+
+    run = klc({u"doctor"_s, project});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+
+    QFile touched(site + u"www/notes.txt"_s);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime(QDate(2095, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime));
+    touched.close();
+    run = klc({u"doctor"_s, project, u"--dates"_s});
+    EXPECT_EQ(run.out, u"Find modified file: "_s + site + u"www/notes.txt\n"_s);
+    run = klc({u"doctor"_s, project, u"--dates"_s, u"--fix"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(readAll(project).contains("04.03.2095 05:06:07"));
+    EXPECT_EQ(klc({u"doctor"_s, project, u"--dates"_s}).exitCode, 0);
+}
+
+TEST(KlcStats, PrintsCountsAndSizes)
+{
+    const QString site = copySite(u"stats"_s);
+    const KlcRun run = klc({u"stats"_s, site + u"site.klp"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const qint64 script = QFileInfo(site + u"cgi/script.pl"_s).size();
+    for (const QString &line : {u"Project alias: Search site"_s, u"Version number: 4"_s, u"Files total: 9"_s,
+                                u"Number of roots: 2"_s, u"Root: Main"_s, u"  Files in root: 8"_s,
+                                u"Root: Scripts"_s, u"  Root type: 2"_s, u"  Upladable: No"_s,
+                                u"  Files size: (%1 bytes)"_s.arg(script)})
+        EXPECT_TRUE(run.out.contains(line + u'\n')) << line.toStdString() << "\n" << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"Total size: (8"_s)) << run.out.toStdString();
+}
+
+} // namespace
