@@ -196,8 +196,10 @@ QWidget *TNewFileForm::anywherePage()
 
 void TNewFileForm::showEvent(QShowEvent *event)
 {
+    const bool first = !m_shown;
+    m_shown = true;
     WizardDialog::showEvent(event);
-    if (event->spontaneous())
+    if (!first)
         return;
     fillTemplates();
     ListView->setFocus();

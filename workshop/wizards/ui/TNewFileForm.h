@@ -76,4 +76,5 @@ private:
     QLineEdit *IFNEd;
     QComboBox *IFEBox;
     QAction *m_edit = nullptr;
+    bool m_shown = false;
 };

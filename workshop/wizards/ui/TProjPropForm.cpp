@@ -3,6 +3,7 @@
 
 #include "platform/ProgramDir.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/LanguageFile.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
@@ -61,6 +62,7 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     layout->addWidget(m_texts, 1);
     layout->addLayout(buttons);
 
+    ApplyLanguageFile(this, DefaultLanguageFile());
     connect(ftp, &QPushButton::clicked, this, [this] { EditFtpSettings(m_ftp, this); });
     connect(ok, &QPushButton::clicked, this, &TProjPropForm::OkBtnClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,9 +3,11 @@
 
 #include "platform/ProgramDir.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/LanguageFile.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +44,15 @@ WizardDialog::WizardDialog(const QString &objectName, QWidget *parent) : QDialog
     connect(BackBtn, &QPushButton::clicked, this, &WizardDialog::BackBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &WizardDialog::HelpBtnClick);
+}
+
+void WizardDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_translated) {
+        m_translated = true;
+        ApplyLanguageFile(this, DefaultLanguageFile());
+    }
 }
 
 int WizardDialog::currentPage() const { return Pages->currentIndex(); }

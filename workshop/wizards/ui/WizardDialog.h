@@ -38,6 +38,8 @@ protected:
     virtual int helpTopic(int page) const = 0;
 
     void showPage(int page);
+    // The language file is applied when the dialog is first shown.
+    void showEvent(QShowEvent *event) override;
     // The caption of "&Next >" on the last page.
     virtual QString finishCaption() const;
 
@@ -45,4 +47,6 @@ private:
     void NextBtnClick();
     void BackBtnClick();
     void HelpBtnClick();
+
+    bool m_translated = false;
 };

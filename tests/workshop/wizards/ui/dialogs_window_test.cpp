@@ -259,4 +259,19 @@ TEST(ProjPropWindow, OkStoresAddressAndApplyCancelStaysOpen)
     EXPECT_EQ(project.Decoration.CodePage, 8);
 }
 
+TEST(LanguageFile, AppliedToTheWizards)
+{
+    WizardTestHost host;
+    TProject &project = host.makeProject(TestSupport::freshDir(u"lang"_s));
+    const QString file = ProgramDir() + u"Russian.loc"_s;
+    TestSupport::writeAll(file, "[ProjPropForm]\r\nProjPropForm.OkBtn.Caption=Да\r\n"
+                                "[NewRootForm]\r\nNewRootForm.CancelBtn.Caption=Отмена\r\n");
+    TProjPropForm properties(host, project);
+    EXPECT_EQ(control<QPushButton>(&properties, u"OkBtn"_s)->text(), u"Да"_s);
+    TNewRootForm root(host, project, nullptr);
+    root.show();
+    EXPECT_EQ(control<QPushButton>(&root, u"CancelBtn"_s)->text(), u"Отмена"_s);
+    QFile::remove(file);
+}
+
 } // namespace
