@@ -41,6 +41,7 @@ struct TFTPInfo
     bool SaveProxyPass = false;
     QString ProxyPass;
     QString ProxyUser;
+    bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
 
     void Assign(const TFTPInfo &source) { *this = source; }
 };

@@ -31,7 +31,9 @@ struct Field
 {
     const char16_t *key;
     std::variant<QString T::*, int T::*, bool T::*> member;
-    enum Kind { Plain, FileName, Secret } kind = Plain;
+    // WhenSet: a switch added later, written only when on, so older readers see the
+    // layout they know and an absent key reads as off.
+    enum Kind { Plain, FileName, Secret, WhenSet } kind = Plain;
     bool T::*saveSwitch = nullptr;
 };
 
@@ -52,6 +54,7 @@ const Field<TFTPInfo> ftpFields[] = {
     {u"SavePPass", &TFTPInfo::SaveProxyPass},
     {u"ProxyPass", &TFTPInfo::ProxyPass, Field<TFTPInfo>::Secret, &TFTPInfo::SaveProxyPass},
     {u"ProxyUser", &TFTPInfo::ProxyUser},
+    {u"FTPtls", &TFTPInfo::UseTls, Field<TFTPInfo>::WhenSet},
 };
 
 using D = TDecoration;
@@ -113,7 +116,9 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
             ini.writeInteger(section, key, object.*(*number));
         } else {
-            ini.writeBool(section, key, object.*std::get<bool T::*>(field.member));
+            const bool on = object.*std::get<bool T::*>(field.member);
+            if (on || field.kind != Field<T>::WhenSet)
+                ini.writeBool(section, key, on);
         }
     }
 }

@@ -3,7 +3,6 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/publishing/FtpTls.h"
 #include "workshop/publishing/FtpWorker.h"
 
 #include <QFileInfo>
@@ -101,7 +100,7 @@ FtpRootJob rootJob(const TProject &project, int rootIndex, const QList<int> &uni
     job.account = root.FTP;
     job.decoration = root.Decoration;
     job.options = options;
-    job.options.tls = options.tls || FtpTls::enabled(root.FTP);
+    job.options.tls = options.tls || root.FTP.UseTls;
     for (int index : unitIndexes) {
         const TUnit &unit = *root.unit(index);
         job.items.append({unit.Path, unit.Name, unit.Dir, unit.SubDir, unit.Chmod,

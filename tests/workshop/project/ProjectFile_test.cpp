@@ -112,6 +112,7 @@ void expectSameFtp(const TFTPInfo &a, const TFTPInfo &b)
     EXPECT_EQ(a.SaveProxyPass, b.SaveProxyPass);
     EXPECT_EQ(a.ProxyPass, b.ProxyPass);
     EXPECT_EQ(a.ProxyUser, b.ProxyUser);
+    EXPECT_EQ(a.UseTls, b.UseTls);
 }
 
 void expectSameDecoration(const TDecoration &a, const TDecoration &b)
@@ -225,6 +226,7 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     ASSERT_TRUE(saved->AddUnit(makeUnit(*saved->GetRoot(1), u"head.txt"_s), saved->GetRoot(1)));
     saved->FTP.SavePass = true;
     saved->FTP.SaveProxyPass = true;
+    saved->GetRoot(1)->FTP.UseTls = true;
     ASSERT_TRUE(saved->SaveToFile(file));
 
     // Saved passwords are sealed, never in the clear.
@@ -232,6 +234,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_FALSE(bytes.contains("pass ;=")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("ppass-p"));
     EXPECT_TRUE(bytes.contains("FTPpass=sbx1:"));
+    // The TLS switch is written only where it is on.
+    EXPECT_EQ(bytes.count("FTPtls="), 1);
+    EXPECT_TRUE(bytes.contains("FTPtls=1"));
 
     RecordingObserver observer;
     TProjectEnvironment env;

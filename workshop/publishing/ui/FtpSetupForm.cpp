@@ -2,7 +2,6 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 
 #include "platform/ui/Desktop.h"
-#include "workshop/publishing/FtpTls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +53,6 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     SavePassChk = named(new QCheckBox(u"Save Password"_s, this), u"SavePassChk"_s);
     BinaryChk = named(new QCheckBox(u"Binary mode"_s, this), u"BinaryChk"_s);
     UseTlsChk = named(new QCheckBox(u"Use TLS (FTPS)"_s, this), u"UseTlsChk"_s);
-    UseTlsChk->setEnabled(FtpTls::tlsSwitchStored());
     auto *server = new QFormLayout;
     server->addRow(u"Host"_s, HostEd);
     server->addRow(u"Port"_s, PortSpn);
@@ -118,7 +116,7 @@ void TFtpSetupForm::FormShow()
     PassEd->setText(f.Password);
     SavePassChk->setChecked(f.SavePass);
     BinaryChk->setChecked(f.Binary);
-    UseTlsChk->setChecked(FtpTls::enabled(f));
+    UseTlsChk->setChecked(f.UseTls);
     UseProxyChk->setChecked(f.UseProxy);
     ProxyEd->setText(f.ProxyServer);
     SocksTypeBox->setCurrentIndex(std::clamp(f.SocksType, 0, 3));
@@ -140,7 +138,7 @@ void TFtpSetupForm::OkBtnClick()
     f.Password = PassEd->text();
     f.SavePass = SavePassChk->isChecked();
     f.Binary = BinaryChk->isChecked();
-    FtpTls::setEnabled(f, UseTlsChk->isChecked());
+    f.UseTls = UseTlsChk->isChecked();
     f.UseProxy = UseProxyChk->isChecked();
     f.ProxyServer = ProxyEd->text();
     f.SocksType = SocksTypeBox->currentIndex();
