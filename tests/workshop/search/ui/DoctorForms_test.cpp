@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The doctor and statistics windows over a real site.
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
+#include "tests/workshop/search/SearchFixture.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/search/ui/TDoctorForm.h"
+#include "workshop/search/ui/TStatForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
+{
+    SiteFixture site(u"doctorform"_s);
+    MemorySearchHost messages;
+    ScriptedAsker asker;
+    TDoctorForm form(site.project(), asker, messages, nullptr);
+    EXPECT_EQ(form.objectName(), u"DoctorForm"_s);
+    EXPECT_EQ(form.windowTitle(), u"Project doctor"_s);
+    EXPECT_EQ(form.FooFilesChk->text(), u"Delete blank files from project"_s);
+    EXPECT_EQ(form.LinksChk->text(), u"Check links and pictures"_s);
+    EXPECT_TRUE(form.ActionGrp->findChild<QRadioButton *>(u"ActionGrpItem0"_s)->isChecked());
+    EXPECT_TRUE(form.OkBtn->isDefault());
+
+    form.OkBtn->click();
+    EXPECT_EQ(asker.texts(), QStringList{u"Сначала выберите один из вариантов"_s});
+    EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
+
+    form.FooItemsChk->setChecked(true);
+    form.LinksChk->setChecked(true);
+    form.ActionGrp->findChild<QRadioButton *>(u"ActionGrpItem2"_s)->setChecked(true);
+    form.show();
+    asker.queueAnswer(AskAnswer::Yes);   // go on: the dialog stays
+    form.OkBtn->click();
+    EXPECT_EQ(asker.texts().last(), u"6 ошибок найдено\nПродолжить?"_s);
+    EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(messages.messages.size(), 6);
+    EXPECT_EQ(messages.messagesShown, 1);
+    EXPECT_FALSE(site.project().Modified);
+
+    form.ActionGrp->findChild<QRadioButton *>(u"ActionGrpItem0"_s)->setChecked(true);
+    form.LinksChk->setChecked(false);
+    asker.queueAnswer(AskAnswer::No);    // enough: the dialog closes
+    form.OkBtn->click();
+    EXPECT_EQ(asker.texts().last(), u"1 ошибок найдено\nПродолжить?"_s);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(site.project().GetRoot(0)->NumUnits(), 7);
+    EXPECT_TRUE(site.project().Modified);
+}
+
+TEST(StatForm, ShowsTheProjectAndEachRoot)
+{
+    SiteFixture site(u"statform"_s);
+    MemorySearchHost messages;
+    ScriptedAsker asker;
+    int saves = 0;
+    TStatForm form(site.project(), asker, messages, nullptr, {[&saves] { ++saves; }, {}});
+    EXPECT_EQ(form.objectName(), u"StatForm"_s);
+    EXPECT_EQ(form.windowTitle(), u"Project statistics"_s);
+    EXPECT_EQ(form.AliasLbl->text(), u"Search site"_s);
+    EXPECT_EQ(form.VersionLbl->text(), u"4"_s);
+    EXPECT_EQ(form.FilesLbl->text(), u"9"_s);
+    EXPECT_EQ(form.RootsLbl->text(), u"2"_s);
+    EXPECT_EQ(form.SizeLbl->text(), u"(click calculate)"_s);
+    EXPECT_EQ(form.RootTypeLbl->text(), u"Uncnown"_s);
+    EXPECT_EQ(form.RootBox->count(), 2);
+    EXPECT_FALSE(form.BeginLbl->text().isEmpty());
+
+    form.RootBox->setCurrentRow(1);
+    EXPECT_EQ(form.RootFilesLbl->text(), u"1"_s);
+    EXPECT_EQ(form.RootTypeLbl->text(), u"2"_s);
+    EXPECT_EQ(form.RootUploadLbl->text(), u"No"_s);
+    EXPECT_EQ(form.RootSizeLbl->text(), QString());   // under 1024 bytes
+    form.RootBox->setCurrentRow(0);
+    EXPECT_EQ(form.RootUploadLbl->text(), u"Yes"_s);
+
+    TestSupport::writeAll(site.path(u"www/blank.html"_s), QByteArray(2048, 'a'));
+    form.CalcBtn->click();
+    EXPECT_EQ(form.SizeLbl->text(), u"2.848kb"_s);
+
+    form.SaveUploadBtn->click();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(form.PropertiesBtn->isEnabled());   // nothing to open it with
+
+    bool doctorShown = false;
+    QTimer::singleShot(0, [&] {
+        auto *doctor = QApplication::activeModalWidget();
+        ASSERT_NE(doctor, nullptr);
+        doctorShown = doctor->objectName() == u"DoctorForm"_s;
+        doctor->findChild<QPushButton *>(u"CloseBtn"_s)->click();
+    });
+    form.DoctorBtn->click();
+    EXPECT_TRUE(doctorShown);
+}
+
+} // namespace
