@@ -26,11 +26,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton *panelButton(QWidget *parent, const QString &name, const QString &text)
+// Compact text buttons: the panel fits a 600-pixel window.
+QToolButton *panelButton(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setAutoDefault(false);
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
@@ -72,8 +74,9 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     LogoLbl->setToolTip(u"Tarvo Software online"_s);
     auto *panel = new QHBoxLayout(BrowsPan);
     panel->setContentsMargins(2, 2, 2, 2);
+    panel->setSpacing(2);
     panel->addWidget(FoldBtn);
-    for (QPushButton *b : {BackBtn, ForwardBtn, StopBtn, ReloadBtn, Size640Btn, Size800Btn,
+    for (QToolButton *b : {BackBtn, ForwardBtn, StopBtn, ReloadBtn, Size640Btn, Size800Btn,
                            Size1024Btn, CustomBtn, CloseBtn})
         panel->addWidget(b);
     panel->addStretch();
@@ -101,7 +104,8 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     DefaultChk = new QCheckBox(u"use this size as default"_s, SizeGrp);
     DefaultChk->setObjectName(u"DefaultChk"_s);
     DefaultChk->setChecked(true);
-    ApplyBtn = panelButton(SizeGrp, u"ApplyBtn"_s, u"&Apply size"_s);
+    ApplyBtn = new QPushButton(u"&Apply size"_s, SizeGrp);
+    ApplyBtn->setObjectName(u"ApplyBtn"_s);
     auto *size = new QHBoxLayout(SizeGrp);
     size->addWidget(new QLabel(u"Width"_s, SizeGrp));
     size->addWidget(WSpn);
@@ -127,16 +131,16 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     layout->addWidget(WebView, 1);
     layout->addWidget(AddressBar);
 
-    connect(BackBtn, &QPushButton::clicked, this, &TIEForm::BackBtnClick);
-    connect(ForwardBtn, &QPushButton::clicked, this, &TIEForm::ForwardBtnClick);
-    connect(StopBtn, &QPushButton::clicked, this, &TIEForm::StopBtnClick);
-    connect(ReloadBtn, &QPushButton::clicked, this, &TIEForm::ReloadBtnClick);
-    connect(Size640Btn, &QPushButton::clicked, this, [this] { resize(640, 480); });
-    connect(Size800Btn, &QPushButton::clicked, this, [this] { resize(800, 600); });
-    connect(Size1024Btn, &QPushButton::clicked, this, [this] { resize(1024, 768); });
-    connect(CustomBtn, &QPushButton::clicked, this, &TIEForm::CustomBtnClick);
+    connect(BackBtn, &QToolButton::clicked, this, &TIEForm::BackBtnClick);
+    connect(ForwardBtn, &QToolButton::clicked, this, &TIEForm::ForwardBtnClick);
+    connect(StopBtn, &QToolButton::clicked, this, &TIEForm::StopBtnClick);
+    connect(ReloadBtn, &QToolButton::clicked, this, &TIEForm::ReloadBtnClick);
+    connect(Size640Btn, &QToolButton::clicked, this, [this] { resize(640, 480); });
+    connect(Size800Btn, &QToolButton::clicked, this, [this] { resize(800, 600); });
+    connect(Size1024Btn, &QToolButton::clicked, this, [this] { resize(1024, 768); });
+    connect(CustomBtn, &QToolButton::clicked, this, &TIEForm::CustomBtnClick);
     connect(ApplyBtn, &QPushButton::clicked, this, &TIEForm::ApplyBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(CloseBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(FoldBtn, &QToolButton::clicked, this, [this] { setFolded(true); });
     connect(UnfoldBtn, &QToolButton::clicked, this, [this] { setFolded(false); });
     connect(LogoLbl, &QLabel::linkActivated, this, [this](const QString &url) { navigate(url); });

@@ -126,8 +126,8 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
         buttons->addWidget(b);
 
     auto *scope = new QHBoxLayout;
-    scope->addWidget(rootsGrp);
-    scope->addWidget(typesGrp, 1);
+    scope->addWidget(rootsGrp, 2);
+    scope->addWidget(typesGrp, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(findLbl);
     layout->addWidget(FindEd);
@@ -136,7 +136,8 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
     layout->addLayout(scope, 1);
     layout->addWidget(optionsGrp);
     layout->addLayout(buttons);
-    resize(640, 520);
+    setMinimumWidth(640);
+    resize(680, 520);
 
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(FindBtn, &QPushButton::clicked, this, [this] { run(false); });
