@@ -53,6 +53,7 @@ TAddFileForm::TAddFileForm(TProject &project, ProjectCommandHost &host, Workshop
     splitter->addWidget(buildFileSide());
     splitter->addWidget(buildProjectSide());
     splitter->setStretchFactor(0, 1);
+    splitter->setSizes({420, 360});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
@@ -92,6 +93,9 @@ QWidget *TAddFileForm::buildFileSide()
     ShellTree1->setHeaderHidden(true);
     for (int column = 1; column < m_folders->columnCount(); ++column)
         ShellTree1->hideColumn(column);
+    // Deep folders scroll sideways instead of being cut short.
+    ShellTree1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ShellTree1->header()->setStretchLastSection(false);
     connect(ShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) {
                 if (index.isValid() && m_folders->filePath(index) != m_folder)
@@ -123,6 +127,7 @@ QWidget *TAddFileForm::buildFileSide()
     auto *lists = new QSplitter(Qt::Horizontal);
     lists->addWidget(ShellTree1);
     lists->addWidget(FileListBox);
+    lists->setSizes({230, 170});
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lists, 1);

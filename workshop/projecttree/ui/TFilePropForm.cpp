@@ -59,8 +59,10 @@ TFilePropForm::TFilePropForm(TProject &project, TUnit &unit, ProjectCommandHost 
     const QFileInfo file(unit.Path);
     ItselfSizeLbl->setText(SizeLine(u"Size: "_s, file.size()));
     showFullSize(file.size());
-    LocationLbl->setText(u"Path: "_s + file.path() + u'/');
-    LocationLbl->setToolTip(unit.Path);
+    // A deep folder is shortened in the middle; the tip shows it whole.
+    const QString location = u"Path: "_s + file.path() + u'/';
+    LocationLbl->setText(LocationLbl->fontMetrics().elidedText(location, Qt::ElideMiddle, 340));
+    LocationLbl->setToolTip(location);
     showDates();
     SendedLbl->setText(u"Sended: "_s + dateText(unit.Sent));
     CreatedLbl->setText(u"Created: "_s + dateText(unit.Created));

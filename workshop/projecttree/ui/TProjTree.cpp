@@ -8,6 +8,7 @@
 #include "workshop/projecttree/ui/ProjectTreeHost.h"
 #include "workshop/projecttree/ui/TreeIcons.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 
 using namespace Qt::StringLiterals;
@@ -381,4 +382,14 @@ QMimeData *TProjTree::mimeData(const QList<QTreeWidgetItem *> &items) const
     auto *data = new QMimeData;
     data->setData(nodeMimeType(), QByteArray::number(quintptr(items.first())));
     return data;
+}
+
+void TProjTree::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && nodeKind(currentItem()) == FileNode) {
+        OpenNode(currentItem());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -116,6 +116,7 @@ public:
 
 protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
+    void keyPressEvent(QKeyEvent *event) override;   // Enter opens a file as a double click
 
 private:
     QTreeWidgetItem *addRootNode(TProjectRoot &root);

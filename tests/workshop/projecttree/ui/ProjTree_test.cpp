@@ -7,7 +7,10 @@
 #include "workshop/projecttree/ui/ImagePreview.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 
@@ -238,6 +241,35 @@ TEST_F(ProjTreeTest, DoubleClickOpensTextFilesInPagesWithTheirIndexes)
     tree.OpenNode(node(u"about.html"_s));
     EXPECT_EQ(host.events, QStringList{u"open "_s + site + u"www/docs/about.html 3 0"_s});
     EXPECT_TRUE(project->GetUnit(0, 3)->IsOpen);
+
+    // Enter on a file node does the same; the page that shows it is only activated.
+    tree.setCurrentItem(node(u"index.html"_s));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&tree, &enter);
+    EXPECT_EQ(host.events.last(), u"open "_s + site + u"www/index.html 0 0"_s);
+    QApplication::sendEvent(&tree, &enter);
+    EXPECT_EQ(host.events.size(), 2);
+}
+
+TEST_F(ProjTreeTest, ChoosingAPictureShowsItInThePreview)
+{
+    QLabel *picture = nullptr;
+    std::unique_ptr<QWidget> panel(ImagePreview::createPanel(nullptr, &picture));
+    panel->resize(150, 90);
+    ImagePreview preview(panel.get(), picture);
+    tree.setPreview(&preview);
+    tree.setCurrentItem(node(u"index.html"_s));
+    EXPECT_TRUE(picture->pixmap().isNull());
+    tree.setCurrentItem(node(u"logo.gif"_s));
+    EXPECT_EQ(picture->pixmap().size(), QSize(40, 20));   // smaller than the panel: as it is
+    EXPECT_EQ(tree.PopupNode(), node(u"logo.gif"_s));
+
+    host.settings().CurrentUser.MainWindowOpt.ShowImagePreview = false;
+    preview.clear();
+    tree.setCurrentItem(node(u"index.html"_s));
+    tree.setCurrentItem(node(u"logo.gif"_s));
+    EXPECT_TRUE(picture->pixmap().isNull());
+    tree.setPreview(nullptr);
 }
 
 TEST_F(ProjTreeTest, SortOrdersChildrenIgnoringLetterCase)
