@@ -11,7 +11,7 @@
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
-#include <Qsci/qsciapis.h>
+#include <Qsci/qsciabstractapis.h>
 #include <Qsci/qscilexer.h>
 
 #include <QActionGroup>
@@ -24,6 +24,39 @@
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The completion list of a highlighter: a fixed set of words, offered when the word at
+// the caret begins one of them. Owned by the lexer; no background preparation, so the
+// lexer can go at any time.
+class CompletionList : public QsciAbstractAPIs
+{
+public:
+    CompletionList(QsciLexer *lexer, QStringList words)
+        : QsciAbstractAPIs(lexer), m_words(std::move(words))
+    {
+        lexer->setAPIs(this);
+    }
+    void updateAutoCompletionList(const QStringList &context, QStringList &list) override
+    {
+        const QString start = context.value(context.size() - 1);
+        for (const QString &word : m_words) {
+            if (word.startsWith(start, Qt::CaseInsensitive) && word.size() > start.size())
+                list.append(word);
+        }
+    }
+    QStringList callTips(const QStringList &, int, QsciScintilla::CallTipsStyle,
+                         QList<int> &) override
+    {
+        return {};
+    }
+
+private:
+    QStringList m_words;
+};
+
+} // namespace
 
 TQLMainForm::TQLMainForm(Registry &currentUser, Asker &asker, QWidget *parent)
     : QMainWindow(parent), m_registry(currentUser), m_asker(asker)
@@ -40,6 +73,7 @@ TQLMainForm::TQLMainForm(Registry &currentUser, Asker &asker, QWidget *parent)
     m_find = new TFindReplaceForm(m_editor, this);
     createMenus();
     createToolBar();
+    releaseEditorKeys();
     createStatusBar();
     connect(m_editor, &TMyEdit::statusChanged, this, &TQLMainForm::updateStatus);
     connect(m_editor, &TMyEdit::filesDropped, this, [this](const QStringList &files) {
@@ -173,7 +207,13 @@ void TQLMainForm::SetDocType(int type)
     const QList<QAction *> buttons = m_highlightGroup->actions();
     if (type >= 0 && type < buttons.size())
         buttons.at(type)->setChecked(true);
-    m_editor->SetHighlighterByType(Settings.highlite ? QlDocument::HighlighterOf(type) : -1);
+    const int highlighter = Settings.highlite ? QlDocument::HighlighterOf(type) : -1;
+    m_editor->SetHighlighterByType(highlighter);
+    if (highlighter < 0) {
+        // Taking the lexer away resets the editor's font; applying the look again (now
+        // without a lexer) brings the user's font back.
+        m_editor->applyOptions(m_pageOptions);
+    }
     updateCompletion();
     if (Settings.autohide) {
         menu(u"HTML1"_s)->menuAction()->setVisible(type == QlDocument::Html);
@@ -184,13 +224,8 @@ void TQLMainForm::SetDocType(int type)
 
 void TQLMainForm::updateCompletion()
 {
-    QsciLexer *lexer = m_editor->lexer();
-    if (!lexer)
-        return;
-    auto *apis = new QsciAPIs(lexer);
-    for (const QString &word : TagSnippets::CompletionWords(DocType))
-        apis->add(word);
-    apis->prepare();
+    if (QsciLexer *lexer = m_editor->lexer())
+        new CompletionList(lexer, TagSnippets::CompletionWords(DocType));
 }
 
 void TQLMainForm::updateTitle()

@@ -7,6 +7,9 @@
 #include "platform/ui/Desktop.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QActionGroup>
 #include <QMenuBar>
 #include <QStyle>
@@ -191,5 +194,22 @@ void TQLMainForm::createToolBar()
         tool->setCheckable(true);
         connect(tool, &QAction::triggered, this, [this, type] { SetDocType(type); });
         bar->addAction(tool);
+    }
+}
+
+void TQLMainForm::releaseEditorKeys()
+{
+    // The editor's own key bindings would take the menus' shortcuts (Ctrl+L, Ctrl+D, ...).
+    QsciCommandSet *commands = m_editor->standardCommands();
+    for (const QAction *item : findChildren<QAction *>()) {
+        if (item->shortcut().isEmpty())
+            continue;
+        const int key = item->shortcut()[0].toCombined();
+        if (QsciCommand *command = commands->boundTo(key)) {
+            if (command->key() == key)
+                command->setKey(0);
+            else
+                command->setAlternateKey(0);
+        }
     }
 }

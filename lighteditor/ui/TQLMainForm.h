@@ -89,6 +89,7 @@ protected:
 private:
     void createMenus();
     void createToolBar();
+    void releaseEditorKeys();
     void createStatusBar();
     QAction *addItem(QMenu *menu, const QString &caption, const QString &shortcut = {});
     QMenu *addSnippetMenu(const QString &caption, const QList<TagSnippets::Submenu> &submenus);
