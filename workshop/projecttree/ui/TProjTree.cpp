@@ -181,7 +181,7 @@ QTreeWidgetItem *TProjTree::FindSubFolderNode(int rootIndex, const QString &fold
 
 void TProjTree::setPopupNode(QTreeWidgetItem *node)
 {
-    m_popupNode = node;
+    m_popupNode = node ? QPersistentModelIndex(indexFromItem(node)) : QPersistentModelIndex();
 }
 
 QTreeWidgetItem *TProjTree::addRootNode(TProjectRoot &root)
@@ -220,11 +220,9 @@ void TProjTree::removeNode(QTreeWidgetItem *node)
 {
     if (!node)
         return;
-    for (QTreeWidgetItem *n = m_popupNode; n; n = n->parent()) {
-        if (n == node) {
-            m_popupNode = nullptr;
-            if (m_preview && nodeKind(node) != NoNode)
-                m_preview->clear();
+    for (QTreeWidgetItem *n = PopupNode(); n; n = n->parent()) {
+        if (n == node && m_preview) {
+            m_preview->clear();
             break;
         }
     }
@@ -277,7 +275,6 @@ void TProjTree::unitLoaded(TProjectRoot &root, TUnit &unit)
 
 void TProjTree::projectClosed()
 {
-    m_popupNode = nullptr;
     clear();
     if (m_preview)
         m_preview->clear();

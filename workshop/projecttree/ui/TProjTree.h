@@ -48,8 +48,8 @@ public:
     QTreeWidgetItem *FindSubFolderNode(int rootIndex, const QString &folder,
                                        const QString &subFolder) const;
 
-    // The node last clicked, right-clicked or selected by a command.
-    QTreeWidgetItem *PopupNode() const { return m_popupNode; }
+    // The node last clicked, right-clicked or selected by a command; null once deleted.
+    QTreeWidgetItem *PopupNode() const { return itemFromIndex(m_popupNode); }
     void setPopupNode(QTreeWidgetItem *node);
 
     // The pop-up menu; prepareMenu shows the items that apply to the node it opens on.
@@ -138,7 +138,7 @@ private:
 
     ProjectTreeHost &m_host;
     QMenu *m_menu = nullptr;
-    QTreeWidgetItem *m_popupNode = nullptr;
+    QPersistentModelIndex m_popupNode;   // follows moves, invalid once its node is gone
     ImagePreview *m_preview = nullptr;
     QHash<QString, QAction *> m_items;
 };

@@ -130,9 +130,10 @@ QTreeWidgetItem *TProjTree::commandNode()
 {
     if (!m_host.project())
         return nullptr;
-    if (m_popupNode)
-        setCurrentItem(m_popupNode);
-    return m_popupNode;
+    QTreeWidgetItem *node = PopupNode();
+    if (node)
+        setCurrentItem(node);
+    return node;
 }
 
 TagStyle TProjTree::tagStyle() const
@@ -391,7 +392,7 @@ void TProjTree::RemoveExistingRoot()
 {
     if (!projectOrTell())
         return;
-    if (!hasFocus() || nodeKind(m_popupNode) != RootNode) {
+    if (!hasFocus() || nodeKind(PopupNode()) != RootNode) {
         m_host.asker().inform(chooseFirst());
         return;
     }

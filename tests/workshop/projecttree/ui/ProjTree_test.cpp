@@ -236,6 +236,15 @@ TEST_F(ProjTreeTest, RemovingKeepsTreeAndModelInStep)
     EXPECT_NE(node(u"Шаблон"_s), nullptr);
 }
 
+TEST_F(ProjTreeTest, EmptyingTheTreeForgetsThePopUpNode)
+{
+    tree.setPopupNode(node(u"docs"_s));
+    tree.clear();   // as the main window does when the project closes
+    EXPECT_EQ(tree.PopupNode(), nullptr);
+    tree.RemoveFolderCommand();   // nothing to work on, nothing asked
+    EXPECT_TRUE(host.scripted.shown.isEmpty());
+}
+
 TEST_F(ProjTreeTest, DoubleClickOpensTextFilesInPagesWithTheirIndexes)
 {
     tree.OpenNode(node(u"about.html"_s));
