@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The four browser commands: what is written, which address is shown, and with what.
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
+#include "tests/workshop/search/SearchFixture.h"
+#include "workshop/preview/PreviewCommand.h"
+#include "workshop/preview/PreviewTempFiles.h"
+#include "workshop/project/DayCount.h"
+#include "workshop/project/klPclasses.h"
+#include "workshop/settings/SysUser.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using TestSupport::readAll;
+
+namespace {
+
+class FakePage : public PreviewPage
+{
+public:
+    QString name;
+    int unit = -1;
+    int root = -1;
+    bool modified = false;
+    QString content = u"<p>new</p>"_s;
+    int writes = 0;
+    double stamp = 0;
+    QString fileName() const override { return name; }
+    int unitIndex() const override { return unit; }
+    int rootIndex() const override { return root; }
+    bool isModified() const override { return modified; }
+    QString text() const override { return content; }
+    bool writeForPreview() override
+    {
+        ++writes;
+        return true;
+    }
+    void setCheckStamp(double days) override { stamp = days; }
+};
+
+class FakeHost : public PreviewHost
+{
+public:
+    FakePage *page = nullptr;
+    TProject *currentProject = nullptr;
+    bool sendable = false;
+    int sends = 0;
+    int skips = 0;
+    bool windowWorks = true;
+    QStringList shownInWindow;
+    QStringList messages;
+    PreviewPage *activePage() const override { return page; }
+    TProject *project() const override { return currentProject; }
+    void setSkipChangeCheck() override { ++skips; }
+    bool canSendFile() const override { return sendable; }
+    bool sendFile() override
+    {
+        ++sends;
+        return true;
+    }
+    bool showInBrowsingWindow(const QString &address) override
+    {
+        shownInWindow << address;
+        return windowWorks;
+    }
+    void addMessage(const QString &text) override { messages << text; }
+};
+
+// A "browser" that writes the argument it got into a file.
+QString recordingBrowser(const QString &folder, const QString &record)
+{
+    const QString script = folder + u"browser.sh"_s;
+    TestSupport::writeAll(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.toUtf8() + "'\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+}
+
+QByteArray waitForFile(const QString &path)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(path) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QThread::msleep(50);
+    return readAll(path);
+}
+
+class PreviewTest : public ::testing::Test
+{
+protected:
+    PreviewTest()
+        : folder(TestSupport::freshDir(u"preview"_s)), site(u"previewsite"_s),
+          settings(folder + u"hive.ini"_s)
+    {
+        record = folder + u"shown.txt"_s;
+        settings.NCPath = recordingBrowser(folder, record);
+        settings.OB1Path = folder + u"no-such-browser"_s;
+        page.name = site.path(u"www/index.html"_s);
+        page.unit = 0;
+        page.root = 0;
+        host.page = &page;
+        host.currentProject = &site.project();
+    }
+    QString folder;
+    QString record;
+    SiteFixture site;
+    TSysUser settings;
+    FakePage page;
+    FakeHost host;
+    ScriptedAsker asker;
+    PreviewTempFiles temp;
+    PreviewCommand command{host, asker, settings, temp};
+};
+
+TEST_F(PreviewTest, OutsideBrowserGetsTheFileWrittenOnlyWhenModified)
+{
+    command.run(PreviewBrowser::Netscape);
+    EXPECT_EQ(waitForFile(record), page.name.toUtf8());
+    EXPECT_EQ(page.writes, 0);
+    EXPECT_EQ(host.skips, 1);
+    EXPECT_NEAR(page.stamp, DayCount::now(), 0.001);   // Netscape: the stamp follows
+
+    QFile::remove(record);
+    page.modified = true;
+    page.stamp = 0;
+    settings.OB2Path = settings.NCPath;
+    command.run(PreviewBrowser::Other2);
+    EXPECT_EQ(waitForFile(record), page.name.toUtf8());
+    EXPECT_EQ(page.writes, 1);
+    EXPECT_EQ(page.stamp, 0);
+    EXPECT_TRUE(asker.shown.isEmpty());
+
+    command.run(PreviewBrowser::Other1);   // a missing program is told by the starter
+    EXPECT_EQ(asker.texts(), QStringList{u"Файл не найден"_s});
+
+    host.page = nullptr;                   // no page: nothing happens
+    command.run(PreviewBrowser::Netscape);
+    EXPECT_EQ(host.skips, 3);
+}
+
+TEST_F(PreviewTest, LiveWebModeSendsUploadableFilesOrSaysWhyNot)
+{
+    settings.FastWeb = true;
+    EXPECT_EQ(command.address(page).address, page.name);   // sending not available
+    EXPECT_FALSE(command.address(page).send);
+    EXPECT_FALSE(command.address(page).why.isEmpty());
+
+    host.sendable = true;
+    const PreviewCommand::Address live = command.address(page);
+    EXPECT_EQ(live.address, u"http://site.example.org/index.html"_s);
+    EXPECT_TRUE(live.send);
+    command.run(PreviewBrowser::Netscape);
+    EXPECT_EQ(host.sends, 1);
+    EXPECT_EQ(waitForFile(record), "http://site.example.org/index.html");
+
+    site.project().GetUnit(0, 0)->Uploadable = false;   // not marked for upload: local file
+    EXPECT_EQ(command.address(page).address, page.name);
+    EXPECT_TRUE(command.address(page).why.isEmpty());
+    settings.FastWeb = false;
+    site.project().GetUnit(0, 0)->Uploadable = true;
+    EXPECT_EQ(command.address(page).address, page.name);
+
+    host.sendable = false;
+    settings.FastWeb = true;
+    host.messages.clear();
+    settings.IEint = true;
+    command.run(PreviewBrowser::MSIE);
+    EXPECT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.shownInWindow, QStringList{u"file://"_s + page.name});
+}
+
+TEST_F(PreviewTest, BrowsingWindowOrItsFailure)
+{
+    settings.IEint = true;
+    EXPECT_EQ(command.program(PreviewBrowser::MSIE), QString());
+    host.windowWorks = false;
+    command.run(PreviewBrowser::MSIE);
+    EXPECT_EQ(asker.texts(), QStringList{u"Error on OLE connect to Microsoft Internet Explorer\n"
+                                         "Internet Explorer version 4.0 or higer requried!"_s});
+    settings.IEint = false;
+    settings.IEPath = u"/opt/ie"_s;
+    EXPECT_EQ(command.program(PreviewBrowser::MSIE), u"/opt/ie"_s);
+}
+
+TEST_F(PreviewTest, NewPageIsShownFromAUniqueTemporaryFileRemovedAtTheEnd)
+{
+    page.name.clear();
+    page.unit = page.root = -1;
+    QString first;
+    QString folderOfTemp;
+    {
+        PreviewTempFiles own;
+        PreviewCommand preview(host, asker, settings, own);
+        preview.run(PreviewBrowser::Netscape);
+        first = QString::fromUtf8(waitForFile(record));
+        QFile::remove(record);
+        page.content = u"<p>second</p>"_s;
+        preview.run(PreviewBrowser::Netscape);
+        const QString second = QString::fromUtf8(waitForFile(record));
+        EXPECT_NE(first, second);
+        EXPECT_EQ(readAll(first), "<p>new</p>");
+        EXPECT_EQ(readAll(second), "<p>second</p>");
+        folderOfTemp = own.folder();
+        EXPECT_TRUE(first.startsWith(folderOfTemp));
+        EXPECT_EQ(QFileInfo(folderOfTemp).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(folderOfTemp));
+    EXPECT_EQ(page.writes, 0);
+}
+
+} // namespace

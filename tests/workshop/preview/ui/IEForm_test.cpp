@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browsing window offscreen: its panel, sizes, history and placement.
+#include "platform/ScriptedAsker.h"
+#include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
+#include "workshop/preview/ui/TIEForm.h"
+#include "workshop/settings/SysUser.h"
+#include "workshop/settings/Users.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class IEFormTest : public ::testing::Test
+{
+protected:
+    IEFormTest() : folder(TestSupport::freshDir(u"ieform"_s)), settings(folder + u"hive.ini"_s) {}
+    QString page(const QString &name, const QString &title)
+    {
+        const QString path = folder + name;
+        TestSupport::writeAll(path, "<html><head><title>" + title.toUtf8() + "</title></head><body>x</body></html>");
+        return QUrl::fromLocalFile(path).toString();
+    }
+    // Waits for one page load; the engine may be slow to start offscreen.
+    bool load(TIEForm &form, const QString &url)
+    {
+        QSignalSpy finished(form.WebView, &QWebEngineView::loadFinished);
+        form.navigate(url);
+        return finished.wait(60000);
+    }
+    QString folder;
+    TSysUser settings;
+    TCurrentUser user;
+    ScriptedAsker asker;
+};
+
+TEST_F(IEFormTest, PanelSizesAndFolding)
+{
+    user.IEWidth = 700;
+    user.IEHeight = 500;
+    TIEForm form(settings, user, asker);
+    EXPECT_EQ(form.objectName(), u"IEForm"_s);
+    EXPECT_EQ(form.windowTitle(), u"Browsing..."_s);
+    EXPECT_EQ(form.size(), QSize(700, 500));
+    EXPECT_EQ(form.Size640Btn->text(), u"640\u0445480"_s);   // the Cyrillic letter
+    EXPECT_EQ(form.LogoLbl->toolTip(), u"Tarvo Software online"_s);
+    form.show();
+    form.Size800Btn->click();
+    EXPECT_EQ(form.size(), QSize(800, 600));
+    form.CustomBtn->click();                 // without Shift: the user's default size
+    EXPECT_EQ(form.size(), QSize(700, 500));
+    EXPECT_TRUE(form.SizeGrp->isHidden());
+
+    QTest::keyPress(&form, Qt::Key_Shift, Qt::ShiftModifier);   // with Shift: the size group
+    form.CustomBtn->click();
+    QTest::keyRelease(&form, Qt::Key_Shift);
+    EXPECT_FALSE(form.SizeGrp->isHidden());
+    EXPECT_EQ(form.WSpn->value(), 700);
+    EXPECT_EQ(form.HSpn->value(), 500);
+    EXPECT_TRUE(form.DefaultChk->isChecked());
+    form.FoldBtn->click();
+    EXPECT_TRUE(form.BrowsPan->isHidden());
+    EXPECT_FALSE(form.SubPan->isHidden());
+    form.UnfoldBtn->click();
+    EXPECT_FALSE(form.BrowsPan->isHidden());
+    EXPECT_TRUE(form.SubPan->isHidden());
+
+    form.WSpn->setValue(50);                 // kept within 100..1880
+    EXPECT_EQ(form.WSpn->value(), 100);
+    form.HSpn->setValue(5000);
+    EXPECT_EQ(form.HSpn->value(), 1440);
+    form.WSpn->setValue(900);
+    form.HSpn->setValue(650);
+    form.DefaultChk->setChecked(true);
+    form.ApplyBtn->click();
+    EXPECT_EQ(form.size(), QSize(900, 650));
+    EXPECT_TRUE(form.SizeGrp->isHidden());
+    EXPECT_EQ(user.IEWidth, 900);
+    EXPECT_EQ(user.IEHeight, 650);
+
+    form.BackBtn->click();                   // no history yet
+    EXPECT_EQ(asker.texts(), QStringList{u"MSIE: Невозможно вернуться!"_s});
+    form.ForwardBtn->click();
+    EXPECT_EQ(asker.texts().last(), u"MSIE: Невозможно перейти вперед!"_s);
+
+    form.move(30, 40);
+    form.close();                            // hidden, placement stored
+    EXPECT_TRUE(form.isHidden());
+    TSysUser reread(folder + u"hive.ini"_s);
+    ASSERT_TRUE(reread.LoadWindow(reread.BrowserWindow, u"IEForm"_s));
+    EXPECT_EQ(reread.BrowserWindow.Width, 900);
+    EXPECT_EQ(reread.BrowserWindow.Height, 650);
+}
+
+TEST_F(IEFormTest, LoadsPagesAndKeepsHistoryAcrossClosing)
+{
+    TIEForm form(settings, user, asker);
+    ASSERT_TRUE(load(form, page(u"one.html"_s, u"First page"_s)));
+    EXPECT_FALSE(form.StopBtn->isEnabled());
+    EXPECT_TRUE(form.AddressBar->currentMessage().endsWith(u"one.html"_s)) << form.AddressBar->currentMessage().toStdString();
+    const QDeadlineTimer deadline(10000);
+    while (form.windowTitle() != u"Просмотр: First page"_s && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(form.windowTitle(), u"Просмотр: First page"_s);
+
+    ASSERT_TRUE(load(form, page(u"two.html"_s, u"Second"_s)));
+    form.close();
+    EXPECT_TRUE(form.isHidden());
+    ASSERT_TRUE(load(form, page(u"three.html"_s, u"Third"_s)));   // shown again
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.WebView->history()->count(), 3);
+    QSignalSpy finished(form.WebView, &QWebEngineView::loadFinished);
+    form.BackBtn->click();
+    EXPECT_EQ(form.AddressBar->currentMessage(), u"Loading..."_s);
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(form.WebView->url().toString().endsWith(u"two.html"_s));
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+} // namespace
