@@ -65,37 +65,4 @@ bool isProjectFileName(const QString &fileName)
     return fileName.endsWith(u".klp"_s, Qt::CaseInsensitive);
 }
 
-TagInsertion composeTagPair(QString open, QString close, const QString &selection,
-                            int stepBack, int kind, bool xhtml, bool lowercase)
-{
-    if (xhtml) {
-        if (kind == 1) {
-            kind = 2;
-        } else if (kind == 0 && !open.isEmpty()) {
-            open.chop(1);
-            open += u" />"_s;
-        }
-    }
-    if (lowercase) {
-        open = TagsToLower(open);
-        close = TagsToLower(close);
-    }
-    TagInsertion result;
-    if (kind == 0 || (kind == 1 && selection.isEmpty())) {
-        result.text = open + selection;
-        close.clear();
-    } else {
-        result.text = open + selection + close;
-    }
-    if (close.isEmpty() || !selection.isEmpty())
-        return result;
-    if (close.startsWith(u'\r') || close.startsWith(u'\n')) {
-        result.caret = TagInsertion::Caret::EndOfLineAbove;
-    } else {
-        result.caret = TagInsertion::Caret::Left;
-        result.left = stepBack > 0 ? stepBack : int(close.size());
-    }
-    return result;
-}
-
 } // namespace PageRules

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QList>
 
-// The rules of editor pages that need no window: limits, messages, highlighter choice,
-// tag composition and the outside-change test.
+// The rules of editor pages that need no window: limits, messages, highlighter choice
+// and the outside-change test.
 namespace PageRules {
 
 inline constexpr int MaxPages = 50;
@@ -42,17 +42,5 @@ int highlighterForExtension(const QList<QStringList> &fileTypeExtensions,
 
 bool isProjectFileName(const QString &fileName);  // extension ".klp", any letter case
 
-// The text an opening/closing tag pair inserts and where the caret goes afterwards.
-struct TagInsertion
-{
-    enum class Caret { Stay, EndOfLineAbove, Left };
-    QString text;
-    Caret caret = Caret::Stay;
-    int left = 0;                                   // characters, for Caret::Left
-};
-// `kind` 0: opening tag only; 1: the pair around a selection, else the opening tag;
-// 2: always the pair. `tagsToLower` is applied to both tags when `lowercase`.
-TagInsertion composeTagPair(QString open, QString close, const QString &selection,
-                            int stepBack, int kind, bool xhtml, bool lowercase);
 
 } // namespace PageRules

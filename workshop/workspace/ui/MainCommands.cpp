@@ -3,7 +3,8 @@
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "workshop/workspace/TMessObj.h"
-#include "workshop/workspace/TextToolCommands.h"
+#include "workshop/console/TextTools.h"
+#include "workshop/workspace/ui/ConsoleLink.h"
 #include "workshop/workspace/ui/PagePrinter.h"
 #include "workshop/workspace/ui/TAboutForm.h"
 #include "workshop/workspace/ui/TEditPages.h"
@@ -79,12 +80,15 @@ void TMainForm::printCommand()
         m_asker.error(u"Печать не выполнена: "_s + printer.printerName());
 }
 
+// A text tool of the menus runs the console's text tool of the same word.
 void TMainForm::textToolCommand()
 {
     const auto *item = qobject_cast<QAction *>(sender());
-    const auto *command = item ? TextToolCommands::byConsoleWord(item->data().toString()) : nullptr;
-    if (command)
-        TextToolCommands::run(*command, m_pages->ActiveEditor(), m_asker);
+    TMyEdit *editor = m_pages->ActiveEditor();
+    if (!item || !editor)
+        return;
+    EditorConsolePage page(*editor);
+    TextTools::apply(page, m_asker, item->data().toString());
 }
 
 void TMainForm::helpContextCommand()

@@ -5,6 +5,7 @@
 
 #include "workshop/collections/ui/ComponentPalette.h"
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/Users.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/TMessObj.h"
@@ -62,9 +63,7 @@ void TMainForm::createLayout()
     ProjSheet = named(new QWidget, u"ProjSheet"_s);
     auto *imgSplitter = new QSplitter(Qt::Vertical, ProjSheet);
     imgSplitter->setObjectName(u"ImgSplitter"_s);
-    ProjTree = new QTreeWidget;
-    ProjTree->setObjectName(u"ProjTree"_s);
-    ProjTree->setHeaderHidden(true);
+    ProjTree = createProjectTree();
     ImgPan = named(new QWidget, u"ImgPan"_s);
     PrevImg = new QLabel(ImgPan);
     PrevImg->setObjectName(u"PrevImg"_s);
@@ -159,6 +158,7 @@ void TMainForm::createToolBars()
         connect(tool, &QAction::triggered, source, &QAction::trigger);
         connect(source, &QAction::enabledChanged, tool, &QAction::setEnabled);
         toolBar->addAction(tool);
+        return tool;
     };
     FileTB = bar(u"FileTB"_s, u"File"_s);
     button(FileTB, u"NewBlank1"_s, u"New"_s, QStyle::SP_FileIcon, u"document-new"_s);
@@ -173,7 +173,12 @@ void TMainForm::createToolBars()
     button(EditTB, u"Undo1"_s, u"Undo"_s, QStyle::SP_ArrowBack, u"edit-undo"_s);
     button(EditTB, u"Redo1"_s, u"Redo"_s, QStyle::SP_ArrowForward, u"edit-redo"_s);
     ProjTB = bar(u"ProjTB"_s, u"Project"_s);
-    button(ProjTB, u"Addexistingfiles1"_s, u"Add file to project"_s, QStyle::SP_FileDialogNewFolder);
+    // "Add file to project" opens the add-file dialog on the tree's node, without the
+    // focus check of the menu item.
+    QAction *addFile = button(ProjTB, u"Addexistingfiles1"_s, u"Add file to project"_s,
+                              QStyle::SP_FileDialogNewFolder);
+    disconnect(addFile, &QAction::triggered, nullptr, nullptr);
+    connect(addFile, &QAction::triggered, this, [this] { projectTree()->AddUnit(); });
     button(ProjTB, u"Removefile1"_s, u"Remove file from project"_s, QStyle::SP_DialogDiscardButton);
     button(ProjTB, u"Sendfile1"_s, u"Send file via FTP"_s, QStyle::SP_ArrowUp);
     button(ProjTB, u"Sendproject1"_s, u"Send all project"_s, QStyle::SP_DriveNetIcon);

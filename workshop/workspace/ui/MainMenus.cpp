@@ -235,6 +235,7 @@ void TMainForm::updateCommands()
          {u"Save1", u"SaveAs1", u"Close1", u"Print1", u"Copy1", u"Paste1", u"Paste2", u"Cut1",
           u"Delete1", u"SelectAll1", u"Texttools1", u"Charsetconversion1", u"Highlightas1",
           u"Helpcontext1", u"PSave1", u"PSaveAs1", u"PClose1", u"PPrint1", u"Selectall2",
+          u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21",
           u"Nextpage1", u"Prevpage1", u"Closepage1"}) {
         if (QAction *item = action(QString::fromUtf16(name)))
             item->setEnabled(hasPage);

@@ -4,6 +4,7 @@
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "workshop/project/klPclasses.h"
+#include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TEditPages.h"
@@ -88,7 +89,7 @@ void TMainForm::CloseProject()
     if (!m_project)
         return;
     m_project.reset();
-    ProjTree->clear();
+    projectTree()->projectClosed();
     PrevImg->clear();
     setProjectShown(false);
     emit projectClosed();

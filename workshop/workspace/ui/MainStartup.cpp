@@ -13,6 +13,7 @@
 #include "workshop/workspace/StartAction.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/ConsoleLink.h"
+#include "workshop/workspace/ui/MainFeatures.h"
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 #include "workshop/workspace/ui/TWelcomeForm.h"
@@ -59,12 +60,13 @@ TMainForm::TMainForm(Asker &asker, QWidget *parent)
     setObjectName(FormName);
     resize(740, 529);
     m_messages = new TMessagesModel(this);
+    createFeatures();
     createLayout();
     m_pages = new TEditPages(EditPages, m_pageOptions, m_asker, *this, this);
     m_consoleHost = std::make_unique<WorkshopConsoleHost>(*this);
     Console->setRunner([this](const QString &program) {
         const TCurrentUser &user = CurrentUser();
-        ConsoleContext context{*m_consoleHost, m_asker, nullptr,
+        ConsoleContext context{*m_consoleHost, m_asker, &masters(),
                                TagStyle{m_pageOptions.useXhtml, m_pageOptions.lowercaseTags},
                                ConsoleUser{user.First_Name, user.Last_Name, user.Alias,
                                            user.Email, user.URL},
@@ -73,6 +75,7 @@ TMainForm::TMainForm(Asker &asker, QWidget *parent)
     });
     createMenus();
     createToolBars();
+    connectFeatures();
     connect(m_pages, &TEditPages::statusChanged, this, &TMainForm::updateStatus);
     connect(m_pages, &TEditPages::filesDropped, this, [this](const QStringList &files) {
         for (const QString &file : files)
@@ -107,6 +110,8 @@ TMainForm::~TMainForm()
         EditPages->removeTab(0);
         delete editor;
     }
+    // So do the windows of the features, which refer to the settings and the project.
+    deleteFeatureWindows();
 }
 
 TPages &TMainForm::pages()

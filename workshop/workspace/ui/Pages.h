@@ -38,7 +38,7 @@ public:
     // Replaces the active page's selection, or inserts at its caret, as one undo step.
     virtual void InsertAtCaret(const QString &text) = 0;
     // Inserts an opening and closing tag at the caret or around the selection, honouring
-    // the XHTML and lower-case options; kind 0, 1 or 2 (see PageRules::composeTagPair).
+    // the XHTML and lower-case options; kind 0, 1 or 2 (see InsertTagPair of the console).
     virtual void InsertTagPair(const QString &open, const QString &close, bool takeSelection,
                                int stepBack, int kind) = 0;
     virtual void SetHighlighterByType(int type) = 0;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/workspace/ui/TEditPages.h"
 
+#include "workshop/console/TagPair.h"
 #include "workshop/workspace/OpeningCopy.h"
 #include "workshop/workspace/PageFile.h"
 #include "workshop/workspace/PageOptions.h"
 #include "workshop/workspace/PageRules.h"
+#include "workshop/workspace/ui/ConsoleLink.h"
 #include "workshop/workspace/ui/PageHost.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
@@ -327,25 +329,11 @@ void TEditPages::InsertTagPair(const QString &open, const QString &close, bool t
     TMyEdit *editor = ActiveEditor();
     if (!editor)
         return;
-    const QString selection = takeSelection ? editor->selectedText() : QString();
-    const auto insertion = PageRules::composeTagPair(open, close, selection, stepBack, kind,
-                                                     m_options.useXhtml, m_options.lowercaseTags);
-    editor->InsertAtCaret(insertion.text);
-    switch (insertion.caret) {
-    case PageRules::TagInsertion::Caret::Stay:
-        break;
-    case PageRules::TagInsertion::Caret::EndOfLineAbove: {
-        const int above = qMax(0, editor->caretLine() - 2);
-        editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                              editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION,
-                                                    above));
-        break;
-    }
-    case PageRules::TagInsertion::Caret::Left:
-        for (int i = 0; i < insertion.left; ++i)
-            editor->SendScintilla(QsciScintillaBase::SCI_CHARLEFT);
-        break;
-    }
+    // The console's tag pair serves every caller; it counts a line end as one character.
+    EditorConsolePage page(*editor);
+    auto lf = [](QString text) { return text.replace(u"\r\n"_s, u"\n"_s); };
+    ::InsertTagPair(page, TagStyle{m_options.useXhtml, m_options.lowercaseTags}, lf(open),
+                    lf(close), takeSelection, stepBack, kind);
 }
 
 void TEditPages::SetHighlighterByType(int type)

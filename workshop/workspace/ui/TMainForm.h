@@ -12,6 +12,8 @@
 
 class Asker;
 class LoginPrompt;
+class MastersRegistry;
+struct MainFeatures;
 class QLabel;
 class QListView;
 class QMenu;
@@ -32,6 +34,7 @@ class TMessagesModel;
 class TMyEdit;
 class TPages;
 class TProject;
+class TProjTree;
 struct TMessObj;
 struct WorkshopSettings;
 
@@ -60,6 +63,7 @@ public:
     void setCommandLine(const QStringList &files) { m_commandLine = files; }
 
     TPages &pages();
+    TEditPages &editPages() { return *m_pages; }
     Asker &asker() { return m_asker; }
     QAction *action(const QString &objectName) const;
     QMenu *menu(const QString &objectName) const;
@@ -74,6 +78,12 @@ public:
     // The component palette and the "&Command" menu (Rebuild() after the collections in
     // use changed, then applyUserOptions()).
     ComponentPalette &palette() { return *m_palette; }
+    // The project tree in `ProjSheet` (also `ProjTree`).
+    TProjTree *projectTree() const;
+    // The wizards the console's `masters` starts.
+    const MastersRegistry &masters() const;
+    // The vendor's web site, `page` below its address.
+    void openVendorPage(const QString &page);
 
     // Opens a ".klp" file as the project, anything else in a new page.
     bool OpenFileOrProject(const QString &fileName);
@@ -161,6 +171,16 @@ private:
     void writePlacement();
     void setProjectShown(bool shown);
 
+    // Hosted features (MainFeatures.cpp): made before the layout, connected after the menus.
+    void createFeatures();
+    QTreeWidget *createProjectTree();
+    void connectFeatures();
+    void deleteFeatureWindows();
+    bool sendFileCommand();
+    void sendProjectCommand();
+    void statisticsCommand();
+    bool browseCommand(const QString &address);
+
     // Commands (MainCommands.cpp).
     void openCommand();
     void openProjectCommand();
@@ -169,7 +189,6 @@ private:
     void textToolCommand();
     void helpContextCommand();
     void showHelpContents();
-    void openVendorPage(const QString &page);
     void aboutCommand();
     void messageActivated(const QModelIndex &index);
     bool openUnitAt(int unitIndex, int rootIndex);
@@ -180,6 +199,7 @@ private:
     PageOptions m_pageOptions;
     TEditPages *m_pages = nullptr;
     std::unique_ptr<WorkshopConsoleHost> m_consoleHost;
+    std::unique_ptr<MainFeatures> m_features;
     ComponentPalette *m_palette = nullptr;
     TMessagesModel *m_messages = nullptr;
     QHash<QString, QAction *> m_actions;

@@ -290,7 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"aroundSelection", false, false, u"a[word]b"_s, u"<I>"_s, u"</I>"_s, true, 2, u"a<I>word</I>|b"_s},
         TagCase{"selectionReplacedWhenNotTaken", false, false, u"a[word]b"_s, u"<HR>"_s, QString(), false, 0, u"a<HR>|b"_s},
         TagCase{"xhtmlLowercase", true, true, u"[]"_s, u"<BR>"_s, QString(), false, 0, u"<br />|"_s},
-        TagCase{"closeOnNextLine", false, false, u"x\r\n[]"_s, u"<UL>\r\n"_s, u"\r\n</UL>"_s, true, 2, u"x\r\n<UL>\r\n|\r\n</UL>"_s}),
+        TagCase{"closeOnNextLine", false, false, u"x\r\n[]"_s, u"<UL>\r\n"_s, u"\r\n</UL>"_s, true, 2, u"x\r\n<UL>\r\n|\r\n</UL>"_s},
+        TagCase{"kind1WithoutSelectionOpensOnly", false, false, u"a[]b"_s, u"<P>"_s, u"</P>"_s, true, 1, u"a<P>|b"_s},
+        TagCase{"kind1XhtmlBecomesPair", true, false, u"a[]b"_s, u"<P>"_s, u"</P>"_s, true, 1, u"a<P>|</P>b"_s},
+        TagCase{"lowercaseKeepsValues", false, true, u"[]"_s, u"<TD ALIGN=\"LEFT\">"_s, u"</TD>"_s, true, 2, u"<td align=\"LEFT\">|</td>"_s},
+        TagCase{"multiLineCloseStepsOverLineEnds", false, false, u"[]"_s, u"<TR>"_s, u"</TD>\r\n</TR>"_s, true, 2, u"<TR>|</TD>\r\n</TR>"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PagesTest, UndoKeepsAtMostOneHundredSteps)
