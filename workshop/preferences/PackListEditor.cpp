@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/preferences/PackListEditor.h"
+
+#include "platform/Asker.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+PackListEditor::PackListEditor(Asker &asker, QString packagesDir)
+    : m_asker(asker), m_all(std::move(packagesDir))
+{
+}
+
+QString PackListEditor::RemoveQuestion(const QString &name)
+{
+    return u"Удалить коллекцию \""_s + name + u"\"\nиз данного списка?"_s;
+}
+
+void PackListEditor::Reload()
+{
+    m_all = TAllCmd(m_all.packagesDir());
+    m_all.LoadPackList();
+    for (int i = 0; i < m_all.PackCount; ++i) {
+        if (m_all.IsPackInUse(i))
+            m_all.LoadPack(m_all.GetPackFile(i));
+    }
+}
+
+void PackListEditor::SetInUse(int pack, bool inUse)
+{
+    if (pack < 0 || pack >= m_all.PackCount || m_all.IsPackInUse(pack) == inUse)
+        return;
+    m_all.SetPackInUse(pack, inUse);
+    m_changed = true;
+}
+
+int PackListEditor::AddExisting()
+{
+    const QString packages = QDir(m_all.packagesDir()).absolutePath();
+    const QString chosen = m_asker.chooseOpenFile(QString::fromUtf16(ChooseCaption), packages,
+                                                  QString::fromUtf16(ChooseFilter));
+    if (chosen.isEmpty())
+        return -1;
+    const QFileInfo info(chosen);
+    const bool inPackages = info.absolutePath().compare(packages, Qt::CaseInsensitive) == 0;
+    QString path = info.absoluteFilePath();
+    if (!inPackages
+        && m_asker.ask(AskIcon::Question, QString::fromUtf16(CopyQuestion), AskButtons::YesNo)
+               == AskAnswer::Yes) {
+        const QString target = packages + u'/' + info.fileName();
+        if (QFileInfo::exists(target)) {
+            if (m_asker.ask(AskIcon::Question, QString::fromUtf16(OverwriteQuestion) + target + u'?',
+                            AskButtons::YesNo)
+                != AskAnswer::Yes) {
+                return -1;
+            }
+            QFile::remove(target);
+        }
+        if (!QFile::copy(path, target)) {
+            m_asker.error(u"The collection cannot be copied into "_s + packages + u'.');
+            return -1;
+        }
+        path = target;
+    }
+    TPackData header = m_all.ReadPackHeader(path);
+    if (inPackages)
+        header.FileName = info.fileName();
+    const int before = m_all.PackCount;
+    m_all.AddPack(header);
+    if (m_all.PackCount == before) {
+        m_asker.error(u"The list of collections cannot be written: "_s + m_all.listFile());
+        return -1;
+    }
+    // The list keeps a bare name; in memory it names the file in the packages folder, as
+    // when the list is read.
+    m_all.PackFiles.last() = path;
+    m_changed = true;
+    return m_all.PackCount - 1;
+}
+
+bool PackListEditor::Remove(int pack)
+{
+    if (pack < 0 || pack >= m_all.PackCount)
+        return false;
+    if (m_asker.ask(AskIcon::Question, RemoveQuestion(m_all.GetPackName(pack)), AskButtons::YesNo)
+        != AskAnswer::Yes) {
+        return false;
+    }
+    m_all.RemovePack(pack);
+    m_changed = true;
+    return true;
+}
+
+QList<int> PackListEditor::ComponentsOf(int pack) const
+{
+    QList<int> positions;
+    if (pack < 0 || pack >= m_all.PackCount || !m_all.IsPackInUse(pack))
+        return positions;
+    const QString name = m_all.GetPackName(pack);
+    for (int i = 0; i < m_all.Commands.size(); ++i) {
+        if (m_all.Commands.at(i).PackName == name)
+            positions.append(i);
+    }
+    return positions;
+}
+
+bool PackListEditor::Modify(int pack, int position, const ComponentValues &values)
+{
+    if (pack < 0 || pack >= m_all.PackCount || position < 0 || position >= m_all.Commands.size())
+        return false;
+    TMyCmd &command = m_all.Commands[position];
+    if (!command.TrueButton || command.CompNumber <= 0)
+        return false;
+    command.HotKey = values.HotKey;
+    command.ShortName = values.ShortName;
+    command.LongName = values.LongName;
+    command.Macro = TextFile::toCrLf(values.Macro);
+    m_all.SaveCommand(m_all.GetPackFile(pack), command);
+    m_changed = true;
+    return true;
+}

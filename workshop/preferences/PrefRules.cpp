@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/preferences/PrefRules.h"
+
+#include "platform/Asker.h"
+#include "workshop/settings/Users.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace PrefRules {
+
+QStringList StartActionCaptions()
+{
+    return {u"Do nothing"_s,
+            u"Show welcome screen"_s,
+            u"Begin to create new project"_s,
+            u"Begin to create new file"_s,
+            u"Load last edited project"_s,
+            u"Load last edited file"_s,
+            u"Show \"Open project\" dialog"_s,
+            u"Show \"Open file\" dialog"_s};
+}
+
+QStringList FontStyleCaptions()
+{
+    return {u"Plain"_s, u"Bold"_s, u"Italics"_s, u"Bold Italics"_s};
+}
+
+int FontStyleIndex(bool bold, bool italic)
+{
+    return (bold ? 1 : 0) + (italic ? 2 : 0);
+}
+
+bool StyleIsBold(int index)
+{
+    return index == 1 || index == 3;
+}
+
+bool StyleIsItalic(int index)
+{
+    return index == 2 || index == 3;
+}
+
+const std::array<CharsetEntry, 9> &FontCharsets()
+{
+    static const std::array<CharsetEntry, 9> charsets = {{
+        {u"System default", 1},
+        {u"ANSI characters", 0},
+        {u"Arabic characters", 178},
+        {u"Baltic characters", 186},
+        {u"Cyrillic characters", 204},
+        {u"Eastern-europe characters", 238},
+        {u"Greek characters", 161},
+        {u"Hebrew characters", 177},
+        {u"Turkish characters", 162},
+    }};
+    return charsets;
+}
+
+int CharsetPosition(int number)
+{
+    const auto &charsets = FontCharsets();
+    const auto found = std::find_if(charsets.begin(), charsets.end(),
+                                    [number](const CharsetEntry &e) { return e.Number == number; });
+    return found == charsets.end() ? -1 : int(found - charsets.begin());
+}
+
+namespace {
+constexpr std::array<int, 4> BufferSizes = {4096, 8192, 16384, 32768};
+}
+
+QStringList BufferSizeCaptions()
+{
+    QStringList captions;
+    for (int size : BufferSizes)
+        captions.append(QString::number(size));
+    return captions;
+}
+
+int BufferSizeAt(int index)
+{
+    return index >= 0 && index < int(BufferSizes.size()) ? BufferSizes[std::size_t(index)] : 8192;
+}
+
+int BufferSizeIndex(int size)
+{
+    int index = 0;
+    for (std::size_t i = 0; i < BufferSizes.size(); ++i) {
+        if (BufferSizes[i] <= size)
+            index = int(i);
+    }
+    return index;
+}
+
+QStringList LanguageNames()
+{
+    return {u"English"_s, u"French"_s, u"German"_s, u"Italian"_s, u"Russian"_s, u"Spanish"_s};
+}
+
+void ApplyXhtmlRule(TSyntaxOpt &syntax)
+{
+    if (syntax.UseXHTML)
+        syntax.Lowercase = true;
+}
+
+EditorPageValues EditorPageOf(const TEditorOpt &editor)
+{
+    EditorPageValues values;
+    values.background = std::uint32_t(editor.Default.Background);
+    values.foreground = std::uint32_t(editor.Default.Foreground);
+    values.fontName = editor.fontname;
+    values.fontSize = editor.fontsize;
+    values.fontStyle = FontStyleIndex(editor.Default.Bold, editor.Default.Italic);
+    values.charset = editor.fontcharset;
+    values.rightEdgeOn = editor.RightEdge > 0;
+    values.rightEdge = editor.RightEdge > 0 ? std::min(editor.RightEdge, MaxRightEdge)
+                                            : DefaultRightEdge;
+    values.breakLine = editor.BreakLine;
+    values.wrapOnLoad = editor.WrapOnLoad;
+    values.advancedHtml = editor.AdvHL;
+    return values;
+}
+
+void ApplyEditorPage(TEditorOpt &editor, const EditorPageValues &values)
+{
+    editor.Default.Background = int(values.background);
+    editor.Default.Foreground = int(values.foreground);
+    editor.Default.Bold = StyleIsBold(values.fontStyle);
+    editor.Default.Italic = StyleIsItalic(values.fontStyle);
+    if (!values.fontName.trimmed().isEmpty())
+        editor.fontname = values.fontName.trimmed();
+    editor.fontsize = std::clamp(values.fontSize, MinFontSize, MaxFontSize);
+    editor.fontcharset = values.charset;
+    editor.AdvHL = values.advancedHtml;
+    if (values.rightEdgeOn) {
+        editor.RightEdge = std::clamp(values.rightEdge, 1, MaxRightEdge);
+        editor.BreakLine = values.breakLine;
+        editor.WrapOnLoad = values.wrapOnLoad;
+    } else {
+        editor.RightEdge = 0;
+        editor.BreakLine = false;
+        editor.WrapOnLoad = false;
+    }
+}
+
+Status CheckPasswordPair(const PasswordPair &pair)
+{
+    if (pair.typed != pair.repeated) {
+        return Status::failure(
+            u"The two passwords typed differ. Type the new password twice alike."_s);
+    }
+    return {};
+}
+
+PersonalData PersonalOf(const TUser &user)
+{
+    return {user.First_Name, user.Last_Name, user.Org, user.Addr, user.Zip, user.Tel,
+            user.Fax,        user.Ctr,       user.ICQ, user.URL,  user.Email};
+}
+
+void SetPersonal(TUser &user, const PersonalData &data)
+{
+    user.First_Name = data.First_Name;
+    user.Last_Name = data.Last_Name;
+    user.Org = data.Org;
+    user.Addr = data.Addr;
+    user.Zip = data.Zip;
+    user.Tel = data.Tel;
+    user.Fax = data.Fax;
+    user.Ctr = data.Ctr;
+    user.ICQ = data.ICQ;
+    user.URL = data.URL;
+    user.Email = data.Email;
+}
+
+QString Unquoted(const QString &path)
+{
+    QString result = path;
+    result.remove(u'"');
+    return result.trimmed();
+}
+
+QString ConfigFileChosen(const QString &chosen, QString &userProfileFile, Asker &asker)
+{
+    const QString file = Unquoted(chosen);
+    if (file.toLower() == Unquoted(userProfileFile).toLower())
+        return file;
+    switch (asker.ask(AskIcon::Question, QString::fromUtf16(ConfigFileQuestion),
+                      AskButtons::YesNoCancel)) {
+    case AskAnswer::Yes:
+        userProfileFile = file;
+        return file;
+    case AskAnswer::No:
+        return file;
+    default:
+        return userProfileFile;
+    }
+}
+
+} // namespace PrefRules

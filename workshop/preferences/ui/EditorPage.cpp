@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/preferences/ui/EditorPage.h"
+
+#include "workshop/preferences/PrefPages.h"
+#include "workshop/preferences/PrefRules.h"
+#include "workshop/preferences/ui/ColorBox.h"
+#include "workshop/preferences/ui/SampleEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
+{
+    auto *look = new QGroupBox(u"Font and colours"_s, this);
+    DefBgColorBox = named(new ColorBox(u"Window"_s, std::uint32_t(EditorColors::SystemWindow),
+                                       asker, look), u"DefBgColorBox"_s);
+    DefFgColorBox = named(new ColorBox(u"Window text"_s,
+                                       std::uint32_t(EditorColors::SystemWindowText), asker, look),
+                          u"DefFgColorBox"_s);
+    DefFontNameBox = named(new QComboBox(look), u"DefFontNameBox"_s);
+    DefFontNameBox->addItems(FixedPitchFamilies());
+    DefFontSizeSpn = named(new QSpinBox(look), u"DefFontSizeSpn"_s);
+    DefFontSizeSpn->setRange(PrefRules::MinFontSize, PrefRules::MaxFontSize);
+    DefFontStyleBox = named(new QComboBox(look), u"DefFontStyleBox"_s);
+    DefFontStyleBox->addItems(PrefRules::FontStyleCaptions());
+    DefFontCharsetBox = named(new QComboBox(look), u"DefFontCharsetBox"_s);
+    for (const PrefRules::CharsetEntry &charset : PrefRules::FontCharsets())
+        DefFontCharsetBox->addItem(QString::fromUtf16(charset.Caption), charset.Number);
+
+    auto *lookForm = new QGridLayout(look);
+    const auto row = [&](int r, int c, const QString &caption, QWidget *field) {
+        auto *label = new QLabel(caption, look);
+        label->setBuddy(field);
+        lookForm->addWidget(label, r, c);
+        lookForm->addWidget(field, r, c + 1);
+    };
+    row(0, 0, u"&Background:"_s, DefBgColorBox);
+    row(1, 0, u"&Text:"_s, DefFgColorBox);
+    row(2, 0, u"Ch&aracter set:"_s, DefFontCharsetBox);
+    row(0, 2, u"&Font:"_s, DefFontNameBox);
+    row(1, 2, u"&Size:"_s, DefFontSizeSpn);
+    row(2, 2, u"St&yle:"_s, DefFontStyleBox);
+    lookForm->setColumnStretch(1, 1);
+    lookForm->setColumnStretch(3, 1);
+
+    auto *edge = new QGroupBox(u"Right edge and wrapping"_s, this);
+    RightEdgeChk = named(new QCheckBox(u"Enable right edge"_s, edge), u"RightEdgeChk"_s);
+    RightEdgeSzSpn = named(new QSpinBox(edge), u"RightEdgeSzSpn"_s);
+    RightEdgeSzSpn->setRange(1, PrefRules::MaxRightEdge);
+    RightEdgeSzSpn->setSuffix(u" columns"_s);
+    BeakLineChk = named(new QCheckBox(u"Beak line after edge"_s, edge), u"BeakLineChk"_s);
+    BreakFileChk = named(new QCheckBox(u"Wrap long lines on file load"_s, edge), u"BreakFileChk"_s);
+    AdvHlChk = named(new QCheckBox(u"Enhanced highlighting for HTML"_s, this), u"AdvHlChk"_s);
+    auto *edgeGrid = new QGridLayout(edge);
+    edgeGrid->addWidget(RightEdgeChk, 0, 0);
+    edgeGrid->addWidget(RightEdgeSzSpn, 0, 1);
+    edgeGrid->addWidget(BeakLineChk, 1, 0, 1, 2);
+    edgeGrid->addWidget(BreakFileChk, 2, 0, 1, 2);
+    edgeGrid->setColumnStretch(2, 1);
+
+    auto *sample = new QGroupBox(u"Sample"_s, this);
+    SampleEd = named(new SampleEdit(sample), u"SampleEd"_s);
+    SampleEd->setMinimumHeight(70);
+    auto *sampleBox = new QVBoxLayout(sample);
+    sampleBox->addWidget(SampleEd);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(look);
+    layout->addWidget(edge);
+    layout->addWidget(AdvHlChk);
+    layout->addWidget(sample, 1);
+
+    const auto notify = [this] {
+        updateEnabled();
+        if (!m_loading)
+            Q_EMIT changed();
+    };
+    for (ColorBox *box : {DefBgColorBox, DefFgColorBox})
+        connect(box, &ColorBox::colorChanged, this, notify);
+    for (QComboBox *box : {DefFontNameBox, DefFontStyleBox, DefFontCharsetBox})
+        connect(box, &QComboBox::currentIndexChanged, this, notify);
+    for (QSpinBox *spin : {DefFontSizeSpn, RightEdgeSzSpn})
+        connect(spin, &QSpinBox::valueChanged, this, notify);
+    for (QCheckBox *chk : {RightEdgeChk, BeakLineChk, AdvHlChk})
+        connect(chk, &QCheckBox::toggled, this, notify);
+    connect(BreakFileChk, &QCheckBox::toggled, this, [this, notify](bool on) {
+        if (on)
+            BeakLineChk->setChecked(true);
+        notify();
+    });
+}
+
+void EditorPage::updateEnabled()
+{
+    const bool edge = RightEdgeChk->isChecked();
+    RightEdgeSzSpn->setEnabled(edge);
+    BeakLineChk->setEnabled(edge);
+    BreakFileChk->setEnabled(BeakLineChk->isEnabled());
+}
+
+void EditorPage::load(const PrefPages &pages)
+{
+    m_loading = true;
+    const EditorPageValues &v = pages.editor;
+    DefBgColorBox->setColor(v.background);
+    DefFgColorBox->setColor(v.foreground);
+    // A font the desktop lacks stays the user's choice.
+    if (DefFontNameBox->findText(v.fontName) < 0)
+        DefFontNameBox->insertItem(0, v.fontName);
+    DefFontNameBox->setCurrentText(v.fontName);
+    DefFontSizeSpn->setValue(v.fontSize);
+    DefFontStyleBox->setCurrentIndex(v.fontStyle);
+    DefFontCharsetBox->setCurrentIndex(std::max(0, PrefRules::CharsetPosition(v.charset)));
+    RightEdgeChk->setChecked(v.rightEdgeOn);
+    RightEdgeSzSpn->setValue(v.rightEdge);
+    BeakLineChk->setChecked(v.breakLine);
+    BreakFileChk->setChecked(v.wrapOnLoad);
+    AdvHlChk->setChecked(v.advancedHtml);
+    updateEnabled();
+    m_loading = false;
+}
+
+void EditorPage::store(PrefPages &pages) const
+{
+    EditorPageValues &v = pages.editor;
+    v.background = DefBgColorBox->color();
+    v.foreground = DefFgColorBox->color();
+    v.fontName = DefFontNameBox->currentText();
+    v.fontSize = DefFontSizeSpn->value();
+    v.fontStyle = DefFontStyleBox->currentIndex();
+    v.charset = DefFontCharsetBox->currentData().toInt();
+    v.rightEdgeOn = RightEdgeChk->isChecked();
+    v.rightEdge = RightEdgeSzSpn->value();
+    v.breakLine = BeakLineChk->isChecked();
+    v.wrapOnLoad = BreakFileChk->isChecked();
+    v.advancedHtml = AdvHlChk->isChecked();
+}

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/preferences/ui/FilesPage.h"
+
+#include "workshop/preferences/PrefPages.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+FilesPage::FilesPage(bool isAdmin, QWidget *parent) : PrefPage(parent), m_admin(isAdmin)
+{
+    FileTypesList = named(new QListWidget(this), u"FileTypesList"_s);
+    FileExtList = named(new QListWidget(this), u"FileExtList"_s);
+    auto *details = new QGroupBox(u"Extension"_s, this);
+    ExtEd = named(new QLineEdit(details), u"ExtEd"_s);
+    DefExtChk = named(new QCheckBox(u"Default for this file type"_s, details), u"DefExtChk"_s);
+    DefAppChk = named(new QCheckBox(u"Set this software default to open from explorer"_s, details),
+                      u"DefAppChk"_s);
+    AddMenuChk = named(new QCheckBox(u"Add \"Open with...\" to explorer's context menu"_s, details),
+                       u"AddMenuChk"_s);
+    ExtContentEd = named(new QLineEdit(details), u"ExtContentEd"_s);
+    AddExtBtn = named(new QPushButton(u"Add new"_s, details), u"AddExtBtn"_s);
+    ExtModBtn = named(new QPushButton(u"Modify"_s, details), u"ExtModBtn"_s);
+    DelExtBtn = named(new QPushButton(u"Remove"_s, details), u"DelExtBtn"_s);
+
+    auto *form = new QFormLayout(details);
+    form->addRow(u"Extension:"_s, ExtEd);
+    form->addRow(DefExtChk);
+    form->addRow(DefAppChk);
+    form->addRow(AddMenuChk);
+    form->addRow(u"Content-type:"_s, ExtContentEd);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {AddExtBtn, ExtModBtn, DelExtBtn})
+        buttons->addWidget(button);
+    form->addRow(buttons);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(u"File types:"_s, this), 0, 0);
+    grid->addWidget(new QLabel(u"Extensions:"_s, this), 0, 1);
+    grid->addWidget(FileTypesList, 1, 0);
+    grid->addWidget(FileExtList, 1, 1);
+    grid->addWidget(details, 2, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    if (!isAdmin) {
+        grid->addWidget(new QLabel(u"Only the administrator can change the file types."_s, this),
+                        3, 0, 1, 2);
+        for (QWidget *field : std::initializer_list<QWidget *>{ExtEd, DefExtChk, DefAppChk, AddMenuChk,
+                                                               ExtContentEd, AddExtBtn, ExtModBtn,
+                                                               DelExtBtn}) {
+            field->setEnabled(false);
+        }
+    }
+
+    connect(FileTypesList, &QListWidget::currentRowChanged, this, &FilesPage::typeChosen);
+    connect(FileExtList, &QListWidget::currentRowChanged, this, &FilesPage::extensionChosen);
+    connect(AddExtBtn, &QPushButton::clicked, this, &FilesPage::addClicked);
+    connect(ExtModBtn, &QPushButton::clicked, this, &FilesPage::modifyClicked);
+    connect(DelExtBtn, &QPushButton::clicked, this, &FilesPage::removeClicked);
+}
+
+void FilesPage::load(const PrefPages &pages)
+{
+    m_table = pages.fileTypes;
+    const int keep = FileTypesList->currentRow();
+    const QSignalBlocker blocker(FileTypesList);
+    FileTypesList->clear();
+    for (const TFileType &type : std::as_const(m_table.Types))
+        FileTypesList->addItem(type.Name);
+    FileTypesList->setCurrentRow(keep >= 0 && keep < FileTypesList->count() ? keep
+                                 : FileTypesList->count() > 0            ? 0
+                                                                         : -1);
+    typeChosen();
+}
+
+void FilesPage::store(PrefPages &pages) const
+{
+    if (m_admin)
+        pages.fileTypes = m_table;
+}
+
+void FilesPage::showExtensions(int select)
+{
+    const int type = FileTypesList->currentRow();
+    const QSignalBlocker blocker(FileExtList);
+    FileExtList->clear();
+    if (type >= 0) {
+        for (const TFileExtOpt &ext : std::as_const(m_table.Types.at(type).Exts))
+            FileExtList->addItem(ext.Ext.isEmpty() ? u"(new)"_s : ext.Ext);
+    }
+    FileExtList->setCurrentRow(select < FileExtList->count() ? select : FileExtList->count() - 1);
+    extensionChosen();
+}
+
+void FilesPage::typeChosen()
+{
+    showExtensions(0);
+}
+
+void FilesPage::extensionChosen()
+{
+    const int type = FileTypesList->currentRow();
+    const int index = FileExtList->currentRow();
+    const bool chosen = type >= 0 && index >= 0;
+    const TFileExtOpt ext = chosen ? m_table.Types.at(type).Exts.at(index) : TFileExtOpt();
+    ExtEd->setText(ext.Ext);
+    DefExtChk->setChecked(ext.IsDefault);
+    DefAppChk->setChecked(ext.OpenWithKl);
+    AddMenuChk->setChecked(ext.OpenWithMenu);
+    ExtContentEd->setText(ext.ContentType);
+    ExtModBtn->setEnabled(m_admin && chosen);
+    DelExtBtn->setEnabled(m_admin && chosen);
+    AddExtBtn->setEnabled(m_admin && type >= 0);
+}
+
+void FilesPage::addClicked()
+{
+    const int added = m_table.AddExt(FileTypesList->currentRow());
+    if (added < 0)
+        return;
+    showExtensions(added);
+    ExtEd->setFocus();
+}
+
+void FilesPage::modifyClicked()
+{
+    TFileExtOpt ext;
+    ext.Ext = ExtEd->text().trimmed();
+    if (ext.Ext.startsWith(u'.'))
+        ext.Ext.remove(0, 1);
+    if (ext.Ext.isEmpty()) {
+        ExtEd->setFocus();
+        return;
+    }
+    ext.IsDefault = DefExtChk->isChecked();
+    ext.OpenWithKl = DefAppChk->isChecked();
+    ext.OpenWithMenu = AddMenuChk->isChecked();
+    ext.ContentType = ExtContentEd->text().trimmed();
+    const int index = FileExtList->currentRow();
+    m_table.ModifyExt(FileTypesList->currentRow(), index, ext);
+    showExtensions(index);
+}
+
+void FilesPage::removeClicked()
+{
+    m_table.RemoveExt(FileTypesList->currentRow(), FileExtList->currentRow());
+    showExtensions(0);
+}

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/preferences/ui/UserPages.h"
+
+#include "platform/Asker.h"
+#include "workshop/preferences/PrefPages.h"
+#include "workshop/preferences/PrefRules.h"
+#include "workshop/preferences/UserAccounts.h"
+#include "workshop/settings/WorkshopSettings.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fields of PersonalData in order: control name suffix, caption, member.
+struct PersonalField
+{
+    const char16_t *Suffix;
+    const char16_t *Caption;
+    QString PersonalData::*Member;
+};
+const PersonalField PersonalFieldList[] = {
+    {u"FNEd", u"First name:", &PersonalData::First_Name},
+    {u"LNEd", u"Last name:", &PersonalData::Last_Name},
+    {u"OrgEd", u"Organization:", &PersonalData::Org},
+    {u"AddrEd", u"Address:", &PersonalData::Addr},
+    {u"ZipEd", u"Zip:", &PersonalData::Zip},
+    {u"CtrEd", u"Country:", &PersonalData::Ctr},
+    {u"TelEd", u"Phone:", &PersonalData::Tel},
+    {u"FaxEd", u"Fax:", &PersonalData::Fax},
+    {u"ICQEd", u"ICQ:", &PersonalData::ICQ},
+    {u"EmailEd", u"E-mail:", &PersonalData::Email},
+    {nullptr, u"Home page:", &PersonalData::URL},   // named by the caller
+};
+
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+// --- PersonalFields --------------------------------------------------------------------------
+
+PersonalFields::PersonalFields(const QString &prefix, const QString &urlName, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (const PersonalField &field : PersonalFieldList) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(field.Suffix ? prefix + QString::fromUtf16(field.Suffix) : urlName);
+        m_edits.append(edit);
+        // Two columns of fields, the home page across the whole width.
+        const bool wide = !field.Suffix;
+        const int row = wide ? (i + 1) / 2 : i / 2;
+        const int column = wide ? 0 : (i % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromUtf16(field.Caption), this), row, column);
+        grid->addWidget(edit, row, column + 1, 1, wide ? 3 : 1);
+        ++i;
+    }
+}
+
+void PersonalFields::load(const PersonalData &data)
+{
+    for (int i = 0; i < m_edits.size(); ++i)
+        m_edits[i]->setText(data.*PersonalFieldList[i].Member);
+}
+
+PersonalData PersonalFields::values() const
+{
+    PersonalData data;
+    for (int i = 0; i < m_edits.size(); ++i)
+        data.*PersonalFieldList[i].Member = m_edits[i]->text();
+    return data;
+}
+
+// --- PasswordFields --------------------------------------------------------------------------
+
+PasswordFields::PasswordFields(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    PassEd = named(new QLineEdit(this), name);
+    RepeatEd = named(new QLineEdit(this), name + u"2"_s);
+    for (QLineEdit *edit : {PassEd, RepeatEd}) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    PassEd->setPlaceholderText(u"new password"_s);
+    RepeatEd->setPlaceholderText(u"once again"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(PassEd);
+    row->addWidget(RepeatEd);
+}
+
+void PasswordFields::clear()
+{
+    PassEd->clear();
+    RepeatEd->clear();
+}
+
+PasswordPair PasswordFields::values() const
+{
+    return {PassEd->text(), RepeatEd->text()};
+}
+
+// --- User ------------------------------------------------------------------------------------
+
+UserPage::UserPage(QWidget *parent) : PrefPage(parent)
+{
+    auto *personal = new QGroupBox(u"Private information"_s, this);
+    Personal = new PersonalFields(u"Cu"_s, u"CuUrlEd"_s, personal);
+    (new QVBoxLayout(personal))->addWidget(Personal);
+
+    auto *account = new QGroupBox(u"Log-in"_s, this);
+    CuAliasEd = named(new QLineEdit(account), u"CuAliasEd"_s);
+    CuPass = new PasswordFields(u"CuPassEd"_s, account);
+    auto *form = new QFormLayout(account);
+    form->addRow(u"Username"_s, CuAliasEd);
+    form->addRow(u"Password"_s, CuPass);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(personal);
+    layout->addWidget(account);
+    layout->addStretch();
+}
+
+void UserPage::load(const PrefPages &pages)
+{
+    Personal->load(pages.user.personal);
+    CuAliasEd->setText(pages.user.alias);
+    CuPass->clear();
+}
+
+void UserPage::store(PrefPages &pages) const
+{
+    pages.user.personal = Personal->values();
+    pages.user.alias = CuAliasEd->text().trimmed();
+    pages.user.password = CuPass->values();
+}
+
+// --- Advanced --------------------------------------------------------------------------------
+
+AdvancedPage::AdvancedPage(const WorkshopSettings &settings, Asker &asker, QWidget *parent)
+    : PrefPage(parent), m_settings(settings), m_asker(asker)
+{
+    auto *personal = named(new QGroupBox(u"Administrator private information"_s, this),
+                           u"AdmPrivateGrp"_s);
+    Personal = new PersonalFields(u"Adm"_s, u"AdmURLEd"_s, personal);
+    (new QVBoxLayout(personal))->addWidget(Personal);
+
+    auto *security = named(new QGroupBox(u"Security"_s, this), u"SecurityGrp"_s);
+    AdmAliasEd = named(new QLineEdit(security), u"AdmAliasEd"_s);
+    AdmPass = new PasswordFields(u"AdmPassEd"_s, security);
+    ConfFileNameEd = named(new QLineEdit(security), u"ConfFileNameEd"_s);
+    ConfFileBtn = named(new QPushButton(u"..."_s, security), u"ConfFileBtn"_s);
+    ConfFileBtn->setToolTip(u"Choose the profile file"_s);
+    SecureChk = named(new QCheckBox(u"Use passwords"_s, security), u"SecureChk"_s);
+    HostChk = named(new QCheckBox(u"Host Mashine"_s, security), u"HostChk"_s);
+    AllProfilesChk = named(new QCheckBox(u"Indivisible setup"_s, security), u"AllProfilesChk"_s);
+    NewUserBtn = named(new QPushButton(u"New user..."_s, security), u"NewUserBtn"_s);
+
+    auto *configRow = new QHBoxLayout;
+    configRow->addWidget(ConfFileNameEd);
+    configRow->addWidget(ConfFileBtn);
+    auto *switches = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SecureChk, HostChk, AllProfilesChk})
+        switches->addWidget(w);
+    switches->addStretch();
+    switches->addWidget(NewUserBtn);
+    auto *form = new QFormLayout(security);
+    form->addRow(u"Username"_s, AdmAliasEd);
+    form->addRow(u"Password"_s, AdmPass);
+    form->addRow(u"Config file"_s, configRow);
+    form->addRow(switches);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(personal);
+    layout->addWidget(security);
+    layout->addStretch();
+
+    connect(ConfFileBtn, &QPushButton::clicked, this, &AdvancedPage::chooseConfigFile);
+    connect(NewUserBtn, &QPushButton::clicked, this, &AdvancedPage::newUser);
+}
+
+void AdvancedPage::load(const PrefPages &pages)
+{
+    Personal->load(pages.owner.personal);
+    AdmAliasEd->setText(pages.owner.alias);
+    AdmPass->clear();
+    ConfFileNameEd->setText(pages.owner.configFile);
+    SecureChk->setChecked(pages.owner.secure);
+    HostChk->setChecked(pages.owner.host);
+    AllProfilesChk->setChecked(pages.owner.allProfiles);
+    m_userProfileFile = pages.userProfileFile;
+}
+
+void AdvancedPage::store(PrefPages &pages) const
+{
+    pages.owner.personal = Personal->values();
+    pages.owner.alias = AdmAliasEd->text().trimmed();
+    pages.owner.password = AdmPass->values();
+    pages.owner.configFile = ConfFileNameEd->text();
+    pages.owner.secure = SecureChk->isChecked();
+    pages.owner.host = HostChk->isChecked();
+    pages.owner.allProfiles = AllProfilesChk->isChecked();
+    pages.userProfileFile = m_userProfileFile;
+}
+
+void AdvancedPage::chooseConfigFile()
+{
+    const QString current = PrefRules::Unquoted(ConfFileNameEd->text());
+    const QString chosen = m_asker.chooseOpenFile(u"Config file"_s, QFileInfo(current).absolutePath(),
+                                                  u"INI files (*.ini)"_s);
+    if (!chosen.isEmpty())
+        ConfFileNameEd->setText(PrefRules::ConfigFileChosen(chosen, m_userProfileFile, m_asker));
+}
+
+void AdvancedPage::newUser()
+{
+    TNewUserForm form(m_settings, m_asker, this);
+    form.exec();
+}
+
+// --- New user --------------------------------------------------------------------------------
+
+TNewUserForm::TNewUserForm(const WorkshopSettings &settings, Asker &asker, QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_asker(asker)
+{
+    setObjectName(u"NewUserForm"_s);
+    setWindowTitle(u"New user"_s);
+    NewAliasEd = named(new QLineEdit(this), u"NewAliasEd"_s);
+    NewPass = new PasswordFields(u"NewPassEd"_s, this);
+    auto *buttons = new QDialogButtonBox(this);
+    OkBtn = named(buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole), u"OkBtn"_s);
+    named(buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole), u"CancelBtn"_s);
+    auto *form = new QFormLayout(this);
+    form->addRow(u"Username"_s, NewAliasEd);
+    form->addRow(u"Password"_s, NewPass);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TNewUserForm::OkBtnClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TNewUserForm::OkBtnClick()
+{
+    const QString alias = NewAliasEd->text().trimmed();
+    const Status created = UserAccounts::CreateUser(
+        m_settings.CurrentUser.IsAdmin, m_settings.Owner.inifile, m_settings.Owner.Alias, alias,
+        NewPass->values());
+    if (!created) {
+        m_asker.error(created.error());
+        return;
+    }
+    m_asker.inform(u"The user \"%1\" has been created."_s.arg(alias));
+    accept();
+}
