@@ -18,6 +18,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,8 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     for (int column = 1; column < m_folders->columnCount(); ++column)
         ShellTree1->hideColumn(column);
     ShellTree1->setHeaderHidden(true);
+    ShellTree1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ShellTree1->header()->setStretchLastSection(false);
     connect(ShellTree1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) {
                 m_folder = m_folders->filePath(index);
@@ -82,17 +85,18 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
 
     PictureBox = group(u"Picture"_s);
     PictureBox->setObjectName(u"PictureBox"_s);
-    auto *pictureLayout = new QGridLayout(PictureBox);
-    Image = new QLabel(PictureBox);
+    // The preview area: the picture sits in its top-left corner, as large as its preview size.
+    auto *pictureLayout = new QVBoxLayout(PictureBox);
+    auto *area = new QWidget(PictureBox);
+    area->setFixedSize(previewWidth, previewHeight);
+    pictureLayout->addWidget(area, 0, Qt::AlignCenter);
+    Image = new QLabel(area);
     Image->setObjectName(u"Image"_s);
-    Image->setAlignment(Qt::AlignCenter);
-    GIFAnimator = new QLabel(PictureBox);
+    Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GIFAnimator = new QLabel(area);
     GIFAnimator->setObjectName(u"GIFAnimator"_s);
-    GIFAnimator->setAlignment(Qt::AlignCenter);
+    GIFAnimator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GIFAnimator->hide();
-    pictureLayout->addWidget(Image, 0, 0, Qt::AlignCenter);
-    pictureLayout->addWidget(GIFAnimator, 0, 0, Qt::AlignCenter);
-    PictureBox->setMinimumSize(previewWidth + 24, previewHeight + 40);
     PictureBox->setToolTip(u"Click an animated GIF to play it"_s);
     for (QWidget *w : {static_cast<QWidget *>(PictureBox), static_cast<QWidget *>(Image),
                        static_cast<QWidget *>(GIFAnimator)})
@@ -153,7 +157,7 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     grid->addLayout(right, 0, 2);
     grid->addLayout(options, 1, 0, 1, 3);
     grid->addLayout(buttonRow(u"&Cancel"_s), 2, 0, 1, 3);
-    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     connect(OkBtn, &QPushButton::clicked, this, &TInsertImgForm::okClick);
     resize(900, 480);
@@ -245,7 +249,7 @@ void TInsertImgForm::fileClicked()
     Image->show();
     const PreviewSize preview = PicturePreviewSize(m_size.width, m_size.height, previewWidth, previewHeight);
     const QPixmap picture(path);
-    Image->setFixedSize(preview.width, preview.height);
+    Image->setGeometry(0, 0, preview.width, preview.height);
     if (preview.stretched)
         Image->setPixmap(picture.scaled(preview.width, preview.height, Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation));
@@ -262,13 +266,13 @@ void TInsertImgForm::playAnimation()
         // A playing animation larger than the area takes the preview's scaled size.
         if (m_size.width > previewWidth || m_size.height > previewHeight) {
             m_movie->setScaledSize(Image->size());
-            GIFAnimator->setFixedSize(Image->size());
+            GIFAnimator->setGeometry(Image->geometry());
         }
         return;
     }
     m_movie = new QMovie(path, QByteArray(), this);
     m_movie->setObjectName(u"GIFMovie"_s);
-    GIFAnimator->setFixedSize(previewWidth, previewHeight);
+    GIFAnimator->setGeometry(0, 0, previewWidth, previewHeight);
     GIFAnimator->setMovie(m_movie);
     Image->hide();
     GIFAnimator->show();
