@@ -4,7 +4,6 @@
 #include "collectioneditor/ui/CollectionEditorForm.h"
 #include "collectioneditor/ui/HotKeyEdit.h"
 #include "platform/Asker.h"
-#include "platform/ui/Desktop.h"
 #include "workshop/collections/ui/BuiltInPictures.h"
 #include "workshop/collections/ui/StripPictures.h"
 
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int HelpTopic = 11;
 constexpr int LowestPicture = -2;
 constexpr int PicturesBeforeLoad = 20;
 
@@ -167,18 +164,6 @@ void CollectionEditorForm::SaveAsBtnClick()
 {
     (void)m_editor.SaveAsCommand();
     updateTitle();
-}
-
-void CollectionEditorForm::HelpBtnClick()
-{
-    Desktop::ShowHelpTopic(HelpTopic, this);
-}
-
-void CollectionEditorForm::AboutBtnClick()
-{
-    QMessageBox::about(this, u"About"_s,
-                       u"<b>"_s + caption() + u"</b><p>Makes and edits the component collections "
-                       u"of the workshop's palette.</p><p>Part of the Weboria suite.</p>"_s);
 }
 
 void CollectionEditorForm::AddCompBtnClick()

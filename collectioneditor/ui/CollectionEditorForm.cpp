@@ -4,7 +4,6 @@
 #include "collectioneditor/PackEditor.h"
 #include "collectioneditor/ui/HotKeyEdit.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -16,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,10 +30,15 @@ T *named(T *widget, const QString &name)
     return widget;
 }
 
+constexpr int HelpTopic = 11;
+
 } // namespace
 
 CollectionEditorForm::CollectionEditorForm(PackEditor &editor, Asker &asker, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor), m_asker(asker)
+    : ProgramWindow(caption(), HelpTopic, u"Makes and edits the component collections "
+                    u"of the workshop's palette."_s, parent),
+      m_editor(editor),
+      m_asker(asker)
 {
     setObjectName(u"CollectionEditorForm"_s);
 
@@ -49,7 +52,7 @@ CollectionEditorForm::CollectionEditorForm(PackEditor &editor, Asker &asker, QWi
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(buildToolbar());
     layout->addLayout(middle, 1);
-    layout->addWidget(buildButtons());
+    layout->addWidget(buildCommandRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showCollection();
 }
@@ -184,57 +187,10 @@ QWidget *CollectionEditorForm::buildComponentOptions()
     return box;
 }
 
-QWidget *CollectionEditorForm::buildButtons()
-{
-    const struct
-    {
-        const char16_t *name;
-        const char16_t *text;
-        void (CollectionEditorForm::*slot)();
-        QKeySequence key;
-    } commands[] = {
-        {u"LoadBtn", u"&Load...", &CollectionEditorForm::LoadBtnClick, QKeySequence::Open},
-        {u"NewBtn", u"&New...", &CollectionEditorForm::NewBtnClick, QKeySequence::New},
-        {u"SaveBtn", u"&Save...", &CollectionEditorForm::SaveBtnClick, QKeySequence::Save},
-        {u"SaveAsBtn", u"Save &as...", &CollectionEditorForm::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {u"HelpBtn", u"&Help", &CollectionEditorForm::HelpBtnClick, QKeySequence(Qt::Key_F1)},
-        {u"AboutBtn", u"&About...", &CollectionEditorForm::AboutBtnClick, {}},
-        {u"ExitBtn", u"E&xit", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-    };
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (const auto &command : commands) {
-        auto *button = named(new QPushButton(QString::fromUtf16(command.text)), QString::fromUtf16(command.name));
-        layout->addWidget(button);
-        if (const auto slot = command.slot)
-            connect(button, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
-        else
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
-        if (!command.key.isEmpty()) {
-            auto *shortcut = new QAction(this);
-            shortcut->setShortcut(command.key);
-            connect(shortcut, &QAction::triggered, button, &QPushButton::click);
-            addAction(shortcut);
-        }
-    }
-    return row;
-}
-
 void CollectionEditorForm::closeEvent(QCloseEvent *event)
 {
     if (m_editor.MayClose())
         event->accept();
     else
         event->ignore();
-}
-
-void CollectionEditorForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }

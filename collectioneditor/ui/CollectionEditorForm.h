@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ui/ProgramWindow.h"
+
 #include <QImage>
 #include <QList>
-#include <QWidget>
 
 class Asker;
 class HotKeyEdit;
@@ -20,7 +21,7 @@ class QToolButton;
 // The collection editor's main window: a fixed dialog with the strip's pictures, the
 // collection's options, its components and the options of the selected one. It moves its
 // controls into the PackEditor and back; the editor does the work.
-class CollectionEditorForm : public QWidget
+class CollectionEditorForm : public ProgramWindow
 {
     Q_OBJECT
 public:
@@ -30,12 +31,10 @@ public:
     static constexpr int ToolbarPictures = 20;
 
     // The command buttons; "-new" and a file on the command line reach them too.
-    void LoadBtnClick();
-    void NewBtnClick();
-    void SaveBtnClick();
-    void SaveAsBtnClick();
-    void HelpBtnClick();
-    void AboutBtnClick();
+    void LoadBtnClick() override;
+    void NewBtnClick() override;
+    void SaveBtnClick() override;
+    void SaveAsBtnClick() override;
     void AddCompBtnClick();
     void DelCompBtnClick();
     void CompUpBtnClick();
@@ -66,14 +65,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildToolbar();
     QWidget *buildOptions();
     QWidget *buildComponents();
     QWidget *buildComponentOptions();
-    QWidget *buildButtons();
 
     // The whole window from the editor: header, strip, list, first component.
     void showCollection();
@@ -87,5 +84,4 @@ private:
     PackEditor &m_editor;
     Asker &m_asker;
     QList<QImage> m_strip;
-    bool m_centred = false;
 };

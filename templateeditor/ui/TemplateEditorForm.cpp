@@ -2,10 +2,8 @@
 #include "templateeditor/ui/TemplateEditorForm.h"
 
 #include "platform/Asker.h"
-#include "platform/ui/Desktop.h"
 #include "templateeditor/TemplateEditor.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,10 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +38,10 @@ T *named(T *widget, const QString &name)
 } // namespace
 
 TemplateEditorForm::TemplateEditorForm(TemplateEditor &editor, Asker &asker, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_editor(editor), m_asker(asker)
+    : ProgramWindow(caption(), HelpTopic, u"Makes and edits the templates of the "
+                    u"workshop's New file dialog."_s, parent),
+      m_editor(editor),
+      m_asker(asker)
 {
     setObjectName(u"TemplateEditorForm"_s);
     setWindowTitle(caption());
@@ -56,7 +55,7 @@ TemplateEditorForm::TemplateEditorForm(TemplateEditor &editor, Asker &asker, QWi
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(buildButtons());
+    layout->addWidget(buildCommandRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showFields();
 }
@@ -148,45 +147,6 @@ QWidget *TemplateEditorForm::buildResources()
     connect(DelResBtn, &QPushButton::clicked, this, &TemplateEditorForm::DelResBtnClick);
     connect(CopyresChk, &QCheckBox::toggled, this, [this](bool on) { m_editor.CopyFiles = on; });
     return box;
-}
-
-QWidget *TemplateEditorForm::buildButtons()
-{
-    struct Command
-    {
-        const char16_t *name;
-        const char16_t *text;
-        void (TemplateEditorForm::*slot)();
-        QKeySequence key;
-    };
-    const Command commands[] = {
-        {u"LoadBtn", u"&Load...", &TemplateEditorForm::LoadBtnClick, QKeySequence::Open},
-        {u"NewBtn", u"&New...", &TemplateEditorForm::NewBtnClick, QKeySequence::New},
-        {u"SaveBtn", u"&Save...", &TemplateEditorForm::SaveBtnClick, QKeySequence::Save},
-        {u"SaveAsBtn", u"Save &as...", &TemplateEditorForm::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {u"HelpBtn", u"&Help", &TemplateEditorForm::HelpBtnClick, QKeySequence(Qt::Key_F1)},
-        {u"AboutBtn", u"&About...", &TemplateEditorForm::AboutBtnClick, {}},
-        {u"ExitBtn", u"E&xit", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-    };
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (const Command &command : commands) {
-        auto *button = named(new QPushButton(QString::fromUtf16(command.text)), QString::fromUtf16(command.name));
-        layout->addWidget(button);
-        const auto run = command.slot;
-        if (run)
-            connect(button, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
-        else
-            connect(button, &QPushButton::clicked, this, &QWidget::close);
-        if (!command.key.isEmpty()) {
-            auto *shortcut = new QAction(this);
-            shortcut->setShortcut(command.key);
-            connect(shortcut, &QAction::triggered, button, &QPushButton::click);
-            addAction(shortcut);
-        }
-    }
-    return row;
 }
 
 void TemplateEditorForm::readControls()
@@ -286,18 +246,6 @@ void TemplateEditorForm::SaveAsBtnClick()
         showFields();
 }
 
-void TemplateEditorForm::HelpBtnClick()
-{
-    Desktop::ShowHelpTopic(HelpTopic, this);
-}
-
-void TemplateEditorForm::AboutBtnClick()
-{
-    QMessageBox::about(this, u"About"_s,
-                       u"<b>"_s + caption() + u"</b><p>Makes and edits the templates of the "
-                       u"workshop's New file dialog.</p><p>Part of the Weboria suite.</p>"_s);
-}
-
 void TemplateEditorForm::AddResBtnClick()
 {
     readControls();
@@ -333,14 +281,4 @@ void TemplateEditorForm::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void TemplateEditorForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "platform/ui/ProgramWindow.h"
 
 class Asker;
 class QButtonGroup;
@@ -15,7 +15,7 @@ class TemplateEditor;
 // The template editor's main window: a fixed dialog with the description fields, the
 // preview picture, the type choice, the associated files and the command buttons. It moves
 // its controls into the TemplateEditor and back; the editor does the work.
-class TemplateEditorForm : public QWidget
+class TemplateEditorForm : public ProgramWindow
 {
     Q_OBJECT
 public:
@@ -24,12 +24,10 @@ public:
     static QString caption();   // "Tarvo Template Editor 1.5"
 
     // The command buttons; also reached from the command line ("-new", a file).
-    void LoadBtnClick();
-    void NewBtnClick();
-    void SaveBtnClick();
-    void SaveAsBtnClick();
-    void HelpBtnClick();
-    void AboutBtnClick();
+    void LoadBtnClick() override;
+    void NewBtnClick() override;
+    void SaveBtnClick() override;
+    void SaveAsBtnClick() override;
     void AddResBtnClick();
     void DelResBtnClick();
     void FilenameBtnClick();
@@ -51,13 +49,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildFields();
     QWidget *buildTypes();
     QWidget *buildResources();
-    QWidget *buildButtons();
     // Controls to the editor and back.
     void readControls();
     void showFields();
@@ -66,5 +62,4 @@ private:
 
     TemplateEditor &m_editor;
     Asker &m_asker;
-    bool m_centred = false;
 };
