@@ -1,49 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `klc console PAGE` as a user runs it: the built program, a program on standard input,
 // a real page file.
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using TestSupport::freshDir;
+using TestSupport::ProgramRun;
 using TestSupport::readAll;
+using TestSupport::runProgram;
 using TestSupport::writeAll;
 
 namespace {
 
-struct KlcRun
+ProgramRun klc(const QStringList &args, const QByteArray &input, const QString &workDir = {})
 {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-KlcRun klc(const QStringList &args, const QByteArray &input, const QString &workDir = {})
-{
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(TestSupport::binDir() + u"klc"_s, QStringList{u"console"_s} + args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    KlcRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(u"klc"_s, QStringList{u"console"_s} + args, input, workDir);
 }
 
 TEST(KlcConsole, InsertsAtTheEndAndWritesThePageBack)
 {
     const QString dir = freshDir(u"basic"_s);
     writeAll(dir + u"page.htm"_s, "<p>\r\n");
-    const KlcRun run = klc({dir + u"page.htm"_s}, "print 2+3*4\nprint $newstr + \"end\"\n");
+    const ProgramRun run = klc({dir + u"page.htm"_s}, "print 2+3*4\nprint $newstr + \"end\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("<p>\r\n14\r\nend"));
     EXPECT_TRUE(run.err.isEmpty());
@@ -53,8 +37,8 @@ TEST(KlcConsole, SelectionCaretAndOut)
 {
     const QString dir = freshDir(u"select"_s);
     writeAll(dir + u"page.htm"_s, "one two\r\nthree");
-    KlcRun run = klc({dir + u"page.htm"_s, u"--select"_s, u"4:3"_s, u"--out"_s, dir + u"out.htm"_s},
-                     "editor maketag \"<b>\" {$2,0}\n");
+    ProgramRun run = klc({dir + u"page.htm"_s, u"--select"_s, u"4:3"_s, u"--out"_s, dir + u"out.htm"_s},
+                         "editor maketag \"<b>\" {$2,0}\n");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(readAll(dir + u"out.htm"_s), QByteArray("one <b>two</b>\r\nthree"));
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("one two\r\nthree"));   // untouched
@@ -69,7 +53,7 @@ TEST(KlcConsole, MessagesGoToStandardErrorOneLineEach)
 {
     const QString dir = freshDir(u"messages"_s);
     writeAll(dir + u"page.htm"_s, "");
-    const KlcRun run = klc({dir + u"page.htm"_s}, "print 1 - \"x\"\n");
+    const ProgramRun run = klc({dir + u"page.htm"_s}, "print 1 - \"x\"\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QByteArray("Bad string operation\nBad string operation\n"));
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("0"));
@@ -79,7 +63,7 @@ TEST(KlcConsole, QuestionsTakeTheGivenAnswer)
 {
     const QString dir = freshDir(u"answer"_s);
     writeAll(dir + u"page.htm"_s, "Hello");
-    KlcRun run = klc({dir + u"page.htm"_s}, "seltext toupper\n");   // default cancel
+    ProgramRun run = klc({dir + u"page.htm"_s}, "seltext toupper\n");   // default cancel
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("Hello"));
     EXPECT_EQ(run.err.count('\n'), 1);   // the question, on one line
@@ -94,7 +78,7 @@ TEST(KlcConsole, ErrorStopsTheRunWithStatusOneAndLeavesThePage)
 {
     const QString dir = freshDir(u"error"_s);
     writeAll(dir + u"page.htm"_s, "keep");
-    const KlcRun run = klc({dir + u"page.htm"_s}, "print 1\nprint 1/0\nprint 2\n");
+    const ProgramRun run = klc({dir + u"page.htm"_s}, "print 1\nprint 1/0\nprint 2\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("Division by zero"));
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("keep"));
@@ -104,7 +88,7 @@ TEST(KlcConsole, ExitEndsTheRunWithStatusZero)
 {
     const QString dir = freshDir(u"exit"_s);
     writeAll(dir + u"page.htm"_s, "");
-    const KlcRun run = klc({dir + u"page.htm"_s}, "print 1\nexit\nprint 2\n");
+    const ProgramRun run = klc({dir + u"page.htm"_s}, "print 1\nexit\nprint 2\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("1"));
 }
@@ -114,12 +98,12 @@ TEST(KlcConsole, SaveFileAndOpenFileWorkRelativeToTheCurrentFolder)
     const QString dir = freshDir(u"files"_s);
     writeAll(dir + u"page.htm"_s, "page");
     writeAll(dir + u"other.htm"_s, "other");
-    const KlcRun run = klc({u"page.htm"_s},
-                           "application savefile \"copy.htm\"\n"
-                           "application openfile \"other.htm\"\n"
-                           "print \"+\"\nsaveall\n"
-                           "application savefile \"x.exe\"\nprint \"not run\"\n",
-                           dir);
+    const ProgramRun run = klc({u"page.htm"_s},
+                               "application savefile \"copy.htm\"\n"
+                               "application openfile \"other.htm\"\n"
+                               "print \"+\"\nsaveall\n"
+                               "application savefile \"x.exe\"\nprint \"not run\"\n",
+                               dir);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(readAll(dir + u"copy.htm"_s), QByteArray("page"));
     EXPECT_EQ(readAll(dir + u"other.htm"_s), QByteArray("other+"));
@@ -133,7 +117,7 @@ TEST(KlcConsole, WritingOutsideThePageFolderNeedsAYes)
     writeAll(dir + u"page.htm"_s, "page");
     const QByteArray program = "application savefile \"" + other.toUtf8() + "copy.htm\"\nprint \"!\"\n";
 
-    KlcRun run = klc({dir + u"page.htm"_s}, program);   // the default answer refuses
+    ProgramRun run = klc({dir + u"page.htm"_s}, program);   // the default answer refuses
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(QFile::exists(other + u"copy.htm"_s));
     EXPECT_TRUE(run.err.contains(QDir::cleanPath(other + u"copy.htm"_s).toUtf8())) << run.err.toStdString();
@@ -156,7 +140,7 @@ TEST(KlcConsole, BadArgumentsGiveStatusTwo)
           QStringList{page, u"--select"_s, u"2:5"_s}, QStringList{page, u"--bogus"_s, u"1"_s},
           QStringList{dir + u"missing.htm"_s}, QStringList{page, u"--out"_s}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        const KlcRun run = klc(args, "print 1\n");
+        const ProgramRun run = klc(args, "print 1\n");
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.startsWith("klc console: ")) << run.err.toStdString();
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // klc show and klc import, run as a user runs them.
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -7,31 +8,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using TestSupport::dataFile;
 using TestSupport::freshDir;
+using TestSupport::ProgramRun;
 using TestSupport::readAll;
+using TestSupport::runProgram;
 using TestSupport::writeAll;
 
 namespace {
 
-struct KlcRun
+ProgramRun klc(const QStringList &args)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-KlcRun klc(const QStringList &args)
-{
-    QProcess process;
-    process.start(TestSupport::binDir() + u"klc"_s, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(u"klc"_s, args);
 }
 
 // Every file of a folder with its bytes, to see that nothing was written.
@@ -49,7 +41,7 @@ TEST(KlcShow, PrintsTheProjectAsJson)
     const QString file = folder + u"dom.klp"_s;
     QFile::copy(dataFile(u"project/windows_project.klp"_s), file);
     const auto before = snapshot(folder);
-    const KlcRun run = klc({u"show"_s, file});
+    const ProgramRun run = klc({u"show"_s, file});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(snapshot(folder), before);   // no backup, nothing written back
 
@@ -101,7 +93,7 @@ TEST(KlcShowAndImport, BadInputIsOneLineAndExitTwo)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((c.command + u' ' + c.file).toStdString());
-        const KlcRun run = klc({c.command, c.file});
+        const ProgramRun run = klc({c.command, c.file});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         const QList<QByteArray> lines = run.err.trimmed().split('\n');
@@ -117,12 +109,12 @@ TEST(KlcImport, ConvertsInPlaceAndSaysWhereTheOldFileWent)
     const QString folder = freshDir(u"import"_s);
     const QString file = folder + u"old.klp"_s;
     QFile::copy(dataFile(u"project/legacy_project.klp"_s), file);
-    const KlcRun run = klc({u"import"_s, file});
+    const ProgramRun run = klc({u"import"_s, file});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, (u"Old project saved as \""_s + file + u".bak\"\n"_s).toUtf8());
     EXPECT_EQ(readAll(file + u".bak"_s), readAll(dataFile(u"project/legacy_project.klp"_s)));
 
-    const KlcRun shown = klc({u"show"_s, file});
+    const ProgramRun shown = klc({u"show"_s, file});
     ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
     const QJsonObject p = QJsonDocument::fromJson(shown.out).object();
     EXPECT_EQ(p[u"Alias"_s].toString(), u"old"_s);

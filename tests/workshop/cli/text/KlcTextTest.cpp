@@ -1,36 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `klc text WORD` as a user runs it: the built program, standard input to standard output.
-#include "tests/support/TestSupport.h"
+#include "tests/support/RunProgram.h"
 
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using TestSupport::ProgramRun;
+using TestSupport::runProgram;
 
 namespace {
 
-struct KlcRun
+ProgramRun klc(const QStringList &args, const QByteArray &input = {})
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-KlcRun klc(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(TestSupport::binDir() + u"klc"_s, args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    KlcRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(u"klc"_s, args, input);
 }
 
 struct WordCase
@@ -49,7 +32,7 @@ class KlcTextWords : public testing::TestWithParam<WordCase>
 TEST_P(KlcTextWords, TransformStandardInput)
 {
     const WordCase &c = GetParam();
-    const KlcRun run = klc({u"text"_s, QString::fromLatin1(c.word)}, c.input);
+    const ProgramRun run = klc({u"text"_s, QString::fromLatin1(c.word)}, c.input);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, c.expected);
     EXPECT_TRUE(run.err.isEmpty());
@@ -89,14 +72,14 @@ TEST(KlcText, LargeInputPassesWhole)
     QByteArray page;
     for (int i = 0; i < 20000; ++i)
         page += "<TD CLASS=\"Cell\">Ячейка " + QByteArray::number(i) + "</TD>\r\n";
-    const KlcRun run = klc({u"text"_s, u"tolowerhtml"_s}, page);
+    const ProgramRun run = klc({u"text"_s, u"tolowerhtml"_s}, page);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, page.replace("<TD CLASS", "<td class").replace("</TD>", "</td>"));
 }
 
 TEST(KlcText, TextWordsRefuseInputThatIsNotUtf8)
 {
-    const KlcRun run = klc({u"text"_s, u"toupper"_s}, "\xCF\xF0\xE8\xE2\xE5\xF2");   // Windows-1251
+    const ProgramRun run = klc({u"text"_s, u"toupper"_s}, "\xCF\xF0\xE8\xE2\xE5\xF2");   // Windows-1251
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
@@ -104,7 +87,7 @@ TEST(KlcText, TextWordsRefuseInputThatIsNotUtf8)
 
 TEST(KlcText, HelpListsEveryWord)
 {
-    const KlcRun run = klc({u"text"_s, u"--help"_s});
+    const ProgramRun run = klc({u"text"_s, u"--help"_s});
     EXPECT_EQ(run.exitCode, 0);
     for (const char *word : {"tolower", "toupper", "capitalize", "scapitalize", "changecase",
                              "tolowerhtml", "toupperhtml", "symboltohtml", "htmltosymbol",
@@ -114,7 +97,7 @@ TEST(KlcText, HelpListsEveryWord)
                              "cpconvk8uwin"})
         EXPECT_TRUE(run.out.contains(QByteArray("  ") + word + ' ')) << word;
 
-    const KlcRun all = klc({u"--help"_s});
+    const ProgramRun all = klc({u"--help"_s});
     EXPECT_EQ(all.exitCode, 0);
     EXPECT_TRUE(all.out.contains("  text "));
 }
@@ -124,7 +107,7 @@ TEST(KlcText, BadUsageExitsTwoWithOneLine)
     const QList<QStringList> bad = {{u"text"_s}, {u"text"_s, u"shout"_s},
                                     {u"text"_s, u"toupper"_s, u"tolower"_s}, {u"text"_s, u"TOUPPER"_s}};
     for (const QStringList &args : bad) {
-        const KlcRun run = klc(args, "input");
+        const ProgramRun run = klc(args, "input");
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
