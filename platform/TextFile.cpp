@@ -67,32 +67,12 @@ bool isCharsetChar(char c)
            || c == '_' || c == '.' || c == ':';
 }
 
-} // namespace
-
-QString toCrLf(const QString &text)
+// Calls `line(start, length, broken)` for every line of `text` in order, where CR LF, a
+// lone CR and a lone LF each end a line; `broken` is false only for the text after the
+// last line break, which may be empty.
+template <typename LineFunction>
+void forEachLine(const QString &text, LineFunction line)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 32 + 2);
-    const QChar *p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        result.append(p + runStart, i - runStart);
-        result.append(u"\r\n");
-        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
-            ++i;
-        runStart = i + 1;
-    }
-    result.append(p + runStart, n - runStart);
-    return result;
-}
-
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
     const QChar *p = text.constData();
     const qsizetype n = text.size();
     qsizetype start = 0;
@@ -100,13 +80,35 @@ QStringList splitLines(const QString &text)
         const char16_t c = p[i].unicode();
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(QString(p + start, i - start));
+        line(p + start, i - start, true);
         if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    if (start < n)
-        lines.append(QString(p + start, n - start));
+    line(p + start, n - start, false);
+}
+
+} // namespace
+
+QString toCrLf(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 32 + 2);
+    forEachLine(text, [&](const QChar *line, qsizetype length, bool broken) {
+        result.append(line, length);
+        if (broken)
+            result.append(u"\r\n");
+    });
+    return result;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    forEachLine(text, [&lines](const QChar *line, qsizetype length, bool broken) {
+        if (broken || length > 0)
+            lines.append(QString(line, length));
+    });
     return lines;
 }
 
