@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The template editor's logic: loading, saving into the store (read back by the workshop's
 // template store and New file dialog), the questions about unsaved edits, failures.
+#include "NewFileHost.h"
 #include "ShaperFixture.h"
 
 #include "platform/IniFile.h"
@@ -8,9 +9,7 @@
 #include "templateeditor/ShaperSetup.h"
 #include "templateeditor/TemplateEditor.h"
 #include "tests/support/TestSupport.h"
-#include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/TemplateStore.h"
-#include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/newfile.h"
 
 #include <QDir>
@@ -25,22 +24,6 @@ using TestSupport::writeAll;
 namespace {
 
 const QString SaveChanges = QString::fromUtf16(TemplateEditor::SaveChangesText);
-
-// The main window as the New file dialog sees it: no project, pages recorded.
-class NewFileHost : public WizardHost
-{
-public:
-    explicit NewFileHost(Asker &asker) : m_asker(asker) {}
-    WorkshopSettings &settings() override { return m_settings; }
-    Asker &asker() override { return m_asker; }
-    TProject *project() override { return nullptr; }
-    void openPage(const QString &path, int, int) override { pages << path; }
-    QStringList pages;
-
-private:
-    Asker &m_asker;
-    WorkshopSettings m_settings;
-};
 
 TEST(ShaperSetup, WritesItsPathAndFindsTheWorkshop)
 {

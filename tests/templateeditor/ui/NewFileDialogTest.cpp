@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A template made in the template editor's window is offered by the workshop's New file
 // dialog, which makes a new file from it.
+#include "../NewFileHost.h"
 #include "../ShaperFixture.h"
 
 #include "platform/Registry.h"
@@ -8,8 +9,6 @@
 #include "templateeditor/TemplateEditor.h"
 #include "templateeditor/ui/TemplateEditorForm.h"
 #include "tests/support/TestSupport.h"
-#include "workshop/settings/WorkshopSettings.h"
-#include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/ui/TNewFileForm.h"
 
 #include <QAction>
@@ -24,25 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The main window without a project, with the installation's file types.
-class NewFileHost : public WizardHost
-{
-public:
-    NewFileHost(Asker &asker, const QString &fileTypes) : m_asker(asker)
-    {
-        (void)m_settings.Owner.FileTypes.Load(fileTypes);
-    }
-    WorkshopSettings &settings() override { return m_settings; }
-    Asker &asker() override { return m_asker; }
-    TProject *project() override { return nullptr; }
-    void openPage(const QString &path, int, int) override { pages << path; }
-    QStringList pages;
-
-private:
-    Asker &m_asker;
-    WorkshopSettings m_settings;
-};
 
 template <typename T>
 T *control(QWidget *window, const QString &name)
