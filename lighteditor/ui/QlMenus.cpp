@@ -81,7 +81,11 @@ void TQLMainForm::createMenus()
     connect(addItem(edit, u"Undo"_s, u"Ctrl+Z"_s), &QAction::triggered, m_editor, &TMyEdit::undo);
     edit->addSeparator();
     connect(addItem(edit, u"Copy"_s, u"Ctrl+C"_s), &QAction::triggered, m_editor, &TMyEdit::copy);
-    connect(addItem(edit, u"Paste"_s, u"Ctrl+V"_s), &QAction::triggered, this, &TQLMainForm::Paste1Click);
+    QAction *paste = addItem(edit, u"Paste"_s, u"Ctrl+V"_s);
+    // The key stays the editor's own: it pastes into the text even while the find dialog
+    // is open; the menu item (and the tool bar) fill the open dialog instead.
+    paste->setShortcutContext(Qt::WidgetShortcut);
+    connect(paste, &QAction::triggered, this, &TQLMainForm::Paste1Click);
     connect(addItem(edit, u"Cut"_s, u"Ctrl+X"_s), &QAction::triggered, m_editor, &TMyEdit::cut);
     connect(addItem(edit, u"Delete"_s), &QAction::triggered, m_editor, &TMyEdit::removeSelectedText);
     connect(addItem(edit, u"Select All"_s, u"Ctrl+A"_s), &QAction::triggered, m_editor,

@@ -63,6 +63,33 @@ TEST_F(QlWindowTest, PasteIntoTextOrIntoTheOpenFindDialog)
     EXPECT_EQ(findEd->text(), u"three"_s);
     EXPECT_EQ(replaceEd->text(), u"two"_s);
     EXPECT_EQ(window->Editor()->text(), before);
+
+    // The editor's own paste key still pastes into the text.
+    window->Editor()->setFocus();
+    window->Editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QTest::keyClick(window->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->Editor()->text(), before + u"three"_s);
+    EXPECT_EQ(findEd->text(), u"three"_s);
+}
+
+TEST_F(QlWindowTest, CompletionListOffersTheTypesWords)
+{
+    storeSettings(plainStart());
+    start();
+    choose(u"&File/&New/&CSS file"_s);
+    setText(u"p { font-fam"_s);
+    window->Editor()->autoCompleteFromAPIs();
+    ASSERT_TRUE(window->Editor()->isListActive());
+    window->Editor()->SendScintilla(QsciScintillaBase::SCI_AUTOCCOMPLETE);
+    EXPECT_EQ(window->Editor()->text(), u"p { font-family"_s);
+
+    window->Editor()->setModified(false);
+    choose(u"&File/&New/&HTML file"_s);
+    setText(u"<TEXTA"_s);
+    window->Editor()->autoCompleteFromAPIs();
+    ASSERT_TRUE(window->Editor()->isListActive());
+    window->Editor()->SendScintilla(QsciScintillaBase::SCI_AUTOCCOMPLETE);
+    EXPECT_EQ(window->Editor()->text(), u"<TEXTAREA"_s);
 }
 
 TEST_F(QlWindowTest, SearchAndReplace)
