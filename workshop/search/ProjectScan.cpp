@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/ProjectScan.h"
 
+#include "platform/TextFile.h"
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/LineIndex.h"
@@ -96,10 +97,13 @@ Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScan
         for (const auto &unit : root->Units()) {
             if (!inScope(*root, *unit, scope))
                 continue;
-            Result<SiteTextFile> file = SiteTextFile::read(unit->Path);
-            if (!file)
-                return file.status();
-            const QString &text = file->text;
+            Result<QByteArray> bytes = TextFile::readBytes(unit->Path);
+            if (!bytes)
+                return bytes.status();
+            if (!matcher.mayMatchBytes(*bytes))
+                continue;
+            SiteTextFile file = SiteTextFile::fromBytes(*bytes);
+            const QString &text = file.text;
             std::optional<LineIndex> lines;
             const auto report = [&](qsizetype offset) {
                 if (!onHit)
@@ -114,7 +118,7 @@ Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScan
                                               &replaced);
             result.hits += hits;
             if (replacement && hits > 0)
-                result.changed.append(ChangedFile{unit.get(), std::move(file).value(),
+                result.changed.append(ChangedFile{unit.get(), std::move(file),
                                                   std::move(replaced), hits});
         }
     }

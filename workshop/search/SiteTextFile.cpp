@@ -30,12 +30,17 @@ Result<SiteTextFile> SiteTextFile::read(const QString &path)
     Result<QByteArray> bytes = TextFile::readBytes(path);
     if (!bytes)
         return bytes.status();
-    TextFile::SiteText decoded = TextFile::decodeSiteBytes(*bytes);
+    return fromBytes(*bytes);
+}
+
+SiteTextFile SiteTextFile::fromBytes(const QByteArray &bytes)
+{
+    TextFile::SiteText decoded = TextFile::decodeSiteBytes(bytes);
     SiteTextFile file;
     file.text = std::move(decoded.text);
     file.encoding = decoded.encoding;
     file.bom = decoded.bom;
-    file.lfOnly = asciiCompatible(decoded.encoding) && lfLineEnds(*bytes);
+    file.lfOnly = asciiCompatible(decoded.encoding) && lfLineEnds(bytes);
     return file;
 }
 

@@ -17,6 +17,7 @@ struct SiteTextFile
     bool lfOnly = false;
 
     static Result<SiteTextFile> read(const QString &path);
+    static SiteTextFile fromBytes(const QByteArray &bytes);
     // Writes `text` (CR LF line ends) atomically in the file's own form; the file keeps its
     // permissions.
     Status write(const QString &path, const QString &newText) const;

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/TextMatcher.h"
 
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 bool isWordCharacter(QChar c)
@@ -27,7 +33,15 @@ Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions
                                                     .arg(offset + 1));
         }
         matcher.m_regex.optimize();
+        return matcher;
     }
+    // Only the Kelvin sign and the long s fold onto ASCII letters (k, s): with those
+    // letters a case-blind hit may hold a character that is no ASCII byte.
+    const bool ascii = std::all_of(findText.cbegin(), findText.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool foldSafe = options.matchCase || (!findText.contains(u'k', Qt::CaseInsensitive)
+                                                && !findText.contains(u's', Qt::CaseInsensitive));
+    if (ascii && foldSafe)
+        matcher.m_asciiText = findText.toLatin1();
     return matcher;
 }
 
@@ -132,4 +146,25 @@ QString TextMatcher::replaceAll(QStringView text, const QString &replacement, qs
         return text.toString();
     result += text.sliced(copied);
     return result;
+}
+
+bool TextMatcher::mayMatchBytes(QByteArrayView bytes) const
+{
+    if (m_asciiText.isEmpty())
+        return true;
+    // Byte-order marks of UTF-16 and UTF-32, and a declared wide charset: not ASCII bytes.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return true;
+    const QByteArray declared = TextFile::declaredCharset(bytes.first(std::min<qsizetype>(bytes.size(), 8192)).toByteArray());
+    if (declared.startsWith("utf-16") || declared.startsWith("utf-32"))
+        return true;
+    const char *begin = bytes.data();
+    const char *end = begin + bytes.size();
+    if (m_options.matchCase)
+        return memmem(begin, size_t(bytes.size()), m_asciiText.constData(), size_t(m_asciiText.size())) != nullptr;
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+    const std::boyer_moore_horspool_searcher searcher(
+        m_asciiText.cbegin(), m_asciiText.cend(), [lower](char c) { return std::hash<char>()(lower(c)); },
+        [lower](char a, char b) { return lower(a) == lower(b); });
+    return std::search(begin, end, searcher) != end;
 }

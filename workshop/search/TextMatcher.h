@@ -3,6 +3,8 @@
 
 #include "platform/Result.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -53,6 +55,10 @@ public:
     // One pass over the text: each hit is replaced once by `replacement`, taken literally;
     // replaced text is never searched again.
     QString replaceAll(QStringView text, const QString &replacement, qsizetype *count = nullptr) const;
+    // A quick look at a site file's bytes before they are decoded: false only when the file
+    // cannot hold a hit (a plain ASCII find text whose bytes are not there, in any of the
+    // ASCII-compatible encodings a site file is read in). True when it cannot tell.
+    bool mayMatchBytes(QByteArrayView bytes) const;
 
 private:
     TextMatcher() = default;
@@ -62,6 +68,7 @@ private:
     QString m_text;
     FindOptions m_options;
     QRegularExpression m_regex;
+    QByteArray m_asciiText;   // the find text when bytes can be checked, else empty
 };
 
 bool isWordCharacter(QChar c);
