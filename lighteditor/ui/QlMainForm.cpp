@@ -188,6 +188,7 @@ void TQLMainForm::ApplySettings()
     const QString font = Settings.fontname.isEmpty() ? TSetupForm::firstFont() : Settings.fontname;
     QlDocument::SetLook(m_pageOptions, font, size);
     m_editor->applyOptions(m_pageOptions);
+    updateProgramItems();
     if (!Settings.autohide) {
         // Menus hidden while the option was on come back when it is turned off.
         for (const QString &name : {u"HTML1"_s, u"CSS1"_s, u"JavaScript1"_s})

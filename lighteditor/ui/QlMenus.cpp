@@ -112,8 +112,10 @@ void TQLMainForm::createMenus()
                     {u"Open in e&xtended", u"Alt+5", &QlSettings::extended}};
     for (const auto &program : programs) {
         QString QlSettings::*member = program.program;
-        connect(addItem(show, QString::fromUtf16(program.caption), QString::fromUtf16(program.shortcut)),
-                &QAction::triggered, this, [this, member] { RunProgram(Settings.*member); });
+        QAction *item = addItem(show, QString::fromUtf16(program.caption),
+                                QString::fromUtf16(program.shortcut));
+        connect(item, &QAction::triggered, this, [this, member] { RunProgram(Settings.*member); });
+        m_programItems.append({item, member});
     }
     show->addSeparator();
     connect(addItem(show, u"&Setup..."_s, u"F10"_s), &QAction::triggered, this, &TQLMainForm::Setup1Click);
@@ -146,7 +148,9 @@ void TQLMainForm::createToolBar()
         auto *tool = new QAction(QIcon::fromTheme(themeIcon, style()->standardIcon(fallback)),
                                  hint, bar);
         tool->setObjectName(item + u"Btn"_s);
+        tool->setEnabled(source->isEnabled());
         connect(tool, &QAction::triggered, source, &QAction::trigger);
+        connect(source, &QAction::enabledChanged, tool, &QAction::setEnabled);
         bar->addAction(tool);
         return tool;
     };
@@ -216,4 +220,11 @@ void TQLMainForm::releaseEditorKeys()
                 command->setAlternateKey(0);
         }
     }
+}
+
+void TQLMainForm::updateProgramItems()
+{
+    // A program not set in Setup has nothing to start: its item and button are greyed.
+    for (const auto &[item, program] : m_programItems)
+        item->setEnabled(!(Settings.*program).trimmed().isEmpty());
 }

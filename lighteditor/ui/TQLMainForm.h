@@ -90,6 +90,7 @@ private:
     void createMenus();
     void createToolBar();
     void releaseEditorKeys();
+    void updateProgramItems();
     void createStatusBar();
     QAction *addItem(QMenu *menu, const QString &caption, const QString &shortcut = {});
     QMenu *addSnippetMenu(const QString &caption, const QList<TagSnippets::Submenu> &submenus);
@@ -111,6 +112,7 @@ private:
     QActionGroup *m_highlightGroup = nullptr;
     std::array<QLabel *, 3> m_statusPanels{};
     QHash<QString, int> m_usedNames;
+    QList<std::pair<QAction *, QString QlSettings::*>> m_programItems;
     bool m_untitled = true;
     bool m_documentOpened = false;
     bool m_checkArmed = false;

@@ -206,7 +206,10 @@ TEST_F(QlWindowTest, PreviewProgramsGetTheFileAsOneArgument)
     choose(u"&Show/Open in e&xtended"_s);
     QTRY_COMPARE(readAll(out), "1\n" + page.toUtf8() + "\n");
 
-    choose(u"&Show/&Netscape"_s);   // no program set: nothing happens
+    // No program set: nothing to start, the item and its button are greyed.
+    EXPECT_FALSE(window->action(u"Netscape1"_s)->isEnabled());
+    EXPECT_FALSE(window->action(u"Netscape1Btn"_s)->isEnabled());
+    EXPECT_TRUE(window->action(u"Custom1Btn"_s)->isEnabled());
     EXPECT_TRUE(asker.shown.isEmpty());
     choose(u"&Show/&MSIE"_s);
     EXPECT_EQ(asker.texts(), QStringList{u"Error on launch application.\nCheck Quillet preferences."_s});
