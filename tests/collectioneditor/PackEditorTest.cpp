@@ -11,6 +11,7 @@
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/TAllCmd.h"
 
@@ -25,8 +26,6 @@ using TestSupport::dataFile;
 using TestSupport::freshDir;
 using TestSupport::readAll;
 using TestSupport::writeAll;
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

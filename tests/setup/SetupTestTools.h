@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tests/text/PrintQString.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 
 #include <memory>
-#include <ostream>
-
-// Readable QString values in assertion messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Helpers of the installer tests: real archives and a real HTTP server.
 namespace SetupTestTools {

@@ -2,17 +2,15 @@
 #pragma once
 
 #include "tests/templateeditor/ProposalAsker.h"
+#include "tests/text/PrintQString.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 class TemplateEditor;
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // The workshop's installation in the test's program folder (init/ft.ini of the shipped
 // types, an empty templates/), a folder outside the store holding the "card.v2" template

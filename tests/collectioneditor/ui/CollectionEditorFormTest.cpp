@@ -12,6 +12,7 @@
 #include "platform/ui/HelpWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/TAllCmd.h"
 #include "workshop/collections/ui/ComponentPalette.h"
@@ -44,8 +45,6 @@ using TestSupport::dataFile;
 using TestSupport::freshDir;
 using TestSupport::readAll;
 using TestSupport::writeAll;
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "workshop/collections/TAllCmd.h"
 
 #include "platform/ScriptedAsker.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/console/Masters.h"
 #include "workshop/console/MemoryPage.h"
 #include "workshop/console/RunConsole.h"
@@ -16,9 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// Readable texts in failure messages.
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
