@@ -259,9 +259,15 @@ static QStringList localFiles(const QMimeData *mime)
     return files;
 }
 
+// Drags the handler of other drops may take: not files, not text.
+bool TMyEdit::isOtherDrag(const QMimeData *mime) const
+{
+    return otherDrop && mime && !mime->hasUrls() && !mime->hasText() && !mime->formats().isEmpty();
+}
+
 void TMyEdit::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!localFiles(event->mimeData()).isEmpty())
+    if (!localFiles(event->mimeData()).isEmpty() || isOtherDrag(event->mimeData()))
         event->acceptProposedAction();
     else
         QsciScintilla::dragEnterEvent(event);
@@ -269,7 +275,7 @@ void TMyEdit::dragEnterEvent(QDragEnterEvent *event)
 
 void TMyEdit::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!localFiles(event->mimeData()).isEmpty())
+    if (!localFiles(event->mimeData()).isEmpty() || isOtherDrag(event->mimeData()))
         event->acceptProposedAction();
     else
         QsciScintilla::dragMoveEvent(event);
@@ -279,10 +285,16 @@ void TMyEdit::dropEvent(QDropEvent *event)
 {
     const QStringList files = localFiles(event->mimeData());
     if (files.isEmpty()) {
-        if (otherDrop && otherDrop(event->mimeData()))
-            event->acceptProposedAction();
-        else
-            QsciScintilla::dropEvent(event);
+        if (isOtherDrag(event->mimeData())) {
+            // What the handler inserts goes where the drop landed.
+            const QPoint at = event->position().toPoint();
+            SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_POSITIONFROMPOINT, at.x(), at.y()));
+            if (otherDrop(event->mimeData())) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+        QsciScintilla::dropEvent(event);
         return;
     }
     event->acceptProposedAction();

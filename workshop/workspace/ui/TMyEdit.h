@@ -81,6 +81,7 @@ protected:
 private:
     void onModified(int position, int type, const char *, int, int, int, int, int, int, int);
     bool breakLineAt(const QString &typed);
+    bool isOtherDrag(const QMimeData *mime) const;
     QString breakText(const QString &text, int startColumn) const;
 
     const PageOptions *m_options;

@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/workshop/workspace/ui/MainFormFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,74 +35,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
+using namespace MainFormFixture;
 
 namespace {
-
-const QString OneProject = u"В настоящий момент проект уже загружен.\nНевозможно загрузить более "
-                           u"одного проекта\nодновременно."_s;
-
-// A project file in `folder` with one root "www" holding index.html.
-QString makeProjectFile(const QString &folder, const QString &name = u"site.klp"_s)
-{
-    writeAll(folder + u"www/index.html"_s, "<p>home</p>\r\n");
-    TProject project(u"Site"_s, false, u"http://site.example"_s, folder + name, u"Ann"_s);
-    project.SetRootDir(folder);
-    auto root = std::make_unique<TProjectRoot>();
-    root->Alias = u"Main"_s;
-    root->RootDir = u"www"_s;
-    EXPECT_TRUE(project.AddRoot(std::move(root), true));
-    TProjectRoot *www = project.GetRoot(0);
-    auto unit = std::make_unique<TUnit>();
-    unit->Name = u"index.html"_s;
-    unit->RootIndex = www->RootID;
-    unit->Path = folder + u"www/index.html"_s;
-    EXPECT_TRUE(project.AddUnit(std::move(unit), www));
-    EXPECT_TRUE(project.SaveToFile());
-    return folder + name;
-}
-
-// Runs the window's start-up; `onModal` answers each modal window it shows.
-void start(TMainForm &form, const QStringList &commandLine,
-           std::function<void(QWidget *)> onModal = {})
-{
-    form.setCommandLine(commandLine);
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (onModal)
-                onModal(modal);
-            else
-                modal->close();
-        }
-    });
-    watcher.start(20);
-    QSignalSpy finished(&form, &TMainForm::startupFinished);
-    form.show();
-    ASSERT_TRUE(finished.wait(10000));
-}
-
-void closeForm(TMainForm &form)
-{
-    form.close();
-    QApplication::processEvents();
-}
-
-// Every test starts as on a fresh machine: its own settings store, profile and data.
-class MainFormTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "WEBORIA_PROGRAM_DIR"})
-            qputenv(name, freshDir(QString::fromLatin1(name)).toLocal8Bit());
-        // The collections an installation ships, for the palette.
-        const QString source = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages/"_s;
-        QDir().mkpath(ProgramDirFile(u"packages"_s));
-        for (const QString &name : QDir(source).entryList(QDir::Files))
-            QFile::copy(source + name, ProgramDirFile(u"packages/"_s + name));
-    }
-    ScriptedAsker asker;
-};
 
 TEST_F(MainFormTest, CommandLineOpensFilesAndOneProject)
 {

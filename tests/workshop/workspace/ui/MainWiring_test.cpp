@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The features the main window hosts, reached through its menus, tool bars and console: the
+// wizards, the project tree, the searches, the doctor and statistics, preview and publishing.
+#include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/projecttree/ui/TProjTree.h"
+#include "workshop/settings/WorkshopSettings.h"
+#include "workshop/workspace/TMessObj.h"
+#include "workshop/workspace/ui/Pages.h"
+#include "workshop/workspace/ui/TMyEdit.h"
+#include "tests/workshop/workspace/ui/MainFormFixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+
+using namespace MainFormFixture;
+
+namespace {
+
+const QString NoProject = u"В настоящий момент вы работаете не с проектом!"_s;
+
+class MainWiringTest : public MainFormTest
+{
+protected:
+    // The sample project open, its page index.html open from the tree.
+    void startWithProject(TMainForm &form)
+    {
+        start(form, {makeProjectFile(freshDir(u"site"_s))});
+        ASSERT_NE(form.CurrentProject(), nullptr);
+        TProjTree *tree = form.projectTree();
+        QTreeWidgetItem *node = tree->FindUnitNode(0, 0);
+        ASSERT_NE(node, nullptr);
+        tree->OpenNode(node);
+        ASSERT_NE(form.pages().ActiveEditor(), nullptr);
+    }
+
+    // Triggers `name` (a menu item, or a tool-bar button when it ends in "Btn") and returns
+    // the objectNames of the modal windows it showed.
+    static QStringList dialogsOf(TMainForm &form, const QString &name)
+    {
+        ModalWatcher watcher;
+        QAction *item = form.action(name);
+        if (!item)
+            item = form.findChild<QAction *>(name);
+        EXPECT_NE(item, nullptr) << name.toStdString();
+        if (!item)
+            return {};
+        EXPECT_TRUE(item->isEnabled()) << name.toStdString();
+        item->trigger();
+        return watcher.seen;
+    }
+};
+
+// Every command whose feature is built opens its own window.
+TEST_F(MainWiringTest, ProjectCommandsOpenTheirWindows)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    TMyEdit *page = form.pages().ActiveEditor();
+    const struct
+    {
+        const char16_t *item;
+        const char16_t *window;
+        bool focusOnPage;   // the "&Project" menu follows the page that has the focus
+    } cases[] = {
+        {u"New1", u"NewFileForm", false},
+        {u"FindReplace1", u"FindForm", false},
+        {u"ExtendedFR1", u"AdvFindForm", false},
+        {u"CreateNew1", u"NewRootForm", false},
+        {u"Mainproperties1", u"ProjPropForm", false},
+        {u"Statistics1", u"StatForm", false},
+        {u"ProjectDoctor1", u"DoctorForm", false},
+        {u"Sendproject1", u"FTPWizForm", false},
+        {u"Addexistingfiles1Btn", u"AddFileForm", false},
+        {u"Addexistingfiles1", u"AddFileForm", true},
+        {u"Createnewfile1", u"NewFileForm", true},
+        {u"Createnewfolder1", u"NewDirForm", true},
+    };
+    for (const auto &c : cases) {
+        const QString item = QString::fromUtf16(c.item);
+        SCOPED_TRACE(item.toStdString());
+        if (c.focusOnPage) {
+            form.activateWindow();
+            QApplication::setActiveWindow(&form);
+            page->setFocus();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(dialogsOf(form, item), QStringList{QString::fromUtf16(c.window)});
+    }
+    EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogsOf(form, u"NewProject1"_s), QStringList());
+    EXPECT_EQ(asker.texts(), QStringList{OneProject});
+    closeForm(form);
+}
+
+TEST_F(MainWiringTest, WithoutAProjectCommandsSaySo)
+{
+    TMainForm form(asker);
+    start(form, {});
+    EXPECT_FALSE(form.menu(u"Project1"_s)->menuAction()->isVisible());
+    EXPECT_EQ(dialogsOf(form, u"NewProject1"_s), QStringList{u"NewProjForm"_s});
+    EXPECT_EQ(dialogsOf(form, u"ExtendedFR1"_s), QStringList());
+    EXPECT_EQ(dialogsOf(form, u"Sendfile1Btn"_s), QStringList());
+    EXPECT_EQ(dialogsOf(form, u"SaveProjectAs1"_s), QStringList());
+    EXPECT_EQ(asker.texts(), QStringList(3, NoProject));
+    // Commands on a page wait for one.
+    for (const char16_t *name : {u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21"})
+        EXPECT_FALSE(form.action(QString::fromUtf16(name))->isEnabled());
+    form.pages().NewPage();
+    for (const char16_t *name : {u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21"})
+        EXPECT_TRUE(form.action(QString::fromUtf16(name))->isEnabled());
+    asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
+// The tree shows the project as it loads, opens its files and follows the project's close.
+TEST_F(MainWiringTest, TreeShowsTheProjectAndInsertsLinks)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    TProjTree *tree = form.projectTree();
+    EXPECT_EQ(form.ProjTree, tree);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), u"Main"_s);
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), u"index.html"_s);
+
+    TMyEdit *page = form.pages().ActiveEditor();
+    EXPECT_EQ(page->UnitIndex, 0);
+    EXPECT_EQ(page->RootIndex, 0);
+    EXPECT_TRUE(form.CurrentProject()->GetUnit(0, 0)->IsOpen);
+
+    // A file node dragged onto the page inserts a link to it where it lands.
+    page->loadText(u"<p></p>"_s);
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({tree->indexFromItem(tree->FindUnitNode(0, 0))}));
+    ASSERT_NE(mime, nullptr);
+    const QPointF at(page->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, 3),
+                     page->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, 3) + 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(page->text(), u"<p><A HREF=\"index.html\">index.html</A></p>"_s);
+
+    asker.queueAnswer(AskAnswer::No);   // the page's changes
+    form.action(u"CloseAll1"_s)->trigger();
+    EXPECT_EQ(form.CurrentProject(), nullptr);
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_FALSE(form.menu(u"Project1"_s)->menuAction()->isVisible());
+    closeForm(form);
+}
+
+// The console's `masters` and the palette's "Wizards" items start the HTML builders.
+TEST_F(MainWiringTest, ConsoleAndPaletteStartTheBuilders)
+{
+    TMainForm form(asker);
+    start(form, {});
+    form.pages().NewPage();
+    {
+        ModalWatcher watcher;
+        form.Console->RunMacro(u"masters table"_s);
+        EXPECT_EQ(watcher.seen, QStringList{u"TableForm"_s});
+    }
+    QStringList opened;
+    for (QAction *entry : form.menu(u"CommandMPM"_s)->actions()) {
+        if (!entry->menu())
+            continue;
+        for (QAction *item : entry->menu()->actions()) {
+            ModalWatcher watcher;
+            item->trigger();
+            opened += watcher.seen;
+        }
+    }
+    for (const char16_t *builder : {u"CSSBForm", u"TableForm", u"ListForm", u"LinkForm",
+                                    u"InsObjForm", u"FontForm", u"BlockPropForm",
+                                    u"JSMasterForm", u"InsertImgForm"})
+        EXPECT_TRUE(opened.contains(QString::fromUtf16(builder))) << opened.join(u' ').toStdString();
+    for (const QString &text : asker.texts())
+        EXPECT_FALSE(text.contains(u"пока недоступен"_s)) << text.toStdString();
+    asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
+// The text-tool items run the console's text tools on the active page.
+TEST_F(MainWiringTest, TextToolItemsChangeThePageInOneStep)
+{
+    TMainForm form(asker);
+    start(form, {});
+    TMyEdit *page = form.pages().NewPage();
+    page->loadText(u"<b>Привет</b> ghbdtn"_s);
+    asker.queueAnswer(AskAnswer::Yes);
+    form.action(u"ToUppercase1"_s)->trigger();
+    EXPECT_EQ(page->text(), u"<B>ПРИВЕТ</B> GHBDTN"_s);
+    EXPECT_EQ(asker.texts(), QStringList{u"В окне нет выделенного текста\nПрименить действие ко всему документу?"_s});
+    EXPECT_EQ(page->undoSteps(), 1);
+
+    page->loadText(u"keep ghbdtn"_s);
+    page->SendScintilla(QsciScintillaBase::SCI_SETSEL, 5, 11);
+    form.action(u"FromQwerty"_s)->trigger();
+    EXPECT_EQ(page->text(), u"keep привет"_s);
+    EXPECT_EQ(page->undoSteps(), 1);
+    page->undo();
+    EXPECT_EQ(page->text(), u"keep ghbdtn"_s);
+    asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
+// "In files" over the whole project lists the hits; a double click opens the file there.
+TEST_F(MainWiringTest, ProjectSearchListsHitsThatJumpToTheFile)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    ASSERT_TRUE(form.pages().ClosePage(form.pages().ActiveEditor(), true, false));
+    form.pages().NewPage();
+    ModalWatcher watcher([](QWidget *modal) {
+        auto *pages = modal->findChild<QTabWidget *>(u"Pages"_s);
+        pages->setCurrentWidget(modal->findChild<QWidget *>(u"FileFindTab"_s));
+        modal->findChild<QWidget *>(u"WhereGrp"_s)->findChildren<QRadioButton *>().at(1)->setChecked(true);
+        modal->findChild<QComboBox *>(u"FindTextBox"_s)->setCurrentText(u"home"_s);
+        modal->findChild<QAbstractButton *>(u"FindBtn"_s)->click();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    form.action(u"FindReplace1"_s)->trigger();
+    ASSERT_EQ(watcher.seen, QStringList{u"FindForm"_s});
+
+    int hit = -1;
+    for (int row = 0; row < form.messages().rowCount(); ++row) {
+        if (form.messages().target(row))
+            hit = row;
+    }
+    ASSERT_GE(hit, 0) << asker.texts().join(u'|').toStdString();
+    EXPECT_TRUE(form.messages().text(hit).contains(u"index.html"_s));
+    emit form.MessList->doubleClicked(form.messages().index(hit));
+    TMyEdit *page = form.pages().ActiveEditor();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->UnitIndex, 0);
+    EXPECT_EQ(page->caretLine(), 1);
+    EXPECT_EQ(page->caretColumn(), 4);   // "<p>home"
+    closeForm(form);
+}
+
+} // namespace
