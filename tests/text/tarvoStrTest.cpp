@@ -2,7 +2,7 @@
 // The text-tool transforms: letter case, tags, entities, spaces, replacing and wrapping.
 #include "text/tarvoStr.h"
 
-#include "tests/text/PrintQString.h"
+#include "tests/text/StringCase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,104 +10,91 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TransformCase
-{
-    const char *transform;
-    QString (*apply)(const QString &);
-    const char16_t *input;
-    const char16_t *expected;
-};
-
-void PrintTo(const TransformCase &c, std::ostream *os)
-{
-    *os << c.transform << " of \"" << QString::fromUtf16(c.input).toStdString() << '"';
-}
-
 QString capitalize(const QString &t) { return CapitalizeWords(t, false); }
 QString strictCapitalize(const QString &t) { return CapitalizeWords(t, true); }
 
-class Transforms : public testing::TestWithParam<TransformCase>
+class Transforms : public testing::TestWithParam<StringCase>
 {
 };
 
 TEST_P(Transforms, GiveTheExpectedText)
 {
-    const TransformCase &c = GetParam();
+    const StringCase &c = GetParam();
     EXPECT_EQ(c.apply(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(LetterCase, Transforms, testing::Values(
-    TransformCase{"ToUpper", ToUpper, u"hello, мир! ёлка", u"HELLO, МИР! ЁЛКА"},
-    TransformCase{"ToUpper", ToUpper, u"ґєіїўђѓљњќћџјѕ", u"ҐЄІЇЎЂЃЉЊЌЋЏЈЅ"},
+    StringCase{"ToUpper", ToUpper, u"hello, мир! ёлка", u"HELLO, МИР! ЁЛКА"},
+    StringCase{"ToUpper", ToUpper, u"ґєіїўђѓљњќћџјѕ", u"ҐЄІЇЎЂЃЉЊЌЋЏЈЅ"},
     // µ is a letter whose capital Windows-1251 cannot hold; ß has no one-character capital.
-    TransformCase{"ToUpper", ToUpper, u"µ straße", u"µ STRAßE"},
-    TransformCase{"ToUpper", ToUpper, u"αβγ é", u"ΑΒΓ É"},
-    TransformCase{"ToUpper", ToUpper, u"\U00010428x", u"\U00010400X"},
-    TransformCase{"ToLower", ToLower, u"HELLO МИР ЁЛКА ЇҐ", u"hello мир ёлка їґ"},
-    TransformCase{"ToLower", ToLower, u"ÀÉ Ω \U00010400", u"àé ω \U00010428"},
-    TransformCase{"ToLower", ToLower, u"", u""},
-    TransformCase{"SwapCase", SwapCase, u"Ёлка", u"ЁЛКА"},
-    TransformCase{"SwapCase", SwapCase, u"Hello Мир 123", u"hELLO мИР 123"},
+    StringCase{"ToUpper", ToUpper, u"µ straße", u"µ STRAßE"},
+    StringCase{"ToUpper", ToUpper, u"αβγ é", u"ΑΒΓ É"},
+    StringCase{"ToUpper", ToUpper, u"\U00010428x", u"\U00010400X"},
+    StringCase{"ToLower", ToLower, u"HELLO МИР ЁЛКА ЇҐ", u"hello мир ёлка їґ"},
+    StringCase{"ToLower", ToLower, u"ÀÉ Ω \U00010400", u"àé ω \U00010428"},
+    StringCase{"ToLower", ToLower, u"", u""},
+    StringCase{"SwapCase", SwapCase, u"Ёлка", u"ЁЛКА"},
+    StringCase{"SwapCase", SwapCase, u"Hello Мир 123", u"hELLO мИР 123"},
     // Windows-1251 letters outside А..я keep their case; others swap by Unicode.
-    TransformCase{"SwapCase", SwapCase, u"ёЁґҐіІўЎ", u"ёЁґҐіІўЎ"},
-    TransformCase{"SwapCase", SwapCase, u"Ωé", u"ωÉ"},
-    TransformCase{"SwapCase", SwapCase, u"\U00010400\U00010428", u"\U00010428\U00010400"}));
+    StringCase{"SwapCase", SwapCase, u"ёЁґҐіІўЎ", u"ёЁґҐіІўЎ"},
+    StringCase{"SwapCase", SwapCase, u"Ωé", u"ωÉ"},
+    StringCase{"SwapCase", SwapCase, u"\U00010400\U00010428", u"\U00010428\U00010400"}));
 
 INSTANTIATE_TEST_SUITE_P(Capitalize, Transforms, testing::Values(
-    TransformCase{"Capitalize", capitalize, u"hello world", u"Hello World"},
-    TransformCase{"Capitalize", capitalize, u"<b>hello</b> there", u"<b>Hello</b> There"},
-    TransformCase{"Capitalize", capitalize, u"one,two", u"One,two"},
-    TransformCase{"Capitalize", capitalize, u"hELLO wORLD", u"HELLO WORLD"},
-    TransformCase{"Capitalize", capitalize, u"  hello", u"  Hello"},
-    TransformCase{"Capitalize", capitalize, u"(hello)", u"(Hello)"},
-    TransformCase{"Capitalize", capitalize, u"5 apples", u"5 Apples"},
-    TransformCase{"Capitalize", capitalize, u"ёлка и\tель", u"Ёлка И\tЕль"},
+    StringCase{"Capitalize", capitalize, u"hello world", u"Hello World"},
+    StringCase{"Capitalize", capitalize, u"<b>hello</b> there", u"<b>Hello</b> There"},
+    StringCase{"Capitalize", capitalize, u"one,two", u"One,two"},
+    StringCase{"Capitalize", capitalize, u"hELLO wORLD", u"HELLO WORLD"},
+    StringCase{"Capitalize", capitalize, u"  hello", u"  Hello"},
+    StringCase{"Capitalize", capitalize, u"(hello)", u"(Hello)"},
+    StringCase{"Capitalize", capitalize, u"5 apples", u"5 Apples"},
+    StringCase{"Capitalize", capitalize, u"ёлка и\tель", u"Ёлка И\tЕль"},
     // A carriage return separates words; a lone line feed does not.
-    TransformCase{"Capitalize", capitalize, u"one\r\ntwo\nthree", u"One\r\nTwo\nthree"},
-    TransformCase{"Capitalize", capitalize, u"a  ", u"A  "},
-    TransformCase{"Capitalize", capitalize, u"", u""},
-    TransformCase{"StrictCapitalize", strictCapitalize, u"hELLO wORLD", u"Hello World"},
-    TransformCase{"StrictCapitalize", strictCapitalize, u"МОСКВА-РЕКА", u"Москва-река"}));
+    StringCase{"Capitalize", capitalize, u"one\r\ntwo\nthree", u"One\r\nTwo\nthree"},
+    StringCase{"Capitalize", capitalize, u"a  ", u"A  "},
+    StringCase{"Capitalize", capitalize, u"", u""},
+    StringCase{"StrictCapitalize", strictCapitalize, u"hELLO wORLD", u"Hello World"},
+    StringCase{"StrictCapitalize", strictCapitalize, u"МОСКВА-РЕКА", u"Москва-река"}));
 
 INSTANTIATE_TEST_SUITE_P(TagCase, Transforms, testing::Values(
-    TransformCase{"TagsToLower", TagsToLower, u"<A HREF=\"Index.HTML\" TARGET=_Top>Text</A>",
+    StringCase{"TagsToLower", TagsToLower, u"<A HREF=\"Index.HTML\" TARGET=_Top>Text</A>",
                   u"<a href=\"Index.HTML\" target=_Top>Text</a>"},
-    TransformCase{"TagsToLower", TagsToLower, u"<!-- KEEP --><P ALIGN=Center>",
+    StringCase{"TagsToLower", TagsToLower, u"<!-- KEEP --><P ALIGN=Center>",
                   u"<!-- KEEP --><p align=Center>"},
-    TransformCase{"TagsToLower", TagsToLower, u"<!-- c -->Hello <B>", u"<!-- c -->Hello <b>"},
-    TransformCase{"TagsToLower", TagsToLower, u"<!DOCTYPE HTML PUBLIC \"X\">", u"<!DOCTYPE HTML PUBLIC \"X\">"},
-    TransformCase{"TagsToLower", TagsToLower, u"<A HREF = Value TITLE=\"A B\" ID=X>",
+    StringCase{"TagsToLower", TagsToLower, u"<!-- c -->Hello <B>", u"<!-- c -->Hello <b>"},
+    StringCase{"TagsToLower", TagsToLower, u"<!DOCTYPE HTML PUBLIC \"X\">", u"<!DOCTYPE HTML PUBLIC \"X\">"},
+    StringCase{"TagsToLower", TagsToLower, u"<A HREF = Value TITLE=\"A B\" ID=X>",
                   u"<a href = Value title=\"A B\" id=X>"},
     // A TAB or line break inside a tag does not start a new name.
-    TransformCase{"TagsToLower", TagsToLower, u"<P\nCLASS=X\tSTYLE=Y>", u"<p\nclass=X\tSTYLE=Y>"},
+    StringCase{"TagsToLower", TagsToLower, u"<P\nCLASS=X\tSTYLE=Y>", u"<p\nclass=X\tSTYLE=Y>"},
     // An unterminated comment keeps the rest; an unterminated tag keeps its last character.
-    TransformCase{"TagsToLower", TagsToLower, u"<!-- A <B>", u"<!-- A <B>"},
-    TransformCase{"TagsToLower", TagsToLower, u"X<ABC", u"X<abC"},
-    TransformCase{"TagsToLower", TagsToLower, u"TEXT <", u"TEXT <"},
-    TransformCase{"TagsToLower", TagsToLower, u"<TD>ÄÖ МИР</TD>", u"<td>ÄÖ МИР</td>"},
-    TransformCase{"TagsToUpper", TagsToUpper, u"<!doctype html>", u"<!doctype html>"},
-    TransformCase{"TagsToUpper", TagsToUpper, u"<img src='a b.gif'>", u"<IMG SRC='a B.GIF'>"},
-    TransformCase{"TagsToUpper", TagsToUpper, u"<a href=\"x\">text</a>", u"<A HREF=\"x\">text</A>"}));
+    StringCase{"TagsToLower", TagsToLower, u"<!-- A <B>", u"<!-- A <B>"},
+    StringCase{"TagsToLower", TagsToLower, u"X<ABC", u"X<abC"},
+    StringCase{"TagsToLower", TagsToLower, u"TEXT <", u"TEXT <"},
+    StringCase{"TagsToLower", TagsToLower, u"<TD>ÄÖ МИР</TD>", u"<td>ÄÖ МИР</td>"},
+    StringCase{"TagsToUpper", TagsToUpper, u"<!doctype html>", u"<!doctype html>"},
+    StringCase{"TagsToUpper", TagsToUpper, u"<img src='a b.gif'>", u"<IMG SRC='a B.GIF'>"},
+    StringCase{"TagsToUpper", TagsToUpper, u"<a href=\"x\">text</a>", u"<A HREF=\"x\">text</A>"}));
 
 INSTANTIATE_TEST_SUITE_P(Entities, Transforms, testing::Values(
-    TransformCase{"SymbolsToEntities", SymbolsToEntities, u"a < b", u"a&nbsp;&lt;&nbsp;b"},
-    TransformCase{"SymbolsToEntities", SymbolsToEntities, u"AT&T", u"AT&T"},
-    TransformCase{"SymbolsToEntities", SymbolsToEntities, u"two words", u"two&nbsp;words"},
-    TransformCase{"SymbolsToEntities", SymbolsToEntities, u"©®™\"<>", u"&copy;&reg;&trade;&quot;&lt;&gt;"},
-    TransformCase{"SymbolsToEntities", SymbolsToEntities, u"\u00A0\t", u"\u00A0\t"},
-    TransformCase{"EntitiesToSymbols", EntitiesToSymbols, u"&amp;lt;", u"&amp;lt;"},
-    TransformCase{"EntitiesToSymbols", EntitiesToSymbols, u"&NBSP;&Lt;&gT;", u" <>"},
-    TransformCase{"EntitiesToSymbols", EntitiesToSymbols, u"&copy;&reg;&trade;&quot;", u"©®™\""},
-    TransformCase{"EntitiesToSymbols", EntitiesToSymbols, u"&&lt;&lt &nbsp", u"&<&lt &nbsp"},
-    TransformCase{"EntitiesToSymbols", EntitiesToSymbols, u"a&nbsp;&lt;&nbsp;b", u"a < b"}));
+    StringCase{"SymbolsToEntities", SymbolsToEntities, u"a < b", u"a&nbsp;&lt;&nbsp;b"},
+    StringCase{"SymbolsToEntities", SymbolsToEntities, u"AT&T", u"AT&T"},
+    StringCase{"SymbolsToEntities", SymbolsToEntities, u"two words", u"two&nbsp;words"},
+    StringCase{"SymbolsToEntities", SymbolsToEntities, u"©®™\"<>", u"&copy;&reg;&trade;&quot;&lt;&gt;"},
+    StringCase{"SymbolsToEntities", SymbolsToEntities, u"\u00A0\t", u"\u00A0\t"},
+    StringCase{"EntitiesToSymbols", EntitiesToSymbols, u"&amp;lt;", u"&amp;lt;"},
+    StringCase{"EntitiesToSymbols", EntitiesToSymbols, u"&NBSP;&Lt;&gT;", u" <>"},
+    StringCase{"EntitiesToSymbols", EntitiesToSymbols, u"&copy;&reg;&trade;&quot;", u"©®™\""},
+    StringCase{"EntitiesToSymbols", EntitiesToSymbols, u"&&lt;&lt &nbsp", u"&<&lt &nbsp"},
+    StringCase{"EntitiesToSymbols", EntitiesToSymbols, u"a&nbsp;&lt;&nbsp;b", u"a < b"}));
 
 INSTANTIATE_TEST_SUITE_P(TagsAndSpaces, Transforms, testing::Values(
-    TransformCase{"StripTags", StripTags, u"a<b>c</b>d", u"acd"},
-    TransformCase{"StripTags", StripTags, u"x < y", u"x "},
-    TransformCase{"StripTags", StripTags, u"<!-- a > b -->", u" b -->"},
-    TransformCase{"StripTags", StripTags, u"no tags > here", u"no tags > here"},
-    TransformCase{"CollapseSpaces", CollapseSpaces, u"a   b ", u"a b "},
-    TransformCase{"CollapseSpaces", CollapseSpaces, u" a\t\tb \r\n  c", u" a\t\tb \r\n c"}));
+    StringCase{"StripTags", StripTags, u"a<b>c</b>d", u"acd"},
+    StringCase{"StripTags", StripTags, u"x < y", u"x "},
+    StringCase{"StripTags", StripTags, u"<!-- a > b -->", u" b -->"},
+    StringCase{"StripTags", StripTags, u"no tags > here", u"no tags > here"},
+    StringCase{"CollapseSpaces", CollapseSpaces, u"a   b ", u"a b "},
+    StringCase{"CollapseSpaces", CollapseSpaces, u" a\t\tb \r\n  c", u" a\t\tb \r\n c"}));
 
 TEST(Transforms, SymbolsAndEntitiesRoundTripWithoutAmpersands)
 {

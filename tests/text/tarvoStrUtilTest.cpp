@@ -3,29 +3,15 @@
 #include "text/tarvoStr.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/text/StringCase.h"
 
 #include <QFile>
-
-#include "tests/text/PrintQString.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct StringCase
-{
-    const char *function;
-    QString (*apply)(const QString &);
-    const char16_t *input;
-    const char16_t *expected;
-};
-
-void PrintTo(const StringCase &c, std::ostream *os)
-{
-    *os << c.function << " of \"" << QString::fromUtf16(c.input).toStdString() << '"';
-}
 
 class PathAndUrlHelpers : public testing::TestWithParam<StringCase>
 {
