@@ -107,8 +107,9 @@ bool TQLMainForm::Save1Click()
 
 bool TQLMainForm::SaveAs1Click()
 {
-    const QString proposed = m_untitled ? QDir(dialogFolder()).filePath(QFileInfo(DocFileName).fileName())
-                                        : DocFileName;
+    const QString proposed =
+        m_untitled ? QDir(dialogFolder()).filePath(QFileInfo(DocFileName).fileName())
+                   : DocFileName;
     QString fileName = m_asker.chooseSaveFile(u"Save As"_s, proposed, QlDocument::FileFilter());
     if (fileName.isEmpty())
         return false;

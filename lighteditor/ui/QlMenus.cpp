@@ -18,11 +18,15 @@
 
 using namespace Qt::StringLiterals;
 
+QString TQLMainForm::uniqueName(const QString &caption)
+{
+    return QlDocument::MenuItemName(caption, ++m_usedNames[QlDocument::MenuItemName(caption, 0)]);
+}
+
 QAction *TQLMainForm::addItem(QMenu *menu, const QString &caption, const QString &shortcut)
 {
     auto *item = menu->addAction(caption);
-    const int number = ++m_usedNames[QlDocument::MenuItemName(caption, 0)];
-    item->setObjectName(QlDocument::MenuItemName(caption, number));
+    item->setObjectName(uniqueName(caption));
     if (!shortcut.isEmpty())
         item->setShortcut(QKeySequence(shortcut));
     return item;
@@ -32,11 +36,10 @@ QMenu *TQLMainForm::addSnippetMenu(const QString &caption,
                                    const QList<TagSnippets::Submenu> &submenus)
 {
     QMenu *top = menuBar()->addMenu(caption);
-    top->setObjectName(QlDocument::MenuItemName(caption));
+    top->setObjectName(uniqueName(caption));
     for (const TagSnippets::Submenu &submenu : submenus) {
         QMenu *sub = top->addMenu(QString::fromUtf16(submenu.caption));
-        const QString name = QString::fromUtf16(submenu.caption);
-        sub->setObjectName(QlDocument::MenuItemName(name, ++m_usedNames[QlDocument::MenuItemName(name, 0)]));
+        sub->setObjectName(uniqueName(QString::fromUtf16(submenu.caption)));
         for (const TagSnippets::Entry &entry : submenu.entries) {
             QAction *item = addItem(sub, QString::fromUtf16(entry.caption),
                                     QString::fromUtf16(entry.shortcut));
@@ -51,15 +54,14 @@ void TQLMainForm::createMenus()
     // Menus are named after their caption as the items are: "File1", "HTML1".
     auto topMenu = [this](const QString &caption) {
         QMenu *menu = menuBar()->addMenu(caption);
-        menu->setObjectName(QlDocument::MenuItemName(caption, ++m_usedNames[QlDocument::MenuItemName(caption, 0)]));
+        menu->setObjectName(uniqueName(caption));
         return menu;
     };
 
     QMenu *file = topMenu(u"&File"_s);
     connect(addItem(file, u"New blank"_s), &QAction::triggered, this, &TQLMainForm::NewBlank1Click);
     QMenu *newMenu = file->addMenu(u"&New"_s);
-    newMenu->setObjectName(u"New1"_s);
-    m_usedNames[u"New0"_s] = 1;
+    newMenu->setObjectName(uniqueName(newMenu->title()));
     for (const QlDocument::NewCommand &command : QlDocument::NewCommands()) {
         connect(addItem(newMenu, QString::fromUtf16(command.caption)), &QAction::triggered,
                 this, [this, &command] {
@@ -68,8 +70,10 @@ void TQLMainForm::createMenus()
                 });
     }
     file->addSeparator();
-    connect(addItem(file, u"&Open..."_s, u"Ctrl+O"_s), &QAction::triggered, this, &TQLMainForm::Open1Click);
-    connect(addItem(file, u"&Save"_s, u"Ctrl+S"_s), &QAction::triggered, this, &TQLMainForm::Save1Click);
+    connect(addItem(file, u"&Open..."_s, u"Ctrl+O"_s), &QAction::triggered, this,
+            &TQLMainForm::Open1Click);
+    connect(addItem(file, u"&Save"_s, u"Ctrl+S"_s), &QAction::triggered, this,
+            &TQLMainForm::Save1Click);
     connect(addItem(file, u"Save &As..."_s, u"Shift+Ctrl+S"_s), &QAction::triggered, this,
             &TQLMainForm::SaveAs1Click);
     file->addSeparator();
@@ -87,14 +91,15 @@ void TQLMainForm::createMenus()
     paste->setShortcutContext(Qt::WidgetShortcut);
     connect(paste, &QAction::triggered, this, &TQLMainForm::Paste1Click);
     connect(addItem(edit, u"Cut"_s, u"Ctrl+X"_s), &QAction::triggered, m_editor, &TMyEdit::cut);
-    connect(addItem(edit, u"Delete"_s), &QAction::triggered, m_editor, &TMyEdit::removeSelectedText);
+    connect(addItem(edit, u"Delete"_s), &QAction::triggered, m_editor,
+            &TMyEdit::removeSelectedText);
     connect(addItem(edit, u"Select All"_s, u"Ctrl+A"_s), &QAction::triggered, m_editor,
             [this] { m_editor->selectAll(); });
     edit->addSeparator();
     connect(addItem(edit, u"Seach/&Replace"_s, u"Ctrl+F"_s), &QAction::triggered, this,
             &TQLMainForm::SearchReplace1Click);
     QMenu *conversion = edit->addMenu(u"Text conversion"_s);
-    conversion->setObjectName(u"Textconversion1"_s);
+    conversion->setObjectName(uniqueName(conversion->title()));
     for (const TagSnippets::Conversion &entry : TagSnippets::Conversions()) {
         connect(addItem(conversion, QString::fromUtf16(entry.caption)), &QAction::triggered,
                 this, [this, &entry] { TextConversion(entry.transform); });
@@ -118,19 +123,22 @@ void TQLMainForm::createMenus()
         m_programItems.append({item, member});
     }
     show->addSeparator();
-    connect(addItem(show, u"&Setup..."_s, u"F10"_s), &QAction::triggered, this, &TQLMainForm::Setup1Click);
+    connect(addItem(show, u"&Setup..."_s, u"F10"_s), &QAction::triggered, this,
+            &TQLMainForm::Setup1Click);
 
     addSnippetMenu(u"&HTML"_s, TagSnippets::HtmlMenu());
     addSnippetMenu(u"&JavaScript"_s, TagSnippets::JavaScriptMenu());
     addSnippetMenu(u"&CSS"_s, TagSnippets::CssMenu());
 
     QMenu *help = topMenu(u"&?"_s);
-    help->setObjectName(u"Help1"_s);
+    help->setObjectName(u"Help1"_s);   // a caption of no letters
     connect(addItem(help, u"&Contents"_s, u"F1"_s), &QAction::triggered, this,
             [this] { Desktop::ShowHelpTopic(QlDocument::HelpTopic, this); });
-    connect(addItem(help, u"&About..."_s), &QAction::triggered, this, [this] {
+    connect(addItem(help, u"&About..."_s), &QAction::triggered, this,
+            [this] {
         m_asker.inform(u"Tarvo Quillet "_s + QlDocument::Version
-                           + u"\nA small editor for HTML, style sheets, JavaScript, PHP and text."_s,
+                           + u"\nA small editor for HTML, style sheets, JavaScript, PHP "
+                             u"and text."_s,
                        u"About"_s);
     });
     connect(addItem(help, u"Tarvo Software online"_s), &QAction::triggered, this,
@@ -159,7 +167,8 @@ void TQLMainForm::createToolBar()
     newDrop->setObjectName(u"NewPopup"_s);
     const QList<QAction *> newItems = menu(u"New1"_s)->actions();
     for (int i = 0; i < newItems.size(); ++i) {
-        QAction *item = newDrop->addAction(QString::fromUtf16(QlDocument::NewCommands().at(i).toolCaption));
+        const QlDocument::NewCommand &command = QlDocument::NewCommands().at(i);
+        QAction *item = newDrop->addAction(QString::fromUtf16(command.toolCaption));
         connect(item, &QAction::triggered, newItems.at(i), &QAction::trigger);
     }
     newButton->setMenu(newDrop);

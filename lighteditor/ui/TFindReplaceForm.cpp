@@ -107,9 +107,9 @@ bool TFindReplaceForm::Replace()
 {
     const bool caseSensitive = MatchCaseChk->isChecked();
     const QString selected = m_editor->selectedText();
+    const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const bool selectionMatches =
-        !selected.isEmpty()
-        && selected.compare(FindEd->text(), caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+        !selected.isEmpty() && selected.compare(FindEd->text(), sensitivity) == 0;
     if (selectionMatches) {
         m_editor->beginUndoAction();
         m_editor->replaceSelectedText(ReplaceEd->text());

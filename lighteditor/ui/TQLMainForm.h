@@ -92,6 +92,7 @@ private:
     void releaseEditorKeys();
     void updateProgramItems();
     void createStatusBar();
+    QString uniqueName(const QString &caption);   // "HTML1", then "HTML2"
     QAction *addItem(QMenu *menu, const QString &caption, const QString &shortcut = {});
     QMenu *addSnippetMenu(const QString &caption, const QList<TagSnippets::Submenu> &submenus);
     void updateTitle();
