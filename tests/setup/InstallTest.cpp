@@ -7,6 +7,7 @@
 #include "setup/download.h"
 #include "setup/proc.h"
 #include "setup/unwize.h"
+#include "tests/setup/RecordingLauncher.h"
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,14 +22,6 @@ using namespace TestSupport;
 using SetupTestTools::Entry;
 
 namespace {
-
-class RecordingLauncher : public SetupLauncher
-{
-public:
-    void openUrl(const QString &url) override { opened << url; }
-    void showReadme(const QString &file) override { readmes << file; }
-    QStringList opened, readmes;
-};
 
 class NullObserver : public DownloadObserver
 {

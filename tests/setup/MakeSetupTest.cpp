@@ -9,6 +9,7 @@
 #include "setup/SetupStores.h"
 #include "setup/proc.h"
 #include "setup/unwize.h"
+#include "tests/setup/RecordingLauncher.h"
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
 
@@ -40,14 +41,6 @@ int selfTest(const QString &program)
     }
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
-
-class RecordingLauncher : public SetupLauncher
-{
-public:
-    void openUrl(const QString &url) override { opened << url; }
-    void showReadme(const QString &file) override { readmes << file; }
-    QStringList opened, readmes;
-};
 
 } // namespace
 

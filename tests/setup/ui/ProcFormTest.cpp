@@ -4,6 +4,7 @@
 #include "setup/SetupStores.h"
 #include "setup/ui/BgForm.h"
 #include "setup/ui/ProcForm.h"
+#include "tests/setup/RecordingLauncher.h"
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,14 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace TestSupport;
 
 namespace {
-
-class RecordingLauncher : public SetupLauncher
-{
-public:
-    void openUrl(const QString &url) override { opened << url; }
-    void showReadme(const QString &file) override { readmes << file; }
-    QStringList opened, readmes;
-};
 
 class Wizard : public ::testing::Test
 {
