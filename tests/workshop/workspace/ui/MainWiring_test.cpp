@@ -10,6 +10,7 @@
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QListView>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 using namespace MainFormFixture;
@@ -244,6 +246,31 @@ TEST_F(MainWiringTest, ProjectSearchListsHitsThatJumpToTheFile)
     EXPECT_EQ(page->UnitIndex, 0);
     EXPECT_EQ(page->caretLine(), 1);
     EXPECT_EQ(page->caretColumn(), 4);   // "<p>home"
+    closeForm(form);
+}
+
+// "Other&1" writes the modified page to its file and starts the user's browser on it.
+TEST_F(MainWiringTest, PreviewStartsTheBrowserOnTheWrittenPage)
+{
+    const QString dir = freshDir(u"browser"_s);
+    const QString seen = dir + u"argument.txt"_s;
+    const QString browser = dir + u"browser.sh"_s;
+    writeAll(browser, (u"#!/bin/sh\nprintf '%s' \"$1\" > '"_s + seen + u".part' && mv '"_s + seen
+                       + u".part' '"_s + seen + u"'\n"_s).toUtf8());
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TMainForm form(asker);
+    startWithProject(form);
+    form.SysUser().OB1Path = browser;
+    TMyEdit *page = form.pages().ActiveEditor();
+    page->InsertAtCaret(u"<h1>new</h1>"_s);
+    form.findChild<QAction *>(u"Other11Btn"_s)->trigger();
+    for (int i = 0; i < 250 && !QFileInfo::exists(seen); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(QString::fromUtf8(readAll(seen)), page->FileName);
+    EXPECT_EQ(readAll(page->FileName), "<h1>new</h1><p>home</p>\r\n");
+    EXPECT_TRUE(page->isModified());   // written for the preview only
+    EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    asker.queueAnswer(AskAnswer::No);   // the project's changes
     closeForm(form);
 }
 
