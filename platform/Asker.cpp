@@ -1,5 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Asker.h"
+#include "platform/NegativeAnswer.h"
+
+AskAnswer negativeAnswer(AskButtons buttons)
+{
+    switch (buttons) {
+    case AskButtons::Ok:
+        return AskAnswer::Ok;
+    case AskButtons::YesNo:
+        return AskAnswer::No;
+    case AskButtons::OkCancel:
+    case AskButtons::YesNoCancel:
+    case AskButtons::YesCancel:
+        break;
+    }
+    return AskAnswer::Cancel;
+}
 
 void Asker::inform(const QString &text, const QString &caption)
 {

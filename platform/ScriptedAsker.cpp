@@ -1,25 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ScriptedAsker.h"
 
+#include "platform/NegativeAnswer.h"
+
 #include <cstdio>
 
 namespace {
-
-// The answer of a user who declines: Cancel where offered, else No, else Ok.
-AskAnswer negativeAnswer(AskButtons buttons)
-{
-    switch (buttons) {
-    case AskButtons::Ok:
-        return AskAnswer::Ok;
-    case AskButtons::YesNo:
-        return AskAnswer::No;
-    case AskButtons::OkCancel:
-    case AskButtons::YesNoCancel:
-    case AskButtons::YesCancel:
-        break;
-    }
-    return AskAnswer::Cancel;
-}
 
 template <typename T>
 std::optional<T> takeFront(std::deque<T> &queue)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MessageBoxAsker.h"
 
+#include "platform/NegativeAnswer.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -41,17 +43,16 @@ QMessageBox::StandardButtons boxButtons(AskButtons buttons)
     return QMessageBox::Yes | QMessageBox::Cancel;
 }
 
-// Escape gives the negative answer: Cancel where there is one, else No.
-QMessageBox::StandardButton escapeButton(AskButtons buttons)
+QMessageBox::StandardButton boxButton(AskAnswer answer)
 {
-    switch (buttons) {
-    case AskButtons::Ok:
+    switch (answer) {
+    case AskAnswer::Ok:
         return QMessageBox::Ok;
-    case AskButtons::YesNo:
+    case AskAnswer::Yes:
+        return QMessageBox::Yes;
+    case AskAnswer::No:
         return QMessageBox::No;
-    case AskButtons::OkCancel:
-    case AskButtons::YesNoCancel:
-    case AskButtons::YesCancel:
+    case AskAnswer::Cancel:
         break;
     }
     return QMessageBox::Cancel;
@@ -78,7 +79,7 @@ AskAnswer MessageBoxAsker::ask(AskIcon icon, const QString &text, AskButtons but
 {
     const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
     QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), m_parent);
-    box.setEscapeButton(escapeButton(buttons));
+    box.setEscapeButton(boxButton(negativeAnswer(buttons)));
     return answerOf(box.exec());
 }
 
