@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the ".klp" reader (then saves and reloads what it read) and to
 // the legacy reader. Nothing may crash, hang, or lose files between save and reload.
-#include "platform/Asker.h"
+#include "platform/ScriptedAsker.h"
 #include "platform/TextFile.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/prj25emu.h"
@@ -16,21 +16,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Yes to every question but the one that would convert an old project on disk.
-class FuzzAsker : public Asker
+// Yes to every question but the one that would convert an old project on disk; every
+// choice of a file, folder, colour or text is cancelled.
+class FuzzAsker : public ConsoleAsker
 {
 public:
     AskAnswer ask(AskIcon, const QString &text, AskButtons, const QString &) override
     {
         return text.contains(u"устаревшей"_s) ? AskAnswer::No : AskAnswer::Yes;
-    }
-    QString chooseOpenFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseSaveFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseFolder(const QString &, const QString &) override { return {}; }
-    std::optional<std::uint32_t> chooseColor(std::uint32_t) override { return std::nullopt; }
-    std::optional<QString> askText(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
     }
 };
 
