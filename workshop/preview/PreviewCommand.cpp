@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 PreviewCommand::Address PreviewCommand::address(const PreviewPage &page) const
 {
-    Address result{page.fileName()};
+    Address result;
+    result.address = page.fileName();
     const TProject *project = m_host.project();
     if (!project || !m_settings.FastWeb || page.unitIndex() < 0 || page.rootIndex() < 0)
         return result;
