@@ -22,6 +22,7 @@
 
 #include "platform/Asker.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/LanguageFile.h"
 
 #include <QMenu>
 
@@ -207,4 +208,12 @@ void TMainForm::deleteFeatureWindows()
     f.srcView = nullptr;
     f.tree = nullptr;
     ProjTree = nullptr;
+}
+
+// The windows made at start take the language file with the main window; the find dialog
+// takes it again each time it is shown.
+void TMainForm::applyLanguageToFeatures()
+{
+    ApplyLanguageFile(m_features->findForm, DefaultLanguageFile());
+    ApplyLanguageFile(m_features->srcView, DefaultLanguageFile());
 }

@@ -176,6 +176,7 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::showSequence()
 {
     ApplyLanguageFile(this, DefaultLanguageFile());
+    applyLanguageToFeatures();
     action(u"FromQwerty"_s)->setVisible(true);
     action(u"ToQwerty"_s)->setVisible(true);
     Registry machine(RegistryRoot::LocalMachine);

@@ -176,6 +176,7 @@ private:
     QTreeWidget *createProjectTree();
     void connectFeatures();
     void deleteFeatureWindows();
+    void applyLanguageToFeatures();
     bool sendFileCommand();
     void sendProjectCommand();
     void statisticsCommand();

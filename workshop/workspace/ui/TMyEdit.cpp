@@ -58,6 +58,19 @@ TMyEdit::~TMyEdit() = default;
 void TMyEdit::applyOptions(const PageOptions &options)
 {
     m_options = &options;
+    applyPlainStyle();
+    if (options.rightEdge > 0) {
+        setEdgeMode(EdgeLine);
+        setEdgeColumn(options.rightEdge);
+    } else {
+        setEdgeMode(EdgeNone);
+    }
+    SetHighlighterByType(m_highlighter);
+}
+
+void TMyEdit::applyPlainStyle()
+{
+    const PageOptions &options = *m_options;
     QFont font(options.fontName, options.fontSize);
     font.setStyleHint(QFont::TypeWriter);
     font.setBold(options.defaults.bold);
@@ -68,13 +81,6 @@ void TMyEdit::applyOptions(const PageOptions &options)
         setColor(text);
     if (const QColor paper = Highlighters::toColor(options.defaults.background); paper.isValid())
         setPaper(paper);
-    if (options.rightEdge > 0) {
-        setEdgeMode(EdgeLine);
-        setEdgeColumn(options.rightEdge);
-    } else {
-        setEdgeMode(EdgeNone);
-    }
-    SetHighlighterByType(m_highlighter);
 }
 
 void TMyEdit::SetHighlighterByType(int type)
@@ -85,7 +91,9 @@ void TMyEdit::SetHighlighterByType(int type)
     setLexer(fresh);
     delete old;
     if (!fresh) {
-        // Without a lexer the editor keeps the user's plain text colours.
+        // Dropping a lexer resets the default style to the widget's font; the page keeps
+        // the user's font and plain text colours instead.
+        applyPlainStyle();
         SendScintilla(SCI_STYLECLEARALL);
     }
 }

@@ -79,6 +79,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void applyPlainStyle();
     void onModified(int position, int type, const char *, int, int, int, int, int, int, int);
     bool breakLineAt(const QString &typed);
     bool isOtherDrag(const QMimeData *mime) const;

@@ -265,7 +265,10 @@ TEST(LanguageFile, NamesControlsThatExist)
     TMainForm main(asker);
     TWelcomeForm welcome{QString(), QString()};
     TAboutForm about{QString(), QString()};
-    const QList<QWidget *> windows = {&main, &welcome, &about};
+    // The find dialog and the source viewer live inside the main window for the whole run.
+    const QList<QWidget *> windows = {&main, &welcome, &about,
+                                      main.findChild<QWidget *>(u"FindForm"_s),
+                                      main.findChild<QWidget *>(u"SrcViewForm"_s)};
     QWidget *window = nullptr;
     int checked = 0;
     for (const QString &line : lines) {

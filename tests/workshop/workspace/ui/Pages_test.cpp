@@ -418,3 +418,16 @@ TEST_F(PagesTest, HighlighterTakesTheUsersColours)
 }
 
 } // namespace
+
+// Dropping the highlighter ("Highlight as (none)") used to reset the page to the widget's
+// default font, losing the user's font size.
+TEST(TMyEditStyle, NoHighlighterKeepsTheUsersFont)
+{
+    PageOptions options;
+    options.fontSize = 14;
+    TMyEdit editor(options);
+    editor.SetHighlighterByType(0);
+    editor.SetHighlighterByType(-1);
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
+                                   QsciScintillaBase::STYLE_DEFAULT), 14);
+}
