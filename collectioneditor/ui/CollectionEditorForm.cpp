@@ -3,6 +3,7 @@
 
 #include "collectioneditor/PackEditor.h"
 #include "collectioneditor/ui/HotKeyEdit.h"
+#include "platform/ui/Named.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -22,13 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 constexpr int HelpTopic = 11;
 

@@ -2,6 +2,7 @@
 #include "setup/ui/ProcForm.h"
 
 #include "platform/Asker.h"
+#include "platform/ui/Named.h"
 #include "setup/SetupSizes.h"
 #include "setup/ui/DownloadForm.h"
 
@@ -17,17 +18,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <typename W>
-W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TProcForm::TProcForm(const TSetupScript &script, const SetupPlaces &places,
                      const SetupStores &stores, Asker &asker, SetupLauncher &launcher,

@@ -2,6 +2,7 @@
 #include "templateeditor/ui/TemplateEditorForm.h"
 
 #include "platform/Asker.h"
+#include "platform/ui/Named.h"
 #include "templateeditor/TemplateEditor.h"
 
 #include <QButtonGroup>
@@ -27,13 +28,6 @@ namespace {
 constexpr int PreviewSize = 144;
 constexpr int TypeColumns = 4;
 constexpr int HelpTopic = 12;
-
-template <typename T>
-T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 
