@@ -2,9 +2,13 @@
 #include "workshop/workspace/ui/WizardLink.h"
 
 #include "workshop/project/klPclasses.h"
+#include "workshop/projecttree/ui/TAddFileForm.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/workspace/ui/Pages.h"
 #include "workshop/workspace/ui/TMainForm.h"
+
+#include <QFileInfo>
+#include <QSet>
 
 WorkshopSettings &WorkshopWizardHost::settings()
 {
@@ -62,6 +66,37 @@ void WorkshopWizardHost::rootChanged(TProjectRoot &root)
 {
     if (TProjTree *tree = m_tree())
         tree->rootChanged(root);
+}
+
+TUnit *WorkshopWizardHost::addFileToProject(TProject &project, int rootIndex, const QString &dir,
+                                            const QString &subDir, const QString &sourcePath,
+                                            int fileType, bool openForEdit)
+{
+    TProjTree *tree = m_tree();
+    if (!tree) {
+        TUnit *unit = WizardHost::addFileToProject(project, rootIndex, dir, subDir, sourcePath,
+                                                   fileType, openForEdit);
+        return unit;
+    }
+    QSet<const TUnit *> before;
+    for (const auto &root : project.Roots()) {
+        for (const auto &unit : root->Units())
+            before.insert(unit.get());
+    }
+    const QFileInfo source(sourcePath);
+    TAddFileForm form(project, *tree, settings(), ProjectPlace{rootIndex, dir, subDir}, &m_form);
+    form.setFolder(source.absolutePath());
+    form.selectFiles({source.fileName()});
+    if (form.exec() != QDialog::Accepted || form.lastAdded().isEmpty())
+        return nullptr;
+    // The user may have chosen another place: the new unit is the one not there before.
+    for (const auto &root : project.Roots()) {
+        for (const auto &unit : root->Units()) {
+            if (!before.contains(unit.get()) && unit->Name == form.lastAdded())
+                return unit.get();
+        }
+    }
+    return nullptr;
 }
 
 void WorkshopWizardHost::closeProject()

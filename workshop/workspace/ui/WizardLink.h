@@ -29,6 +29,10 @@ public:
     void rootAdded(TProjectRoot &root) override;
     void dirAdded(TProjectRoot &root, TDir &dir, const QString &subDir) override;
     void rootChanged(TProjectRoot &root) override;
+    // The "Add file to project" dialog of the tree, preset with the place and the file.
+    TUnit *addFileToProject(TProject &project, int rootIndex, const QString &dir,
+                            const QString &subDir, const QString &sourcePath, int fileType,
+                            bool openForEdit) override;
     void closeProject() override;
     bool openProject(const QString &fileName) override;
 

@@ -274,4 +274,44 @@ TEST_F(MainWiringTest, PreviewStartsTheBrowserOnTheWrittenPage)
     closeForm(form);
 }
 
+// A builder that links a file from outside the project offers it to the project through
+// the tree's "Add file to project" dialog; the file joins the project and the tree.
+TEST_F(MainWiringTest, BuildersAddOutsideFilesThroughTheAddFileDialog)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    const QString outside = freshDir(u"outside"_s) + u"other.html"_s;
+    writeAll(outside, "<p>other</p>\r\n");
+    asker.queueFile(outside);
+    asker.queueAnswer(AskAnswer::Yes);   // "Добавить файл к проекту?"
+    QString linked;
+    const auto answer = [&](QWidget *modal) {
+        if (modal->objectName() == u"LinkForm"_s) {
+            modal->findChild<QAbstractButton *>(u"SelectUrlBtn"_s)->click();
+            linked = modal->findChild<QComboBox *>(u"URLEd"_s)->currentText();
+            static_cast<QDialog *>(modal)->reject();
+        } else if (modal->objectName() == u"AddFileForm"_s) {
+            modal->findChild<QAbstractButton *>(u"OkBtn"_s)->click();
+        } else {
+            modal->close();
+        }
+    };
+    // The dialog of the tree opens while the builder's waits: a second watcher answers it.
+    ModalWatcher builder(answer), addFile(answer);
+    form.Console->RunMacro(u"masters links"_s);
+    QStringList seen = builder.seen + addFile.seen;
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{u"AddFileForm"_s, u"LinkForm"_s}));
+    EXPECT_EQ(linked, u"other.html"_s);
+    const TProjectRoot *root = form.CurrentProject()->GetRoot(0);
+    ASSERT_EQ(root->NumUnits(), 2);
+    EXPECT_EQ(root->Units().back()->Name, u"other.html"_s);
+    EXPECT_EQ(readAll(QFileInfo(form.CurrentProject()->GetUnit(0, 0)->Path).absolutePath() + u"/other.html"_s),
+              "<p>other</p>\r\n");
+    ASSERT_EQ(form.projectTree()->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(form.projectTree()->topLevelItem(0)->child(1)->text(0), u"other.html"_s);
+    asker.queueAnswer(AskAnswer::No);   // the project's changes
+    closeForm(form);
+}
+
 } // namespace
