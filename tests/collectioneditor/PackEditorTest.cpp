@@ -9,6 +9,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
+#include "tests/collectioneditor/BundlerFixture.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
 #include "tests/text/PrintQString.h"
@@ -31,19 +32,9 @@ namespace {
 
 const QString SaveChanges = QString::fromUtf16(PackEditor::SaveChangesText);
 
-class BundlerTest : public ::testing::Test
+class BundlerTest : public BundlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        packages = ProgramDir() + u"packages/"_s;
-        QDir(packages).removeRecursively();
-        QDir().mkpath(packages);
-        work = freshDir(u"work"_s);
-        for (const QString &file : {u"sample.kpk"_s, u"Sample.bmp"_s, u"notabitmap.bmp"_s})
-            writeAll(work + file, readAll(dataFile(u"collectioneditor/"_s + file)));
-    }
-
     // sample.kpk with its MAINDATA lines replaced by `header`.
     QString sampleWith(const QString &name, const QByteArray &header)
     {
@@ -54,11 +45,6 @@ protected:
         writeAll(work + name, text);
         return work + name;
     }
-
-    QString packages;
-    QString work;
-    ProposalAsker asker;
-    PackEditor editor{ProgramDir(), asker};
 };
 
 TEST_F(BundlerTest, LoadingReadsHeaderComponentsAndStrip)

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/ScriptedAsker.h"
+#include "tests/collectioneditor/BundlerFixture.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
@@ -48,17 +49,12 @@ using TestSupport::writeAll;
 
 namespace {
 
-class BundlerWindow : public ::testing::Test
+class BundlerWindow : public BundlerFixture
 {
 protected:
     void SetUp() override
     {
-        packages = ProgramDir() + u"packages/"_s;
-        QDir(packages).removeRecursively();
-        QDir().mkpath(packages);
-        work = freshDir(u"work"_s);
-        for (const QString &file : {u"sample.kpk"_s, u"Sample.bmp"_s, u"notabitmap.bmp"_s})
-            writeAll(work + file, readAll(dataFile(u"collectioneditor/"_s + file)));
+        BundlerFixture::SetUp();
         form = std::make_unique<CollectionEditorForm>(editor, asker);
         form->show();
     }
@@ -84,10 +80,6 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QString packages;
-    QString work;
-    ProposalAsker asker;
-    PackEditor editor{ProgramDir(), asker};
     std::unique_ptr<CollectionEditorForm> form;
 };
 
