@@ -7,6 +7,7 @@
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/Pages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
+#include "tests/workshop/publishing/FtpTestServer.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
 
 #include <QAbstractButton>
@@ -310,6 +311,37 @@ TEST_F(MainWiringTest, BuildersAddOutsideFilesThroughTheAddFileDialog)
               "<p>other</p>\r\n");
     ASSERT_EQ(form.projectTree()->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(form.projectTree()->topLevelItem(0)->child(1)->text(0), u"other.html"_s);
+    asker.queueAnswer(AskAnswer::No);   // the project's changes
+    closeForm(form);
+}
+
+// "&Send file..." uploads what the page shows to the root's FTP account and logs the session.
+TEST_F(MainWiringTest, SendFileUploadsThePageToTheServer)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.running());
+    TMainForm form(asker);
+    startWithProject(form);
+    TFTPInfo &account = form.CurrentProject()->GetRoot(0)->FTP;
+    account.Server = u"127.0.0.1"_s;
+    account.Port = server.port();
+    account.User = server.options().user;
+    account.Password = server.options().password;
+    account.SavePass = true;
+    TMyEdit *page = form.pages().ActiveEditor();
+    page->InsertAtCaret(u"<h1>sent</h1>"_s);
+    const int messagesBefore = form.messages().rowCount();
+
+    form.findChild<QAction *>(u"Sendfile1Btn"_s)->trigger();
+    EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    EXPECT_EQ(readAll(server.home() + u"index.html"_s), "<h1>sent</h1><p>home</p>\r\n");
+    EXPECT_GT(form.CurrentProject()->GetUnit(0, 0)->Sent, 0);
+    EXPECT_GT(form.messages().rowCount(), messagesBefore);   // the session's log
+
+    // A page outside the project has no account to go to.
+    form.pages().NewPage();
+    form.action(u"Sendfile1"_s)->trigger();
+    EXPECT_EQ(asker.texts(), QStringList{u"Указанный файл не входит в проект!"_s});
     asker.queueAnswer(AskAnswer::No);   // the project's changes
     closeForm(form);
 }
