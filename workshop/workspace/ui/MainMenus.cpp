@@ -3,6 +3,7 @@
 // is not part of the program yet are present and disabled.
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "workshop/settings/SysUser.h"
 #include "workshop/workspace/TextToolCommands.h"
 #include "workshop/workspace/ui/Highlighters.h"
 #include "workshop/workspace/ui/TEditPages.h"
@@ -235,13 +236,19 @@ void TMainForm::updateCommands()
          {u"Save1", u"SaveAs1", u"Close1", u"Print1", u"Copy1", u"Paste1", u"Paste2", u"Cut1",
           u"Delete1", u"SelectAll1", u"Texttools1", u"Charsetconversion1", u"Highlightas1",
           u"Helpcontext1", u"PSave1", u"PSaveAs1", u"PClose1", u"PPrint1", u"Selectall2",
-          u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21",
+          u"FindReplace1",
           u"Nextpage1", u"Prevpage1", u"Closepage1"}) {
         if (QAction *item = action(QString::fromUtf16(name)))
             item->setEnabled(hasPage);
         else if (QMenu *sub = menu(QString::fromUtf16(name)))
             sub->setEnabled(hasPage);
     }
+    // A browser command needs a page and a browser to show it in.
+    const TSysUser &sys = SysUser();
+    action(u"Netscape1"_s)->setEnabled(hasPage && !sys.NCPath.isEmpty());
+    action(u"MSIE1"_s)->setEnabled(hasPage && (sys.IEint || !sys.IEPath.isEmpty()));
+    action(u"Other11"_s)->setEnabled(hasPage && !sys.OB1Path.isEmpty());
+    action(u"Other21"_s)->setEnabled(hasPage && !sys.OB2Path.isEmpty());
     action(u"Undo1"_s)->setEnabled(hasPage && editor->canUndo());
     action(u"Redo1"_s)->setEnabled(hasPage && editor->canRedo());
 }

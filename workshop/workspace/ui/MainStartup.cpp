@@ -248,6 +248,7 @@ void TMainForm::applyUserOptions()
                                    Owner().FileTypes);
     m_pages->optionsChanged();
     applyMainWindowOptions();
+    updateCommands();
 }
 
 void TMainForm::BuildRecentMenu()

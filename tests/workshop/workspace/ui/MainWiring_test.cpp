@@ -112,12 +112,17 @@ TEST_F(MainWiringTest, WithoutAProjectCommandsSaySo)
     EXPECT_EQ(dialogsOf(form, u"Sendfile1Btn"_s), QStringList());
     EXPECT_EQ(dialogsOf(form, u"SaveProjectAs1"_s), QStringList());
     EXPECT_EQ(asker.texts(), QStringList(3, NoProject));
-    // Commands on a page wait for one.
+    // Commands on a page wait for one; the browser commands also for their browser.
     for (const char16_t *name : {u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21"})
         EXPECT_FALSE(form.action(QString::fromUtf16(name))->isEnabled());
     form.pages().NewPage();
-    for (const char16_t *name : {u"FindReplace1", u"Netscape1", u"MSIE1", u"Other11", u"Other21"})
+    for (const char16_t *name : {u"FindReplace1", u"Netscape1", u"MSIE1"})
         EXPECT_TRUE(form.action(QString::fromUtf16(name))->isEnabled());
+    EXPECT_FALSE(form.action(u"Other11"_s)->isEnabled());
+    form.SysUser().OB1Path = u"firefox"_s;
+    form.applyUserOptions();
+    EXPECT_TRUE(form.action(u"Other11"_s)->isEnabled());
+    EXPECT_FALSE(form.action(u"Other21"_s)->isEnabled());
     asker.queueAnswer(AskAnswer::No);
     closeForm(form);
 }
@@ -262,6 +267,7 @@ TEST_F(MainWiringTest, PreviewStartsTheBrowserOnTheWrittenPage)
     TMainForm form(asker);
     startWithProject(form);
     form.SysUser().OB1Path = browser;
+    form.applyUserOptions();
     TMyEdit *page = form.pages().ActiveEditor();
     page->InsertAtCaret(u"<h1>new</h1>"_s);
     form.findChild<QAction *>(u"Other11Btn"_s)->trigger();
