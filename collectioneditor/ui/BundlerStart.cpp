@@ -8,10 +8,9 @@
 #include "platform/Registry.h"
 #include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
+#include "platform/ui/SelfTest.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +30,7 @@ bool ProcessCommandLine(CollectionEditorForm &window, const QStringList &argumen
 
 int Run()
 {
-    const bool selfTest = qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s;
+    const bool selfTest = SelfTest::IsRunning();
     MessageBoxAsker asker;
     PackEditor editor(ProgramDir(), asker);
     CollectionEditorForm window(editor, asker);
@@ -45,14 +44,8 @@ int Run()
         BundlerSetup::WriteRegistry(user, ownPath);
         BundlerSetup::RegisterPackageType(ownPath);
     }
-    if (selfTest) {
-        QApplication::processEvents();
-        if (!window.close()) {
-            std::fputs("bundler: the main window refused to close\n", stderr);
-            return 1;
-        }
-        return 0;
-    }
+    if (selfTest)
+        return SelfTest::CloseMainWindow(window, "bundler");
     return QApplication::exec();
 }
 

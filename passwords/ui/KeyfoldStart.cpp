@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
+#include "platform/ui/SelfTest.h"
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/ui/PassForm.h"
 
@@ -57,12 +58,7 @@ int selfTest(const std::optional<KeyfoldLogin::OwnerProfile> &owner, TAppSetupIn
     TMainForm window(store, options, asker, user);
     applyLanguage(window);
     window.show();
-    QApplication::processEvents();
-    if (!window.close()) {
-        std::fputs("keyfold: the main window refused to close\n", stderr);
-        return 1;
-    }
-    return 0;
+    return SelfTest::CloseMainWindow(window, "keyfold");
 }
 
 } // namespace
@@ -104,7 +100,7 @@ int Run()
     options.LoadOptions(user);
 
     const std::optional<KeyfoldLogin::OwnerProfile> owner = KeyfoldLogin::FindOwnerProfile(machine);
-    if (qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s)
+    if (SelfTest::IsRunning())
         return selfTest(owner, options, asker, user);
     if (!owner) {
         // There is no workshop owner whose records could be opened.

@@ -3,6 +3,7 @@
 // "-unwize", removes an installation.
 #include "platform/ProgramDir.h"
 #include "platform/ui/MessageBoxAsker.h"
+#include "platform/ui/SelfTest.h"
 #include "setup/SetupScript.h"
 #include "setup/SetupStores.h"
 #include "setup/proc.h"
@@ -22,7 +23,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(u"Tarvo Setwell"_s);
-    const bool selfTest = qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s;
+    const bool selfTest = SelfTest::IsRunning();
     const QString programDir = ProgramDir();
     const QString selfPath = QApplication::applicationFilePath();
     MessageBoxAsker asker;

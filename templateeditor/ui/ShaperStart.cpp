@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
+#include "platform/ui/SelfTest.h"
 #include "templateeditor/ShaperSetup.h"
 #include "templateeditor/TemplateEditor.h"
 #include "templateeditor/ui/TemplateEditorForm.h"
@@ -32,7 +33,7 @@ void ProcessCommandLine(TemplateEditorForm &window, const QStringList &arguments
 
 int Run()
 {
-    const bool selfTest = qEnvironmentVariable("WEBORIA_SELF_TEST") == u"1"_s;
+    const bool selfTest = SelfTest::IsRunning();
     Registry user(RegistryRoot::CurrentUser);
     MessageBoxAsker asker;
     ShaperSetup::WriteRegistry(user, QCoreApplication::applicationFilePath());
@@ -50,14 +51,8 @@ int Run()
     ApplyLanguageFile(&window, DefaultLanguageFile());
     asker.setParent(&window);
     window.show();
-    if (selfTest) {
-        QApplication::processEvents();
-        if (!window.close()) {
-            std::fputs("shaper: the main window refused to close\n", stderr);
-            return 1;
-        }
-        return 0;
-    }
+    if (selfTest)
+        return SelfTest::CloseMainWindow(window, "shaper");
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     QTimer::singleShot(0, &window, [&window, arguments] { ProcessCommandLine(window, arguments); });
     return QApplication::exec();
