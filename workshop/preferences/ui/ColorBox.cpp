@@ -73,6 +73,9 @@ std::uint32_t ColorBox::color() const
 
 void ColorBox::setColor(std::uint32_t value)
 {
+    // "No colour set" is what the first entry stands for.
+    if (value == std::uint32_t(EditorColors::NoColor))
+        value = itemData(0).value<std::uint32_t>();
     for (int i = 0; i < CustomPosition; ++i) {
         if (itemData(i).value<std::uint32_t>() == value) {
             setCurrentIndex(i);

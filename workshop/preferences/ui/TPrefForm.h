@@ -88,10 +88,5 @@ private:
 // child named "PrefForm"), so that what was typed and not applied is there again next
 // time. True when "&Apply" or "&Ok" took the pages.
 //
-// The main window calls it from its "Pr&eferences..." command:
-//     RunPreferences({settings(), asker(), [this](bool paletteChanged) {
-//                         if (paletteChanged)
-//                             palette().Rebuild();
-//                         applyUserOptions();
-//                     }}, this);
+// PreferencesCommand.h connects it to the main window.
 bool RunPreferences(const PreferencesContext &context, QWidget *parent);

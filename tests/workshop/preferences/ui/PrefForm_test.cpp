@@ -4,12 +4,16 @@
 #include "collectioneditor/ui/HotKeyEdit.h"
 #include "platform/IniFile.h"
 #include "workshop/preferences/ui/ColorBox.h"
+#include "workshop/preferences/ui/PreferencesCommand.h"
 #include "workshop/preferences/ui/SampleEdit.h"
 #include "workshop/preferences/ui/TPrefForm.h"
 #include "workshop/preferences/ui/UserPages.h"
 #include "workshop/settings/PasswordCheck.h"
+#include "workshop/workspace/ui/TMainForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -18,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -283,6 +288,8 @@ TEST_F(PrefFormTest, SamplesFollowTheControlsAtOnce)
     auto *sample = control<SampleEdit>(form.get(), u"SampleEd"_s);
     auto *custom = control<SampleEdit>(form.get(), u"CustSampleEd"_s);
     EXPECT_EQ(sample->highlighterType(), 0);
+    EXPECT_EQ(control<ColorBox>(form.get(), u"DefBgColorBox"_s)->currentIndex(), 0)
+        << "a profile without colours shows the window's own";
     EXPECT_TRUE(sample->text().contains(u"Щелкни&nbsp;здесь!"_s));
 
     control<QSpinBox>(form.get(), u"DefFontSizeSpn"_s)->setValue(20);
@@ -429,4 +436,42 @@ TEST_F(PrefFormTest, EveryPageShowsItsControls)
         if (!shots.isEmpty())
             form->grab().save(shots + u"/page%1.png"_s.arg(position, 2, 10, QChar(u'0')));
     }
+}
+
+TEST_F(PrefFormTest, MainWindowCommandAppliesToTheWindowAtOnce)
+{
+    TMainForm main(asker);
+    QAction *command = main.action(u"Preferences1"_s);
+    ASSERT_TRUE(command);
+    ConnectPreferences(main);
+    EXPECT_TRUE(command->isEnabled());
+
+    // Start-up windows (welcome) are closed; the preferences are edited once and confirmed.
+    bool edited = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *form = qobject_cast<TPrefForm *>(modal);
+        if (form && !edited) {
+            edited = true;
+            form->findChild<QCheckBox *>(u"ShowStatusChk"_s)->setChecked(false);
+            form->findChild<QSpinBox *>(u"DefFontSizeSpn"_s)->setValue(17);
+            form->OkBtn->click();
+        } else if (modal) {
+            modal->close();
+        }
+    });
+    watcher.start(20);
+    QSignalSpy started(&main, &TMainForm::startupFinished);
+    main.show();
+    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(main.statusBar()->isVisible());
+
+    command->trigger();
+    EXPECT_TRUE(edited);
+    EXPECT_FALSE(main.CurrentUser().MainWindowOpt.ShowStatusBar);
+    EXPECT_FALSE(main.statusBar()->isVisible());
+    EXPECT_EQ(main.pageOptions().fontSize, 17) << "the open pages take the new look";
+    main.close();
+    QApplication::processEvents();
 }
