@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/LanguageFile.h"
 #include "workshop/preferences/PackListEditor.h"
 #include "workshop/preferences/PrefApply.h"
 #include "workshop/preferences/ui/ColorsPage.h"
@@ -120,6 +121,7 @@ TPrefForm::TPrefForm(PreferencesContext context, QWidget *parent)
     m_panels->refresh();
     m_buttons->refresh();
     resize(780, 560);
+    ApplyLanguageFile(this, DefaultLanguageFile());
 
     connect(OkBtn, &QPushButton::clicked, this, [this] {
         if (ApplyBtnClick())
