@@ -8,6 +8,8 @@
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/projecttree/ui/TSrcViewForm.h"
 #include "workshop/publishing/ui/Publishing.h"
+#include "workshop/search/PageSearch.h"
+#include "workshop/search/TextMatcher.h"
 #include "workshop/search/ui/TAdvFindForm.h"
 #include "workshop/search/ui/TDoctorForm.h"
 #include "workshop/search/ui/TFindForm.h"
@@ -24,7 +26,12 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/LanguageFile.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QMenu>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +111,10 @@ void TMainForm::connectFeatures()
         TAdvFindForm::ExtendedFR1Click(m_features->searchHost, m_asker, Owner().FileTypes, this);
     });
     menu(u"EditPopUp"_s)->insertAction(action(u"Selectall2"_s), action(u"FindReplace1"_s));
+    // F3 repeats the last search of the find dialog in the active page (a shortcut only).
+    QAction *findNext = addItem(nullptr, u"FindNext1"_s, u"Find &next"_s, QKeySequence(u"F3"_s));
+    addAction(findNext);
+    connect(findNext, &QAction::triggered, this, &TMainForm::findNextCommand);
     // "&View"
     const std::pair<const char16_t *, PreviewBrowser> browsers[] = {
         {u"Netscape1", PreviewBrowser::Netscape}, {u"MSIE1", PreviewBrowser::MSIE},
@@ -136,6 +147,26 @@ void TMainForm::connectFeatures()
             doctor.exec();
         }
     });
+}
+
+void TMainForm::findNextCommand()
+{
+    TFindForm &find = *m_features->findForm;
+    SearchPage *page = m_features->searchHost.activePage();
+    if (!page)
+        return;
+    FindOptions options;
+    options.matchCase = find.CaseLChk->isChecked();
+    options.wholeWord = find.WholeWordLChk->isChecked();
+    const Result<TextMatcher> matcher = TextMatcher::make(find.FindTextBox->currentText(), options);
+    if (!matcher) {
+        find.FindReplace1Click();   // nothing to repeat yet: the dialog asks for it
+        return;
+    }
+    const QList<QRadioButton *> directions = find.DirectionGrp->findChildren<QRadioButton *>();
+    const bool backward = directions.size() > 1 && directions.at(1)->isChecked();
+    if (!PageSearch::findNext(*page, *matcher, backward))
+        QApplication::beep();
 }
 
 bool TMainForm::sendFileCommand()

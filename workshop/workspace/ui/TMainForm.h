@@ -177,6 +177,7 @@ private:
     void connectFeatures();
     void deleteFeatureWindows();
     void applyLanguageToFeatures();
+    void findNextCommand();
     bool sendFileCommand();
     void sendProjectCommand();
     void statisticsCommand();

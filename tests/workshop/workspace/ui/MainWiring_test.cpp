@@ -352,4 +352,31 @@ TEST_F(MainWiringTest, SendFileUploadsThePageToTheServer)
     closeForm(form);
 }
 
+// F3 repeats the find dialog's last search from the caret; without one it opens the dialog.
+TEST_F(MainWiringTest, FindNextRepeatsTheLastSearch)
+{
+    TMainForm form(asker);
+    start(form, {});
+    TMyEdit *page = form.pages().NewPage();
+    page->loadText(u"a x b x c"_s);
+    {
+        ModalWatcher watcher;
+        form.action(u"FindNext1"_s)->trigger();
+        EXPECT_EQ(watcher.seen, QStringList{u"FindForm"_s});
+    }
+    ModalWatcher watcher([](QWidget *modal) {
+        modal->findChild<QComboBox *>(u"FindTextBox"_s)->setCurrentText(u"x"_s);
+        modal->findChild<QAbstractButton *>(u"FindBtn"_s)->click();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    form.action(u"FindReplace1"_s)->trigger();
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 2);
+    form.action(u"FindNext1"_s)->trigger();
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 6);
+    EXPECT_EQ(page->selectedText(), u"x"_s);
+    form.action(u"FindNext1"_s)->trigger();   // no further hit: the selection stays
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 6);
+    closeForm(form);
+}
+
 } // namespace
