@@ -4,6 +4,7 @@
 #include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/WorkshopSettings.h"
+#include "workshop/wizards/WizardHost.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/Pages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QListView>
 #include <QMenu>
@@ -376,6 +379,31 @@ TEST_F(MainWiringTest, FindNextRepeatsTheLastSearch)
     EXPECT_EQ(page->selectedText(), u"x"_s);
     form.action(u"FindNext1"_s)->trigger();   // no further hit: the selection stays
     EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 6);
+    closeForm(form);
+}
+
+// A picture chosen in the tree shows in the preview panel under it, fitted to the panel.
+TEST_F(MainWiringTest, PictureNodeShowsInThePreviewPanel)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    const QString picture = QFileInfo(form.CurrentProject()->GetUnit(0, 0)->Path).absolutePath() + u"/wide.png"_s;
+    QImage image(3000, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    TUnit *unit = AddFileDirectly(*form.CurrentProject(), 0, {}, {}, picture, 11);
+    ASSERT_NE(unit, nullptr);
+    TProjTree *tree = form.projectTree();
+    tree->unitAdded(*unit);
+    tree->setCurrentItem(tree->FindUnitNode(unit->Index, 0));
+    const QPixmap shown = form.PrevImg->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_LE(shown.width(), form.ImgPan->width());
+    EXPECT_LE(shown.height(), form.ImgPan->height());
+    EXPECT_EQ(form.PrevImg->toolTip(), u"3000 x 100"_s);
+    form.CloseProject();
+    EXPECT_TRUE(form.PrevImg->pixmap().isNull());
+    asker.queueAnswer(AskAnswer::No);
     closeForm(form);
 }
 
