@@ -48,8 +48,7 @@ public:
     TPrefForm(PreferencesContext context, QWidget *parent = nullptr);
     ~TPrefForm() override;
 
-    // Before every showing: "On start" from the settings, empty password fields, the first
-    // page when none was chosen.
+    // Before every showing: "On start" from the settings and empty password fields.
     void prepareShow();
     // "&Apply": false when the settings refused the pages (the reason was shown).
     bool ApplyBtnClick();
