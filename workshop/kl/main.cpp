@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop `kl`: every argument is a file or a project to open.
+#include "workshop/preferences/ui/PreferencesCommand.h"
 #include "workshop/settings/ui/PassForm.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
@@ -26,7 +27,8 @@ void armSelfTest(QApplication &app, TMainForm &form)
         app.exit(1);
     });
     QObject::connect(&form, &TMainForm::startupFinished, &app, [&app, &form] {
-        if (!form.action(QStringLiteral("Save1")) || !form.menu(QStringLiteral("Reopen1"))) {
+        if (!form.action(QStringLiteral("Save1")) || !form.menu(QStringLiteral("Reopen1"))
+            || !form.action(QStringLiteral("Preferences1"))->isEnabled()) {
             std::fputs("kl: the main menu is incomplete\n", stderr);
             app.exit(1);
             return;
@@ -49,6 +51,7 @@ int main(int argc, char *argv[])
     asker.setParent(&form);
     PassFormPrompt login(asker, &form);
     form.setLoginPrompt(&login);
+    ConnectPreferences(form);
     form.setCommandLine(QApplication::arguments().mid(1));
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         armSelfTest(app, form);

@@ -2,6 +2,7 @@
 // The features the main window hosts, reached through its menus, tool bars and console: the
 // wizards, the project tree, the searches, the doctor and statistics, preview and publishing.
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/preferences/ui/PreferencesCommand.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
@@ -404,6 +405,17 @@ TEST_F(MainWiringTest, PictureNodeShowsInThePreviewPanel)
     form.CloseProject();
     EXPECT_TRUE(form.PrevImg->pixmap().isNull());
     asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
+// The program connects "Pr&eferences..." (F10) to the preferences dialog.
+TEST_F(MainWiringTest, PreferencesOpenThePreferencesDialog)
+{
+    TMainForm form(asker);
+    ConnectPreferences(form);
+    start(form, {});
+    EXPECT_EQ(dialogsOf(form, u"Preferences1"_s), QStringList{u"PrefForm"_s});
+    EXPECT_EQ(form.action(u"Preferences1"_s)->shortcut(), QKeySequence(u"F10"_s));
     closeForm(form);
 }
 
