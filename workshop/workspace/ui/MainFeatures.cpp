@@ -137,6 +137,20 @@ void TMainForm::connectFeatures()
             RunRootWizard(wizards, nullptr, this);
     });
     on(u"RemoveExisting1"_s, [this] { m_features->tree->RemoveExistingRoot(); });
+    // The pages' pop-up "Unit properties": the file properties of the page's unit.
+    on(u"Unitproperties1"_s, [this] {
+        const TMyEdit *editor = m_pages->ActiveEditor();
+        QTreeWidgetItem *node = editor ? m_features->tree->FindUnitNode(editor->UnitIndex, editor->RootIndex)
+                                       : nullptr;
+        if (!node)
+            return;
+        m_features->tree->setPopupNode(node);
+        m_features->tree->UnitProperties();
+    });
+    connect(menu(u"PagesPopUp"_s), &QMenu::aboutToShow, this, [this] {
+        const TMyEdit *editor = m_pages->ActiveEditor();
+        action(u"Unitproperties1"_s)->setVisible(m_project && editor && editor->belongsToProject());
+    });
     on(u"Sendfile1"_s, [this] { sendFileCommand(); });
     on(u"Sendproject1"_s, [this] { sendProjectCommand(); });
     on(u"Mainproperties1"_s, [this, &wizards] { RunProjectProperties(wizards, this); });

@@ -101,6 +101,14 @@ TEST_F(MainWiringTest, ProjectCommandsOpenTheirWindows)
         EXPECT_EQ(dialogsOf(form, item), QStringList{QString::fromUtf16(c.window)});
     }
     EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    // "Unit properties" of the pages' pop-up shows for a page of the project only.
+    QAction *unitProperties = form.action(u"Unitproperties1"_s);
+    emit form.menu(u"PagesPopUp"_s)->aboutToShow();
+    EXPECT_TRUE(unitProperties->isVisible());
+    EXPECT_EQ(dialogsOf(form, u"Unitproperties1"_s), QStringList{u"FilePropForm"_s});
+    form.pages().NewPage();
+    emit form.menu(u"PagesPopUp"_s)->aboutToShow();
+    EXPECT_FALSE(unitProperties->isVisible());
     EXPECT_EQ(dialogsOf(form, u"NewProject1"_s), QStringList());
     EXPECT_EQ(asker.texts(), QStringList{OneProject});
     closeForm(form);
