@@ -427,4 +427,23 @@ TEST_F(MainWiringTest, PreferencesOpenThePreferencesDialog)
     closeForm(form);
 }
 
+// The welcome window's "Create New Project" starts the project wizard.
+TEST_F(MainWiringTest, WelcomeStartsTheProjectWizard)
+{
+    TMainForm form(asker);
+    QStringList seen;
+    start(form, {}, [&](QWidget *modal) {
+        seen.append(modal->objectName());
+        if (modal->objectName() == u"WelcomeForm"_s) {
+            auto *create = modal->findChild<QAbstractButton *>(u"NepProjBtn"_s);
+            EXPECT_TRUE(create->isEnabled());
+            create->click();
+        } else {
+            static_cast<QDialog *>(modal)->reject();
+        }
+    });
+    EXPECT_EQ(seen, (QStringList{u"WelcomeForm"_s, u"NewProjForm"_s}));
+    closeForm(form);
+}
+
 } // namespace
