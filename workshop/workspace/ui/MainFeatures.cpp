@@ -262,3 +262,12 @@ void TMainForm::applyLanguageToFeatures()
     ApplyLanguageFile(m_features->findForm, DefaultLanguageFile());
     ApplyLanguageFile(m_features->srcView, DefaultLanguageFile());
 }
+
+// The program ends with the main window: the browsing window and the source viewer close
+// with it.
+void TMainForm::closeFeatureWindows()
+{
+    if (m_features->browser)
+        m_features->browser->close();
+    m_features->srcView->close();
+}

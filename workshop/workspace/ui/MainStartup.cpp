@@ -339,5 +339,6 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     storeOnClose();
+    closeFeatureWindows();
     event->accept();
 }

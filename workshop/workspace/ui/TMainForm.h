@@ -176,6 +176,7 @@ private:
     QTreeWidget *createProjectTree();
     void connectFeatures();
     void deleteFeatureWindows();
+    void closeFeatureWindows();   // the windows that stay open beside the main window
     void applyLanguageToFeatures();
     void findNextCommand();
     bool sendFileCommand();

@@ -446,4 +446,16 @@ TEST_F(MainWiringTest, WelcomeStartsTheProjectWizard)
     closeForm(form);
 }
 
+// The source viewer the builders show stays beside the window and closes with it.
+TEST_F(MainWiringTest, SourceViewerClosesWithTheWindow)
+{
+    TMainForm form(asker);
+    start(form, {});
+    auto *viewer = form.findChild<QDialog *>(u"SrcViewForm"_s);
+    ASSERT_NE(viewer, nullptr);
+    viewer->show();
+    closeForm(form);
+    EXPECT_FALSE(viewer->isVisible());
+}
+
 } // namespace
