@@ -39,15 +39,17 @@ struct TMessObj;
 struct WorkshopSettings;
 
 // The workshop's main window `MainForm`. It owns the editor pages, the one open project,
-// the messages list and the console panel. Other features plug in through:
+// the messages list and the console panel, and hosts the features built beside it
+// (MainFeatures.cpp): the project tree in `ProjSheet` with the picture preview, the wizards
+// and HTML builders (also the console's `masters`), the searches, the doctor and the
+// statistics, the preview and publishing. Each reaches the window through its own host
+// interface (WizardLink, TreeLink, SearchLink, PreviewLink). Others plug in through:
 //  - action(name) / menu(name): every menu item and submenu by its objectName (items of
-//    features not built yet exist, disabled); connect to `triggered` and enable them;
-//  - NavPages (left: `ProjSheet` with `ProjTree`, `ImgPan`/`PrevImg`), ConPages (bottom:
-//    "Console" with `ConsoleEd` and `ExecBtnPan`, "Messages" with `MessList`), MenuPages
-//    (the palette in the top dock, shown by applyUserOptions() once it has pages): add
-//    pages or fill the ones there;
+//    features not built yet exist, disabled); connect to `triggered` and enable them
+//    (ConnectPreferences does so for "Pr&eferences...");
+//  - NavPages, ConPages, MenuPages: the side, bottom and palette pages;
 //  - pages(): the editor pages (TPages); AddMessage(); OpenFileOrProject(); asker();
-//  - addProjectObserver(): the project tree hears the project being loaded.
+//  - addProjectObserver(): hears the project being loaded.
 class TMainForm : public QMainWindow, public TPageHost, public TProjectObserver
 {
     Q_OBJECT
