@@ -458,4 +458,40 @@ TEST_F(MainWiringTest, SourceViewerClosesWithTheWindow)
     EXPECT_FALSE(viewer->isVisible());
 }
 
+// Live web mode: the page is sent first and the browser gets its web address.
+TEST_F(MainWiringTest, LiveWebPreviewSendsThenShowsTheAddress)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.running());
+    const QString dir = freshDir(u"livebrowser"_s);
+    const QString seen = dir + u"argument.txt"_s;
+    const QString browser = dir + u"browser.sh"_s;
+    writeAll(browser, (u"#!/bin/sh\nprintf '%s' \"$1\" > '"_s + seen + u".part' && mv '"_s + seen
+                       + u".part' '"_s + seen + u"'\n"_s).toUtf8());
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TMainForm form(asker);
+    startWithProject(form);
+    form.SysUser().OB2Path = browser;
+    form.SysUser().FastWeb = true;
+    form.applyUserOptions();
+    TProjectRoot *root = form.CurrentProject()->GetRoot(0);
+    root->RootURL = u"http://site.example"_s;
+    root->FTP.Server = u"127.0.0.1"_s;
+    root->FTP.Port = server.port();
+    root->FTP.User = server.options().user;
+    root->FTP.Password = server.options().password;
+    root->FTP.SavePass = true;
+    form.CurrentProject()->GetUnit(0, 0)->Uploadable = true;
+    form.pages().ActiveEditor()->InsertAtCaret(u"<h1>live</h1>"_s);
+
+    form.action(u"Other21"_s)->trigger();
+    for (int i = 0; i < 250 && !QFileInfo::exists(seen); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(QString::fromUtf8(readAll(seen)), u"http://site.example/index.html"_s);
+    EXPECT_EQ(readAll(server.home() + u"index.html"_s), "<h1>live</h1><p>home</p>\r\n");
+    EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
 } // namespace
