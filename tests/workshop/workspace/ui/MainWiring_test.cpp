@@ -370,7 +370,7 @@ TEST_F(MainWiringTest, FindNextRepeatsTheLastSearch)
     TMainForm form(asker);
     start(form, {});
     TMyEdit *page = form.pages().NewPage();
-    page->loadText(u"a x b x c"_s);
+    page->loadText(u"ы x ё x c"_s);   // the editor counts bytes, the search characters
     {
         ModalWatcher watcher;
         form.action(u"FindNext1"_s)->trigger();
@@ -382,12 +382,12 @@ TEST_F(MainWiringTest, FindNextRepeatsTheLastSearch)
         static_cast<QDialog *>(modal)->reject();
     });
     form.action(u"FindReplace1"_s)->trigger();
-    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 2);
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 3);
     form.action(u"FindNext1"_s)->trigger();
-    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 6);
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 8);
     EXPECT_EQ(page->selectedText(), u"x"_s);
     form.action(u"FindNext1"_s)->trigger();   // no further hit: the selection stays
-    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 6);
+    EXPECT_EQ(page->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 8);
     closeForm(form);
 }
 
