@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
 #include <QMenu>
@@ -490,6 +491,30 @@ TEST_F(MainWiringTest, LiveWebPreviewSendsThenShowsTheAddress)
     EXPECT_EQ(QString::fromUtf8(readAll(seen)), u"http://site.example/index.html"_s);
     EXPECT_EQ(readAll(server.home() + u"index.html"_s), "<h1>live</h1><p>home</p>\r\n");
     EXPECT_TRUE(asker.shown.isEmpty()) << asker.texts().join(u'|').toStdString();
+    asker.queueAnswer(AskAnswer::No);
+    closeForm(form);
+}
+
+// "&Replace" with "Replace All" changes every hit of the page in one undo step.
+TEST_F(MainWiringTest, ReplaceAllInThePageIsOneStep)
+{
+    TMainForm form(asker);
+    start(form, {});
+    TMyEdit *page = form.pages().NewPage();
+    page->loadText(u"ё a ё\r\na"_s);
+    ModalWatcher watcher([](QWidget *modal) {
+        modal->findChild<QComboBox *>(u"FindTextBox"_s)->setCurrentText(u"a"_s);
+        modal->findChild<QComboBox *>(u"ReplaceTextBox"_s)->setCurrentText(u"жж"_s);
+        modal->findChild<QCheckBox *>(u"PromptChk"_s)->setChecked(false);
+        modal->findChild<QCheckBox *>(u"ReplaceAllChk"_s)->setChecked(true);
+        modal->findChild<QAbstractButton *>(u"ReplaceBtn"_s)->click();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    form.action(u"FindReplace1"_s)->trigger();
+    EXPECT_EQ(page->text(), u"ё жж ё\r\nжж"_s);
+    EXPECT_EQ(asker.texts(), QStringList{u"2"_s});
+    page->undo();
+    EXPECT_EQ(page->text(), u"ё a ё\r\na"_s);
     asker.queueAnswer(AskAnswer::No);
     closeForm(form);
 }
