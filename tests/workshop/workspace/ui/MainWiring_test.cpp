@@ -519,4 +519,24 @@ TEST_F(MainWiringTest, ReplaceAllInThePageIsOneStep)
     closeForm(form);
 }
 
+// The statistics' project tools open the doctor and the project properties.
+TEST_F(MainWiringTest, StatisticsToolsOpenTheirWindows)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    const auto answer = [](QWidget *modal) {
+        if (modal->objectName() == u"StatForm"_s) {
+            modal->findChild<QAbstractButton *>(u"PropertiesBtn"_s)->click();
+            modal->findChild<QAbstractButton *>(u"DoctorBtn"_s)->click();
+        }
+        static_cast<QDialog *>(modal)->reject();
+    };
+    ModalWatcher statistics(answer), tool(answer);
+    form.action(u"Statistics1"_s)->trigger();
+    QStringList seen = statistics.seen + tool.seen;
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{u"DoctorForm"_s, u"ProjPropForm"_s, u"StatForm"_s}));
+    closeForm(form);
+}
+
 } // namespace
