@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/search/SearchHost.h"
+#include "workshop/search/ui/TAdvFindForm.h"
+#include "workshop/search/ui/TDoctorForm.h"
+#include "workshop/search/ui/TStatForm.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/Startup.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -255,6 +259,24 @@ TEST(AboutForm, CreditsScrollOnceThenThank)
 
 namespace {
 
+// The searches' view of a project without pages.
+class NoPagesHost : public SearchHost, public DoctorTree
+{
+public:
+    explicit NoPagesHost(TProject &project) : m_project(project) {}
+    void addMessage(const QString &, int, int, int, int) override {}
+    TProject *project() const override { return &m_project; }
+    int pageCount() const override { return 0; }
+    SearchPage *page(int) const override { return nullptr; }
+    SearchPage *activePage() const override { return nullptr; }
+    bool saveAllPages() override { return true; }
+    bool selectUnitNode(const TUnit &) override { return false; }
+    void deleteUnitNode(const TUnit &) override {}
+
+private:
+    TProject &m_project;
+};
+
 // Every control the language file names exists in its window, so no translation is lost
 // to a misspelt name.
 TEST(LanguageFile, NamesControlsThatExist)
@@ -265,8 +287,13 @@ TEST(LanguageFile, NamesControlsThatExist)
     TMainForm main(asker);
     TWelcomeForm welcome{QString(), QString()};
     TAboutForm about{QString(), QString()};
+    TProject project(u"Site"_s, false, u"http://site.example"_s, scratchDir() + u"lang.klp"_s, u"Ann"_s);
+    NoPagesHost host(project);
+    TAdvFindForm advFind(host, asker, main.Owner().FileTypes);
+    TDoctorForm doctor(project, asker, host, &host);
+    TStatForm statistics(project, asker, host, &host, {});
     // The find dialog and the source viewer live inside the main window for the whole run.
-    const QList<QWidget *> windows = {&main, &welcome, &about,
+    const QList<QWidget *> windows = {&main, &welcome, &about, &advFind, &doctor, &statistics,
                                       main.findChild<QWidget *>(u"FindForm"_s),
                                       main.findChild<QWidget *>(u"SrcViewForm"_s)};
     QWidget *window = nullptr;
