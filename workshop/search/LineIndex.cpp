@@ -6,13 +6,23 @@
 LineIndex::LineIndex(QStringView text)
     : m_text(text)
 {
+    // Jumps from line end to line end (indexOf scans many characters at a time).
     m_starts.append(0);
-    const QChar *data = text.data();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c == u'\n' || (c == u'\r' && (i + 1 >= size || data[i + 1] != u'\n')))
-            m_starts.append(i + 1);
+    qsizetype cr = text.indexOf(u'\r');
+    qsizetype lf = text.indexOf(u'\n');
+    while (cr >= 0 || lf >= 0) {
+        if (cr >= 0 && (lf < 0 || cr < lf)) {
+            // CR alone, or CR LF: one line end.
+            const qsizetype start = (cr + 1 < size && text[cr + 1] == u'\n') ? cr + 2 : cr + 1;
+            m_starts.append(start);
+            cr = text.indexOf(u'\r', start);
+            if (lf >= 0 && lf < start)
+                lf = text.indexOf(u'\n', start);
+        } else {
+            m_starts.append(lf + 1);
+            lf = text.indexOf(u'\n', lf + 1);
+        }
     }
 }
 

@@ -5,10 +5,12 @@
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/LineIndex.h"
+#include "workshop/search/OrderedWork.h"
 
 #include <QFileInfo>
 
 #include <optional>
+#include <vector>
 
 ProjectScanScope ProjectScanScope::wholeProject(const TProject &project)
 {
@@ -84,44 +86,93 @@ qsizetype searchText(const QString &text, const TextMatcher &matcher, bool byLin
 
 } // namespace
 
+namespace {
+
+// What one file gave: its hits, in order, and the changed text when replacing.
+struct FileScan
+{
+    Status status;
+    QList<ProjectHit> hits;
+    qsizetype count = 0;
+    std::optional<SiteTextFile> file;
+    QString replaced;
+};
+
+FileScan scanFile(int rootIndex, const TUnit &unit, const TextMatcher &matcher, bool byLines,
+                  bool wantHits, const QString *replacement)
+{
+    FileScan scan;
+    Result<QByteArray> bytes = TextFile::readBytes(unit.Path);
+    if (!bytes) {
+        scan.status = bytes.status();
+        return scan;
+    }
+    if (!matcher.mayMatchBytes(*bytes))
+        return scan;
+    SiteTextFile file = SiteTextFile::fromBytes(*bytes);
+    const QString &text = file.text;
+    std::optional<LineIndex> lines;
+    const auto report = [&](qsizetype offset) {
+        if (!wantHits)
+            return;
+        if (!lines)
+            lines.emplace(text);
+        scan.hits.append(ProjectHit{rootIndex, unit.Index, unit.Path, lines->lineOf(offset),
+                                    lines->columnOf(offset), lines->lineText(offset).toString()});
+    };
+    scan.count = searchText(text, matcher, byLines, report, replacement, &scan.replaced);
+    if (replacement && scan.count > 0)
+        scan.file = std::move(file);
+    return scan;
+}
+
+} // namespace
+
 Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScanScope &scope,
                                       const TextMatcher &matcher,
                                       const std::function<void(const ProjectHit &)> &onHit,
                                       const QString *replacement)
 {
-    ProjectScanResult result;
+    struct Item
+    {
+        int rootIndex;
+        TUnit *unit;
+    };
+    QList<Item> items;
     for (const int rootIndex : scope.roots) {
-        const TProjectRoot *root = project.GetRoot(rootIndex);
-        if (!root)
-            continue;
-        for (const auto &unit : root->Units()) {
-            if (!inScope(*root, *unit, scope))
-                continue;
-            Result<QByteArray> bytes = TextFile::readBytes(unit->Path);
-            if (!bytes)
-                return bytes.status();
-            if (!matcher.mayMatchBytes(*bytes))
-                continue;
-            SiteTextFile file = SiteTextFile::fromBytes(*bytes);
-            const QString &text = file.text;
-            std::optional<LineIndex> lines;
-            const auto report = [&](qsizetype offset) {
-                if (!onHit)
-                    return;
-                if (!lines)
-                    lines.emplace(text);
-                onHit(ProjectHit{rootIndex, unit->Index, unit->Path, lines->lineOf(offset),
-                                 lines->columnOf(offset), lines->lineText(offset).toString()});
-            };
-            QString replaced;
-            const qsizetype hits = searchText(text, matcher, scope.byLines, report, replacement,
-                                              &replaced);
-            result.hits += hits;
-            if (replacement && hits > 0)
-                result.changed.append(ChangedFile{unit.get(), std::move(file),
-                                                  std::move(replaced), hits});
+        if (const TProjectRoot *root = project.GetRoot(rootIndex)) {
+            for (const auto &unit : root->Units())
+                items.append(Item{rootIndex, unit.get()});
         }
     }
+    // Files are read and searched on several threads; their hits are reported here, in
+    // project order, and the first file that cannot be read ends the scan.
+    std::vector<FileScan> scans(size_t(items.size()));
+    const auto work = [&](qsizetype i) {
+        const Item &item = items[i];
+        if (inScope(*project.GetRoot(item.rootIndex), *item.unit, scope))
+            scans[size_t(i)] = scanFile(item.rootIndex, *item.unit, matcher, scope.byLines,
+                                        bool(onHit), replacement);
+    };
+    ProjectScanResult result;
+    Status failed;
+    const auto consume = [&](qsizetype i) {
+        FileScan scan = std::move(scans[size_t(i)]);
+        if (!scan.status) {
+            failed = scan.status;
+            return false;
+        }
+        for (const ProjectHit &hit : std::as_const(scan.hits))
+            onHit(hit);
+        result.hits += scan.count;
+        if (scan.file)
+            result.changed.append(ChangedFile{items[i].unit, std::move(*scan.file),
+                                              std::move(scan.replaced), scan.count});
+        return true;
+    };
+    runInOrder(items.size(), work, consume);
+    if (!failed)
+        return failed;
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -148,23 +149,51 @@ QString TextMatcher::replaceAll(QStringView text, const QString &replacement, qs
     return result;
 }
 
-bool TextMatcher::mayMatchBytes(QByteArrayView bytes) const
+namespace {
+
+char asciiLower(char c)
 {
-    if (m_asciiText.isEmpty())
-        return true;
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+
+bool containsAscii(QByteArrayView bytes, QByteArrayView text, bool matchCase)
+{
+    if (matchCase)
+        return memmem(bytes.data(), size_t(bytes.size()), text.data(), size_t(text.size())) != nullptr;
+    // Horspool, blind to the case of ASCII letters.
+    const qsizetype n = text.size();
+    std::array<qsizetype, 256> skip;
+    skip.fill(n);
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const char c = asciiLower(text[i]);
+        skip[uchar(c)] = skip[uchar(c >= 'a' && c <= 'z' ? c - 32 : c)] = n - 1 - i;
+    }
+    const auto same = [](char a, char b) { return asciiLower(a) == asciiLower(b); };
+    for (qsizetype at = 0; at + n <= bytes.size(); at += skip[uchar(bytes[at + n - 1])]) {
+        if (std::equal(text.begin(), text.end(), bytes.begin() + at, same))
+            return true;
+    }
+    return false;
+}
+
+// True when the bytes are read in an encoding whose ASCII characters are ASCII bytes.
+bool asciiCompatibleBytes(QByteArrayView bytes)
+{
     // Byte-order marks of UTF-16 and UTF-32, and a declared wide charset: not ASCII bytes.
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return false;
+    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 8192));
+    if (!containsAscii(head, "charset", false))
         return true;
-    const QByteArray declared = TextFile::declaredCharset(bytes.first(std::min<qsizetype>(bytes.size(), 8192)).toByteArray());
-    if (declared.startsWith("utf-16") || declared.startsWith("utf-32"))
+    const QByteArray declared = TextFile::declaredCharset(head.toByteArray());
+    return !declared.startsWith("utf-16") && !declared.startsWith("utf-32");
+}
+
+} // namespace
+
+bool TextMatcher::mayMatchBytes(QByteArrayView bytes) const
+{
+    if (m_asciiText.isEmpty() || containsAscii(bytes, m_asciiText, m_options.matchCase))
         return true;
-    const char *begin = bytes.data();
-    const char *end = begin + bytes.size();
-    if (m_options.matchCase)
-        return memmem(begin, size_t(bytes.size()), m_asciiText.constData(), size_t(m_asciiText.size())) != nullptr;
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
-    const std::boyer_moore_horspool_searcher searcher(
-        m_asciiText.cbegin(), m_asciiText.cend(), [lower](char c) { return std::hash<char>()(lower(c)); },
-        [lower](char a, char b) { return lower(a) == lower(b); });
-    return std::search(begin, end, searcher) != end;
+    return !asciiCompatibleBytes(bytes);
 }
