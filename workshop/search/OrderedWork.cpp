@@ -24,7 +24,8 @@ void runInOrder(qsizetype count, const std::function<void(qsizetype)> &work,
     // Bounds how many finished items wait for the consumer (and the memory they hold).
     const qsizetype ahead = qsizetype(threads) * 16;
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable ready;   // an item was done: for the consumer
+    std::condition_variable room;    // an item was consumed, or stop: for the workers
     std::vector<bool> done(size_t(count), false);
     qsizetype next = 0;
     qsizetype consumed = 0;
@@ -32,7 +33,7 @@ void runInOrder(qsizetype count, const std::function<void(qsizetype)> &work,
     const auto worker = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stop || next >= count || next < consumed + ahead; });
+            room.wait(lock, [&] { return stop || next >= count || next < consumed + ahead; });
             if (stop || next >= count)
                 return;
             const qsizetype item = next++;
@@ -40,7 +41,7 @@ void runInOrder(qsizetype count, const std::function<void(qsizetype)> &work,
             work(item);
             lock.lock();
             done[size_t(item)] = true;
-            changed.notify_all();
+            ready.notify_one();
         }
     };
     std::vector<std::jthread> pool;
@@ -49,15 +50,15 @@ void runInOrder(qsizetype count, const std::function<void(qsizetype)> &work,
     for (qsizetype i = 0; i < count && !stop; ++i) {
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return bool(done[size_t(i)]); });
+            ready.wait(lock, [&] { return bool(done[size_t(i)]); });
         }
         const bool goOn = consume(i);
         std::lock_guard lock(mutex);
         consumed = i + 1;
         stop = !goOn;
-        changed.notify_all();
+        room.notify_all();
     }
     std::lock_guard lock(mutex);
     stop = true;
-    changed.notify_all();
+    room.notify_all();
 }

@@ -23,16 +23,15 @@ ProjectScanScope ProjectScanScope::wholeProject(const TProject &project)
 
 namespace {
 
-bool inScope(const TProjectRoot &root, const TUnit &unit, const ProjectScanScope &scope)
+// True when the scope takes the file; whether it exists is checked when it is read.
+bool chosen(const TProjectRoot &root, const TUnit &unit, const ProjectScanScope &scope)
 {
     const int type = unit.UnitType.TypeIndex;
     if (type < 0 || type >= int(scope.types.size()) || !scope.types[size_t(type)])
         return false;
     if (!scope.subfolders && !unit.Dir.isEmpty())
         return false;
-    if (root.NameRefused || unit.NameRefused || unit.Path.isEmpty())
-        return false;
-    return QFileInfo(unit.Path).isFile();
+    return !root.NameRefused && !unit.NameRefused && !unit.Path.isEmpty();
 }
 
 // Hits of one text, reported with their place; `replaced` gets the new text when asked for.
@@ -102,6 +101,8 @@ FileScan scanFile(int rootIndex, const TUnit &unit, const TextMatcher &matcher, 
                   bool wantHits, const QString *replacement)
 {
     FileScan scan;
+    if (!QFileInfo(unit.Path).isFile())
+        return scan;
     Result<QByteArray> bytes = TextFile::readBytes(unit.Path);
     if (!bytes) {
         scan.status = bytes.status();
@@ -141,18 +142,18 @@ Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScan
     QList<Item> items;
     for (const int rootIndex : scope.roots) {
         if (const TProjectRoot *root = project.GetRoot(rootIndex)) {
-            for (const auto &unit : root->Units())
-                items.append(Item{rootIndex, unit.get()});
+            for (const auto &unit : root->Units()) {
+                if (chosen(*root, *unit, scope))
+                    items.append(Item{rootIndex, unit.get()});
+            }
         }
     }
     // Files are read and searched on several threads; their hits are reported here, in
     // project order, and the first file that cannot be read ends the scan.
     std::vector<FileScan> scans(size_t(items.size()));
     const auto work = [&](qsizetype i) {
-        const Item &item = items[i];
-        if (inScope(*project.GetRoot(item.rootIndex), *item.unit, scope))
-            scans[size_t(i)] = scanFile(item.rootIndex, *item.unit, matcher, scope.byLines,
-                                        bool(onHit), replacement);
+        scans[size_t(i)] = scanFile(items[i].rootIndex, *items[i].unit, matcher, scope.byLines,
+                                    bool(onHit), replacement);
     };
     ProjectScanResult result;
     Status failed;
