@@ -104,8 +104,17 @@ public:
     ~HitPrinter() { flush(); }
     void print(const ProjectHit &hit)
     {
-        m_buffer += QStringView(hit.path).toUtf8();
-        m_buffer += ':' + QByteArray::number(hit.line) + ':' + QByteArray::number(hit.column) + ": ";
+        // A file's hits come one after the other: its path is converted once.
+        if (hit.path != m_path) {
+            m_path = hit.path;
+            m_pathUtf8 = m_path.toUtf8();
+        }
+        m_buffer += m_pathUtf8;
+        m_buffer += ':';
+        m_buffer += QByteArray::number(hit.line);
+        m_buffer += ':';
+        m_buffer += QByteArray::number(hit.column);
+        m_buffer += ": ";
         m_buffer += hit.lineText.toUtf8();
         m_buffer += '\n';
         if (m_buffer.size() > (1 << 16))
@@ -119,6 +128,8 @@ public:
 
 private:
     QByteArray m_buffer;
+    QString m_path;
+    QByteArray m_pathUtf8;
 };
 
 int runFind(const QStringList &args)
