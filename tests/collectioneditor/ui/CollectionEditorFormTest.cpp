@@ -10,6 +10,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/collectioneditor/BundlerFixture.h"
+#include "tests/platform/ui/LanguageFileCheck.h"
 #include "platform/ui/HelpWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
@@ -121,6 +122,27 @@ TEST_F(BundlerWindow, ShowsTheLoadedCollection)
     EXPECT_EQ(form->ImgSpn->value(), -1);
     EXPECT_FALSE(form->CompImage->isVisible());
     EXPECT_TRUE(form->HotKeyEd->text().isEmpty());
+}
+
+// "New..." starts from the shipped starting collection: no strip, built-in pictures only.
+TEST_F(BundlerWindow, NewStartsFromTheShippedCollection)
+{
+    writeAll(packages + u"default.kpk"_s,
+             readAll(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages/default.kpk"_s));
+    click(u"NewBtn"_s);
+    EXPECT_EQ(form->AliasEd->text(), u"New collection"_s);
+    EXPECT_TRUE(form->FilenameEd->text().isEmpty());
+    ASSERT_EQ(form->CompsList->count(), 3);
+    for (int row = 0; row < form->CompsList->count(); ++row) {
+        form->CompsList->setCurrentRow(row);
+        EXPECT_GE(form->ImgSpn->value(), 64) << row;
+        EXPECT_TRUE(form->CompImage->isVisible()) << row;
+    }
+}
+
+TEST_F(BundlerWindow, LanguageFileNamesControlsThatExist)
+{
+    EXPECT_GT(CheckShippedLanguageSection(*form), 20);
 }
 
 TEST_F(BundlerWindow, PictureNumberPreviewsStripAndBuiltInPictures)

@@ -4,6 +4,8 @@
 #include "tests/lighteditor/ui/QlWindowFixture.h"
 
 #include "lighteditor/QlDocument.h"
+#include "lighteditor/ui/TSetupForm.h"
+#include "tests/platform/ui/LanguageFileCheck.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TMyEdit.h"
@@ -75,6 +77,13 @@ TEST_F(QlWindowTest, CommandLineForms)
     ASSERT_TRUE(window->Save1Click());
     EXPECT_EQ(readAll(file(u"new page.html"_s)), "<B>x</B>");
     EXPECT_TRUE(asker.fileCaptions.isEmpty());
+}
+
+TEST_F(QlWindowTest, LanguageFileNamesControlsThatExist)
+{
+    TQLMainForm &form = start();
+    EXPECT_GT(CheckShippedLanguageSection(form), 20);
+    EXPECT_GT(CheckShippedLanguageSection(*form.SetupForm()), 8);
 }
 
 TEST_F(QlWindowTest, FirstStartSettingsAndUnreadableFile)

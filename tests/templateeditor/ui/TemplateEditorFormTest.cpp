@@ -5,6 +5,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/ui/HelpWindow.h"
+#include "tests/platform/ui/LanguageFileCheck.h"
 #include "templateeditor/TemplateEditor.h"
 #include "templateeditor/ui/ShaperStart.h"
 #include "templateeditor/ui/TemplateEditorForm.h"
@@ -73,6 +74,11 @@ TEST_F(ShaperWindow, ShowsTheLoadedTemplate)
     form->LoadFile(outside + u"a.zip"_s);
     EXPECT_EQ(form->TypeGrp->checkedId(), -1);
     EXPECT_FALSE(hasPicture());
+}
+
+TEST_F(ShaperWindow, LanguageFileNamesControlsThatExist)
+{
+    EXPECT_GT(CheckShippedLanguageSection(*form), 15);
 }
 
 TEST_F(ShaperWindow, PictureThatCannotBeReadIsReportedAndTheRestIsShown)

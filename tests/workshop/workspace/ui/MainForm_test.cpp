@@ -296,12 +296,17 @@ TEST(LanguageFile, NamesControlsThatExist)
     const QList<QWidget *> windows = {&main, &welcome, &about, &advFind, &doctor, &statistics,
                                       main.findChild<QWidget *>(u"FindForm"_s),
                                       main.findChild<QWidget *>(u"SrcViewForm"_s)};
+    const QStringList otherPrograms = {u"QLMainForm"_s, u"QLSetupForm"_s, u"TemplateEditorForm"_s,
+                                       u"CollectionEditorForm"_s};
     QWidget *window = nullptr;
     int checked = 0;
     for (const QString &line : lines) {
         if (line.startsWith(u'[')) {
             const QString section = line.mid(1, line.indexOf(u']') - 1);
             window = nullptr;
+            // The file also carries the windows of the suite's other programs.
+            if (otherPrograms.contains(section))
+                continue;
             for (QWidget *candidate : windows) {
                 if (candidate->objectName() == section)
                     window = candidate;
