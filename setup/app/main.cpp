@@ -2,6 +2,7 @@
 // Setwell: installs the suite's tools from "tarvosetup.ini" beside it, or, started with
 // "-unwize", removes an installation.
 #include "platform/ProgramDir.h"
+#include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
 #include "platform/ui/SelfTest.h"
 #include "setup/SetupScript.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     TProcForm wizard(*script, SetupPlaces::current(programDir, selfPath), stores, asker,
                      launcher, &background);
     asker.setParent(&wizard);
+    ApplyLanguageFile(&wizard, DefaultLanguageFile());
     wizard.setWindowModality(Qt::ApplicationModal);
     // exit() rather than quit(): quitting closes the windows, and closing the wizard asks
     // whether to leave the setup.

@@ -4,6 +4,7 @@
 #include "setup/SetupStores.h"
 #include "setup/ui/BgForm.h"
 #include "setup/ui/ProcForm.h"
+#include "tests/platform/ui/LanguageFileCheck.h"
 #include "tests/setup/RecordingLauncher.h"
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
@@ -93,6 +94,11 @@ TEST_F(Wizard, FirstPageListsToolsAndTheirSizes)
     EXPECT_EQ(control<QLabel>("USzLbl")->text(), QString());
     EXPECT_TRUE(control<QCheckBox>("DChk")->isChecked());
     EXPECT_FALSE(control<QPushButton>("BackBtn")->isEnabled());
+}
+
+TEST_F(Wizard, LanguageFileNamesControlsThatExist)
+{
+    EXPECT_GT(CheckShippedLanguageSection(*form), 5);
 }
 
 TEST_F(Wizard, CancelAsksAndNoKeepsTheWizard)

@@ -297,7 +297,7 @@ TEST(LanguageFile, NamesControlsThatExist)
                                       main.findChild<QWidget *>(u"FindForm"_s),
                                       main.findChild<QWidget *>(u"SrcViewForm"_s)};
     const QStringList otherPrograms = {u"QLMainForm"_s, u"QLSetupForm"_s, u"TemplateEditorForm"_s,
-                                       u"CollectionEditorForm"_s};
+                                       u"CollectionEditorForm"_s, u"ProcForm"_s};
     QWidget *window = nullptr;
     int checked = 0;
     for (const QString &line : lines) {
