@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 TFindForm::TFindForm(const TRecords &store, SelectRecord select, QWidget *parent)
     : QDialog(parent), m_store(store), m_select(std::move(select))
 {
-    setObjectName(u"FindForm"_s);
+    setObjectName(u"KeyfoldFindForm"_s);
     setWindowTitle(u"Data search"_s);
     setModal(false);
 

@@ -59,7 +59,7 @@ TMainForm::TMainForm(TRecords &store, TAppSetupInfo &options, Asker &asker, Regi
                      QWidget *parent)
     : QMainWindow(parent), m_store(store), m_options(options), m_asker(asker), m_userHive(userHive)
 {
-    setObjectName(u"MainForm"_s);
+    setObjectName(u"KeyfoldMainForm"_s);
     setWindowTitle(caption());
     setMinimumSize(580, 340);
     buildControls();

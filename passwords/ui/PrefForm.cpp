@@ -26,7 +26,7 @@ QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent)
 TPrefForm::TPrefForm(TAppSetupInfo &options, QWidget *parent)
     : QDialog(parent), m_options(options)
 {
-    setObjectName(u"PrefForm"_s);
+    setObjectName(u"KeyfoldPrefForm"_s);
     setWindowTitle(u"Preferences"_s);
 
     auto *generator = new QGroupBox(u"Password generator options"_s, this);

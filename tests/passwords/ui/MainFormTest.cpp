@@ -5,6 +5,7 @@
 #include "passwords/ui/RecordListView.h"
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
+#include "platform/ui/LanguageFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -83,6 +84,18 @@ protected:
     void click(const QString &name) const { child<QAbstractButton>(name)->click(); }
     RecordListView *list() const { return child<RecordListView>(u"List"_s); }
 };
+
+// All programs share one language file: the password manager's windows must not pick up
+// the workshop's sections (its main window used to take the workshop's caption).
+TEST_F(MainFormTest, SharedLanguageFileLeavesTheWindowsOwnTexts)
+{
+    open();
+    const QString title = form->windowTitle();
+    const QString languageFile = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/Russian.loc"_s;
+    ApplyLanguageFile(form.get(), languageFile);
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_NE(form->objectName(), u"MainForm"_s);
+}
 
 TEST_F(MainFormTest, AddAppendsADashRecordSelectedAndReadyForItsTitle)
 {
@@ -167,7 +180,7 @@ TEST_F(MainFormTest, FindFirstAndNextSelectTheMatchingRecords)
                 {u"Online BANKING"_s, {u"carl"_s, u"x"_s, {}, {}, {}, {}}}});
     open();
     child<QAction>(u"Find1"_s)->trigger();
-    auto *find = form->findChild<QWidget *>(u"FindForm"_s);
+    auto *find = form->findChild<QWidget *>(u"KeyfoldFindForm"_s);
     ASSERT_NE(find, nullptr);
     EXPECT_TRUE(find->isVisible());
     find->findChild<QLineEdit *>(u"FindEd"_s)->setText(u"bank"_s);
@@ -369,7 +382,7 @@ TEST_F(MainFormTest, PreferencesChangeTheGeneratorOnlyWithOk)
         QTimer::singleShot(0, [&c] {
             QWidget *pref = QApplication::activeModalWidget();
             ASSERT_NE(pref, nullptr);
-            ASSERT_EQ(pref->objectName(), u"PrefForm"_s);
+            ASSERT_EQ(pref->objectName(), u"KeyfoldPrefForm"_s);
             // Filled from the options each time it is shown.
             EXPECT_EQ(pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->value(), 10);
             pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->setValue(25);
