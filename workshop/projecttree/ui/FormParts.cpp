@@ -9,6 +9,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -113,4 +117,26 @@ void PlaceBoxes::preset(const ProjectPlace &place)
 ProjectPlace PlaceBoxes::place() const
 {
     return {m_roots->currentIndex(), m_dirs->currentText(), m_subDirs->currentText()};
+}
+
+QGridLayout *PlaceGrid(QComboBox *roots, QComboBox *dirs, QPushButton *newDir, QComboBox *subDirs,
+                       QPushButton *newSubDir, QLineEdit *name, QComboBox *extension)
+{
+    auto *place = new QGridLayout;
+    place->addWidget(new QLabel(u"Root"_s), 0, 0);
+    place->addWidget(roots, 0, 1, 1, 2);
+    place->addWidget(new QLabel(u"Folder"_s), 1, 0);
+    place->addWidget(dirs, 1, 1);
+    place->addWidget(newDir, 1, 2);
+    place->addWidget(new QLabel(u"Sub-folder"_s), 2, 0);
+    place->addWidget(subDirs, 2, 1);
+    place->addWidget(newSubDir, 2, 2);
+    place->addWidget(new QLabel(u"File name"_s), 3, 0);
+    auto *fileName = new QHBoxLayout;
+    fileName->addWidget(name, 1);
+    fileName->addWidget(new QLabel(u"."_s));
+    fileName->addWidget(extension);
+    place->addLayout(fileName, 3, 1, 1, 2);
+    place->setColumnStretch(1, 1);
+    return place;
 }

@@ -8,6 +8,9 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
 class TFilesOpt;
 class TProject;
 
@@ -54,6 +57,11 @@ private:
     QComboBox *m_subDirs;
     bool m_emptyEntries;
 };
+
+// The place grid of the add-file and properties dialogs: root, folder and sub-folder lists
+// with their "New..." buttons, then the file name with its extension box, in rows 0 to 3.
+QGridLayout *PlaceGrid(QComboBox *roots, QComboBox *dirs, QPushButton *newDir, QComboBox *subDirs,
+                       QPushButton *newSubDir, QLineEdit *name, QComboBox *extension);
 
 // "Size 1234 bytes (1.2kb)" for a file of `size` bytes, after `prefix`.
 QString SizeLine(const QString &prefix, qint64 size);

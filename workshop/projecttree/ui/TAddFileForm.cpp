@@ -160,22 +160,7 @@ QWidget *TAddFileForm::buildProjectSide()
     OpenChk = new QCheckBox(u"Open for edit"_s);
     OpenChk->setObjectName(u"OpenChk"_s);
 
-    auto *place = new QGridLayout;
-    place->addWidget(new QLabel(u"Root"_s), 0, 0);
-    place->addWidget(RootBox, 0, 1, 1, 2);
-    place->addWidget(new QLabel(u"Folder"_s), 1, 0);
-    place->addWidget(DirBox, 1, 1);
-    place->addWidget(NewDirBtn, 1, 2);
-    place->addWidget(new QLabel(u"Sub-folder"_s), 2, 0);
-    place->addWidget(SubDirBox, 2, 1);
-    place->addWidget(NewSubDirBtn, 2, 2);
-    place->addWidget(new QLabel(u"File name"_s), 3, 0);
-    auto *name = new QHBoxLayout;
-    name->addWidget(FNEd, 1);
-    name->addWidget(new QLabel(u"."_s));
-    name->addWidget(FEBox);
-    place->addLayout(name, 3, 1, 1, 2);
-    place->setColumnStretch(1, 1);
+    auto *place = PlaceGrid(RootBox, DirBox, NewDirBtn, SubDirBox, NewSubDirBtn, FNEd, FEBox);
 
     SourceBtn = button(u"Source..."_s, u"SourceBtn"_s);
     OkBtn = button(u"&Ok"_s, u"OkBtn"_s);

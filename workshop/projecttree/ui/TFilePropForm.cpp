@@ -174,28 +174,13 @@ QWidget *TFilePropForm::buildSettings()
         setExtensions(type);
     });
 
-    auto *place = new QGridLayout;
-    place->addWidget(new QLabel(u"Root"_s), 0, 0);
-    place->addWidget(RootBox, 0, 1, 1, 2);
-    place->addWidget(new QLabel(u"Folder"_s), 1, 0);
-    place->addWidget(DirBox, 1, 1);
-    place->addWidget(newDir, 1, 2);
-    place->addWidget(new QLabel(u"Sub-folder"_s), 2, 0);
-    place->addWidget(SubDirBox, 2, 1);
-    place->addWidget(newSubDir, 2, 2);
-    place->addWidget(new QLabel(u"File name"_s), 3, 0);
-    auto *name = new QHBoxLayout;
-    name->addWidget(FNEd, 1);
-    name->addWidget(new QLabel(u"."_s));
-    name->addWidget(FEBox);
-    place->addLayout(name, 3, 1, 1, 2);
+    auto *place = PlaceGrid(RootBox, DirBox, newDir, SubDirBox, newSubDir, FNEd, FEBox);
     auto *upload = new QHBoxLayout;
     upload->addWidget(ToFTPChk);
     upload->addStretch();
     upload->addWidget(new QLabel(u"CHMOD"_s));
     upload->addWidget(CHMODBox);
     place->addLayout(upload, 4, 0, 1, 3);
-    place->setColumnStretch(1, 1);
 
     OkBtn = new QPushButton(u"&Ok"_s);
     OkBtn->setObjectName(u"OkBtn"_s);

@@ -5,11 +5,13 @@
 #include "text/tarvoStr.h"
 #include "workshop/settings/FileTypes.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +114,28 @@ QLineEdit *BuilderDialog::edit(const QString &name)
 QGroupBox *BuilderDialog::group(const QString &title)
 {
     return new QGroupBox(title, this);
+}
+
+QWidget *BuilderDialog::choicePage(const QString &title, const QString &name,
+                                   const QStringList &items, QButtonGroup *&buttons)
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    auto *box = group(title);
+    box->setObjectName(name + u"Grp"_s);
+    auto *inner = new QVBoxLayout(box);
+    buttons = new QButtonGroup(this);
+    buttons->setObjectName(name);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], box);
+        radio->setObjectName(name + QString::number(i));
+        radio->setChecked(i == 0);
+        buttons->addButton(radio, i);
+        inner->addWidget(radio);
+    }
+    layout->addWidget(box);
+    layout->addStretch();
+    return page;
 }
 
 void ShowSourceWindow(QWidget *parent, const QString &title, const QString &text)

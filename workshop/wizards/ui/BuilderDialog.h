@@ -10,6 +10,7 @@
 #include <functional>
 
 class Asker;
+class QButtonGroup;
 class ConsolePage;
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,10 @@ protected:
     QComboBox *combo(const QString &name, const QStringList &items, bool editable = false);
     QLineEdit *edit(const QString &name);
     QGroupBox *group(const QString &title);
+    // A page holding one radio group `name` + "Grp" with a button `name` + i per item, the
+    // first checked; `buttons` (objectName `name`) gets the items' positions as ids.
+    QWidget *choicePage(const QString &title, const QString &name, const QStringList &items,
+                        QButtonGroup *&buttons);
 
     BuilderCall m_call;
     int m_helpTopic;

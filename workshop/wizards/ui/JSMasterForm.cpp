@@ -55,7 +55,9 @@ TJSMasterForm::TJSMasterForm(BuilderCall call, QWidget *parent) : BuilderDialog(
     auto *layout = new QVBoxLayout(this);
     Book1 = new QStackedWidget(this);
     Book1->setObjectName(u"Book1"_s);
-    Book1->addWidget(makeWhatMake());
+    const QStringList actions = {u"Create new function"_s, u"Connect external JavaScript file"_s,
+                                  u"Select function from templates"_s};
+    Book1->addWidget(choicePage(u"Select action:"_s, u"MakeRadio"_s, actions, MakeRadio));
     Book1->addWidget(makeClassMake());
     Book1->addWidget(makeProcMake());
     Book1->addWidget(makeTemplates());
@@ -94,28 +96,6 @@ TJSMasterForm::TJSMasterForm(BuilderCall call, QWidget *parent) : BuilderDialog(
 bool TJSMasterForm::pageInProject() const
 {
     return m_call.where.pageInProject();
-}
-
-QWidget *TJSMasterForm::makeWhatMake()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    auto *box = group(u"Select action:"_s);
-    auto *inner = new QVBoxLayout(box);
-    MakeRadio = new QButtonGroup(this);
-    MakeRadio->setObjectName(u"MakeRadio"_s);
-    const QStringList items = {u"Create new function"_s, u"Connect external JavaScript file"_s,
-                               u"Select function from templates"_s};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *radio = new QRadioButton(items[i], box);
-        radio->setObjectName(u"MakeRadio%1"_s.arg(i));
-        radio->setChecked(i == 0);
-        MakeRadio->addButton(radio, i);
-        inner->addWidget(radio);
-    }
-    layout->addWidget(box);
-    layout->addStretch();
-    return page;
 }
 
 QWidget *TJSMasterForm::makeClassMake()

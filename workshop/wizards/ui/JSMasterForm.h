@@ -20,7 +20,6 @@ public:
     enum Page { WhatMake, ClassMake, ProcMake, Templates };
 
 private:
-    QWidget *makeWhatMake();
     QWidget *makeClassMake();
     QWidget *makeProcMake();
     QWidget *makeTemplates();

@@ -36,7 +36,9 @@ TCSSBForm::TCSSBForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::mov
     auto *layout = new QVBoxLayout(this);
     Book1 = new QStackedWidget(this);
     Book1->setObjectName(u"Book1"_s);
-    Book1->addWidget(makeWhatMake());
+    const QStringList actions = {u"Create inline style sheet"_s, u"Create document-wide style sheet"_s,
+                                  u"Connect external CSS file to HTML document"_s};
+    Book1->addWidget(choicePage(u"Select action"_s, u"MakeRadio"_s, actions, MakeRadio));
     Book1->addWidget(makeInline());
     Book1->addWidget(makeDocLevel());
     Book1->addWidget(makeFromFile());
@@ -56,29 +58,6 @@ TCSSBForm::TCSSBForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::mov
     connect(BackBtn, &QPushButton::clicked, this, &TCSSBForm::backClick);
     connect(ChkBtn, &QPushButton::clicked, this, &TCSSBForm::previewClick);
     showPage(WhatMake);
-}
-
-QWidget *TCSSBForm::makeWhatMake()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    auto *box = group(u"Select action"_s);
-    box->setObjectName(u"MakeRadioGrp"_s);
-    auto *inner = new QVBoxLayout(box);
-    MakeRadio = new QButtonGroup(this);
-    MakeRadio->setObjectName(u"MakeRadio"_s);
-    const QStringList items = {u"Create inline style sheet"_s, u"Create document-wide style sheet"_s,
-                               u"Connect external CSS file to HTML document"_s};
-    for (int i = 0; i < items.size(); ++i) {
-        auto *radio = new QRadioButton(items[i], box);
-        radio->setObjectName(u"MakeRadio%1"_s.arg(i));
-        radio->setChecked(i == 0);
-        MakeRadio->addButton(radio, i);
-        inner->addWidget(radio);
-    }
-    layout->addWidget(box);
-    layout->addStretch();
-    return page;
 }
 
 QWidget *TCSSBForm::makeInline()

@@ -37,7 +37,6 @@ public:
     enum Page { WhatMake, Inline, DocLevel, FromFile };
 
 private:
-    QWidget *makeWhatMake();
     QWidget *makeInline();
     QWidget *makeDocLevel();
     QWidget *makeFromFile();
