@@ -79,6 +79,7 @@ function(weboria_test_environment test gui)
         HOME=${scratch}/home
         XDG_CONFIG_HOME=${scratch}/config
         XDG_DATA_HOME=${scratch}/data
+        XDG_STATE_HOME=${scratch}/state
         XDG_RUNTIME_DIR=${scratch}/runtime
         WEBORIA_TEST_SCRATCH=${scratch}
         WEBORIA_SOURCE_DIR=${CMAKE_SOURCE_DIR}

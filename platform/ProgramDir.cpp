@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -34,5 +35,16 @@ QString UserConfigDir()
         base = QDir::homePath() + QStringLiteral("/.config");
     const QString dir = withSlash(base) + QStringLiteral("weboria/");
     QDir().mkpath(dir);
+    return dir;
+}
+
+QString UserStateDir()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString dir = withSlash(base) + QStringLiteral("weboria/");
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return dir;
 }
