@@ -8,6 +8,7 @@ AskAnswer negativeAnswer(AskButtons buttons)
     case AskButtons::Ok:
         return AskAnswer::Ok;
     case AskButtons::YesNo:
+    case AskButtons::YesNoDefaultNo:
         return AskAnswer::No;
     case AskButtons::OkCancel:
     case AskButtons::YesNoCancel:

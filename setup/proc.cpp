@@ -114,6 +114,11 @@ void Installer::fetch(int index)
         failTool(index, u"no archive is named"_s);
         return;
     }
+    if (!isRelativeBelow(tool.ToolZip) || !isRelativeBelow(tool.ToolDir)) {
+        failTool(index, u"the archive name or folder leaves its folder: "_s + tool.ToolZip
+                            + u", "_s + tool.ToolDir);
+        return;
+    }
     const QString archive = m_places.setupDir + tool.ToolZip;
     bool downloaded = false;
     if (!tool.ToolExists && m_choices.download && !QFileInfo::exists(archive)) {
@@ -142,7 +147,7 @@ void Installer::fetch(int index)
         const QString question = u"The archive of \""_s + tool.caption()
                                  + u"\" came over an unprotected connection from\n"_s
                                  + tool.ToolURL + u"\nand cannot be checked.\nInstall it anyway?"_s;
-        if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes) {
+        if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNoDefaultNo) != AskAnswer::Yes) {
             QFile::remove(archive);
             failTool(index, u"not installed: the download could not be checked"_s);
             return;
@@ -220,6 +225,7 @@ void Installer::registerUninstaller()
     QFile::setPermissions(inst, QFile::permissions(inst) | QFile::ExeOwner | QFile::ReadOwner);
 
     SetupStores stores{m_places.currentUserHive, root + u"init/machine.ini"_s};
+    recordCreatedKeys(IniFile(log), stores);
     auto machine = stores.open(u"HKLM"_s);
     if (machine->openKey(UninstallKey + m_script.appname, true)) {
         (void)machine->writeString(u"DisplayName"_s, m_script.appname + u" (uninstaller)"_s);
@@ -235,9 +241,29 @@ void Installer::registerUninstaller()
         addLogged(entry);
 }
 
+// The keys the uninstallation may remove whole: the registration this installer writes,
+// and the suite's keys listed by "unwize.ini" that do not exist yet (the programs make them
+// at their first start). Keys the user already had stay when the suite goes.
+void Installer::recordCreatedKeys(const IniFile &log, const SetupStores &stores)
+{
+    m_createdKeys = QStringList{u"HKLM\\"_s + UninstallKey + m_script.appname,
+                                u"HKLM\\"_s + ArpCacheKey + m_script.appname};
+    const int count = log.readCount(RegSection, u"keycount"_s);
+    for (int i = 1; i <= count; ++i) {
+        const QString reference = log.readString(RegSection, u"key"_s + QString::number(i));
+        QString rootName, key;
+        if (!reference.contains(u'#') && splitRootReference(reference, &rootName, &key)
+            && isBelowSuiteKey(key) && !stores.keyExists(reference))
+            m_createdKeys << reference;
+    }
+}
+
 void Installer::writeLog()
 {
     IniFile log(withSlash(m_choices.root) + QString::fromUtf16(InstallLogName));
+    for (int i = 0; i < m_createdKeys.size(); ++i)
+        log.writeString(CreatedSection, u"key"_s + QString::number(i + 1), m_createdKeys.at(i));
+    log.writeInteger(CreatedSection, u"keycount"_s, int(m_createdKeys.size()));
     const QString files = u"FILES"_s;
     for (int i = 0; i < m_logged.size(); ++i)
         log.writeString(files, u"file"_s + QString::number(i + 1), m_logged.at(i));

@@ -50,7 +50,8 @@ private:
     {
         const bool hasCancel = buttons == AskButtons::YesNoCancel || buttons == AskButtons::YesCancel
                             || buttons == AskButtons::OkCancel;
-        const bool hasNo = buttons == AskButtons::YesNo || buttons == AskButtons::YesNoCancel;
+        const bool hasNo = buttons == AskButtons::YesNo || buttons == AskButtons::YesNoCancel
+                           || buttons == AskButtons::YesNoDefaultNo;
         switch (m_answer) {
         case AskAnswer::Yes:
         case AskAnswer::Ok:

@@ -28,8 +28,8 @@ QString usage()
            "  --fix      cure what was found: blank files are deleted from the disk and the\n"
            "             project, missing files removed from the project, dates corrected; the\n"
            "             project file is saved. Broken links are only listed.\n\n"
-           "Exit status: 0 nothing found, 1 something found, 2 bad usage or a missing or broken\n"
-           "project.\n"_s;
+           "Exit status: 0 nothing found, 1 something found or a damaged project (never saved),\n"
+           "2 bad usage or a missing or broken project.\n"_s;
 }
 
 // Findings go to standard output as they are found; the messages list has no jump here.
@@ -76,11 +76,11 @@ int runDoctor(const QStringList &args)
     const DoctorResult result = ::runDoctor(project, request, asker, sink, nullptr,
                                             [&out](const QString &entry) { out += entry.toUtf8() + '\n'; });
     Klc::writeStdout(out);
-    if (project.Modified) {
+    if (project.Modified && !loaded->damaged()) {
         if (const Status saved = project.SaveToFile(); !saved)
             return Klc::usageError(Name, saved.error());
     }
-    return result.total() > 0 ? 1 : 0;
+    return result.total() > 0 || loaded->damaged() ? 1 : 0;
 }
 
 const KlcCommandRegistrar registrar({Name, u"check a project for blank, missing and changed files"_s,

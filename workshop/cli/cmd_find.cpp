@@ -33,8 +33,9 @@ QString usage()
            "  --yes          write the files with replacements (each once, in its own encoding\n"
            "                 and line ends), set their modified dates and save the project;\n"
            "                 prints \"Произведено замен: N\"\n\n"
-           "Exit status: 0 something found, 1 nothing found, 2 bad usage, a missing or broken\n"
-           "project, or a file that cannot be read or written.\n"_s;
+           "Exit status: 0 something found, 1 nothing found or a damaged project (never\n"
+           "replaced in), 2 bad usage, a missing or broken project, or a file that cannot be\n"
+           "read or written.\n"_s;
 }
 
 struct Options
@@ -141,6 +142,11 @@ int runFind(const QStringList &args)
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
     TProject &project = *loaded->project;
+    // Replacing saves the project: a damaged one would lose what could not be read.
+    if (o.replacement && o.yes && loaded->damaged()) {
+        Klc::printErr(u"klc find: "_s + o.project + u": the project is damaged; nothing replaced"_s);
+        return 1;
+    }
 
     ProjectScanScope scope = ProjectScanScope::wholeProject(project);
     if (!o.roots.isEmpty()) {
@@ -176,7 +182,7 @@ int runFind(const QStringList &args)
         if (o.replacement && result.hits > 0)
             Klc::printErr(u"klc find: %1 files would change; nothing written without --yes"_s
                               .arg(result.changed.size()));
-        return result.hits > 0 ? 0 : 1;
+        return result.hits > 0 && !loaded->damaged() ? 0 : 1;
     }
     qsizetype writtenFiles = 0;
     const Status written = writeChangedFiles(result.changed, &writtenFiles);

@@ -3,15 +3,12 @@
 // "&Refresh" and "&Send" do with their defaults.
 #include "workshop/cli/KlcCommand.h"
 
-#include "platform/TextFile.h"
 #include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPfile.h"
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/ftpwiz.h"
+#include "workshop/search/ToolProject.h"
 #include "workshop/settings/SysUser.h"
-
-#include <QFileInfo>
 
 #include <optional>
 
@@ -39,7 +36,8 @@ QString usage()
            "  --password-from-env VAR        the FTP password of accounts that do not save it\n"
            "  --proxy-password-from-env VAR  the same for the SOCKS proxy's password\n\n"
            "Passwords are never taken from the command line.\n\n"
-           "Exit status: 0 everything was sent, 1 an upload failed, 2 bad arguments.\n"_s;
+           "Exit status: 0 everything was sent, 1 an upload failed or the project is damaged\n"
+           "(nothing is sent), 2 bad arguments.\n"_s;
 }
 
 struct Options
@@ -172,22 +170,16 @@ int runPublish(const QStringList &args)
     Options o;
     if (const QString error = parse(args, o); !error.isEmpty())
         return Klc::usageError(Name, error + u"; 'klc publish --help' tells more"_s);
+    Result<ToolProject> loaded = loadToolProject(o.project);
+    if (!loaded)
+        return Klc::usageError(Name, loaded.error());
+    // Publishing saves the project: a damaged one would lose what could not be read.
+    if (loaded->damaged()) {
+        Klc::printErr(u"klc publish: "_s + o.project + u": the project is damaged; nothing sent"_s);
+        return 1;
+    }
+    TProject &project = *loaded->project;
     const auto bad = [&o](const QString &why) { return Klc::usageError(Name, o.project + u": "_s + why); };
-    if (!QFileInfo(o.project).isFile())
-        return bad(u"no such file"_s);
-    Result<QStringList> lines = TextFile::readSuiteLines(o.project);
-    if (!lines)
-        return bad(lines.error());
-    if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
-        return bad(u"an old-format project; 'klc import' converts it"_s);
-
-    ToolAsker loadAsker;
-    TProjectEnvironment env;
-    env.asker = &loadAsker;
-    env.backups = false;
-    TProject project(QString(), true, QString(), QString(), QString(), env);
-    if (const Status loaded = project.LoadFromFile(o.project); !loaded)
-        return bad(loaded.error().isEmpty() ? u"not loaded"_s : loaded.error());
 
     FtpWiz::Criteria criteria;
     criteria.from = o.from.value_or(project.LastFTP);

@@ -86,7 +86,7 @@ Associated associatedFiles(const TemplateEntry &entry)
     Associated result;
     const QString folder = QFileInfo(entry.contentPath).absolutePath();
     const IniFile ini(entry.iniPath);
-    const int count = ini.readInteger(u"RES"_s, u"rescount"_s, 0);
+    const int count = ini.readCount(u"RES"_s, u"rescount"_s, &result.damaged);
     for (int i = 0; i < count; ++i) {
         const QString value = ini.readString(u"RES"_s, u"res"_s + QString::number(i));
         if (value.isEmpty())

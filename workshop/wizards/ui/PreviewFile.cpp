@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/wizards/ui/PreviewFile.h"
 
+#include "workshop/preview/ui/PreviewSafety.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,6 +38,7 @@ bool PreviewFile::show(const QString &html, QWidget *parent)
     window.setWindowTitle(u"Preview"_s);
     auto *view = new QWebEngineView(&window);
     view->setObjectName(u"PreviewView"_s);
+    restrictLocalPageScripts(*view);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
     auto *layout = new QVBoxLayout(&window);
