@@ -2,7 +2,12 @@
 #include "platform/LinkTarget.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
+
+#include <climits>
 
 namespace {
 
@@ -26,18 +31,30 @@ QString withRealFolder(const QString &path)
 
 namespace LinkTarget {
 
+QString linkText(const QString &link)
+{
+    QByteArray buffer(PATH_MAX, '\0');
+    const ssize_t size = ::readlink(QFile::encodeName(link).constData(), buffer.data(),
+                                    size_t(buffer.size()));
+    return size > 0 ? QFile::decodeName(buffer.left(size)) : QString();
+}
+
 QString realPath(const QString &path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
+    // Qt gives a name even for links that lead nowhere; only an existing end is real.
+    if (const QFileInfo info(path); info.exists())
+        return info.canonicalFilePath();
     // Missing, or a dangling link: follow the names by hand.
     QString current = withRealFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     for (int followed = 0; followed <= MaxLinks; ++followed) {
         const QFileInfo info(current);
         if (!info.isSymLink())
             return current;
-        current = withRealFolder(QDir::cleanPath(info.symLinkTarget()));
+        const QString target = linkText(current);
+        if (target.isEmpty())
+            return {};
+        current = withRealFolder(QDir::cleanPath(
+            QDir::isAbsolutePath(target) ? target : info.absolutePath() + u'/' + target));
     }
     return {};
 }

@@ -8,6 +8,9 @@
 // of the road, not at the name.
 namespace LinkTarget {
 
+// What the symbolic link `link` holds, as written; empty for anything else.
+QString linkText(const QString &link);
+
 // The absolute path a write to `path` lands on: "." and ".." are resolved and symbolic
 // links in its folders and at its own name are followed, a dangling link to the place it
 // names. Empty when the links go round in a loop.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/FileOper.h"
 
+#include "platform/LinkTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +13,9 @@
 #include <archive_entry.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <optional>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +104,7 @@ private:
 
     bool followLink(QStringList &at, const QString &path)
     {
-        QString target = QFile::decodeName(readLink(path));
+        QString target = LinkTarget::linkText(path);
         at.removeLast();
         if (target.startsWith(u'/')) {
             if (!isInsideFolder(target, m_root))
@@ -114,14 +113,6 @@ private:
             target = QDir(m_root).relativeFilePath(target);
         }
         return step(at, target.split(u'/'), true);
-    }
-
-    static QByteArray readLink(const QString &path)
-    {
-        QByteArray buffer(PATH_MAX, '\0');
-        const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer.data(),
-                                        size_t(buffer.size()));
-        return size > 0 ? buffer.left(size) : QByteArray();
     }
 
     QString m_root;

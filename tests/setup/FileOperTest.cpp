@@ -149,25 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Symbolic links within the target, and hard links to an earlier entry (copied), arrive.
 TEST(Unpack, LinksInsideTheTargetAreKept)
 {
     const QString dir = freshDir(u"unpack-link-in"_s);
-    SetupTestTools::writeZip(dir + u"t.zip"_s, {{u"lib/real.txt"_s, "real"},
-                                                {u"current"_s, "lib/real.txt", Entry::Symlink}});
-    const UnpackResult result = unpackArchive(dir + u"t.zip"_s, dir + u"out"_s);
+    SetupTestTools::writeZip(dir + u"t.tar"_s, {{u"lib/real.txt"_s, "real"},
+                                                {u"current"_s, "lib/real.txt", Entry::Symlink},
+                                                {u"copy.txt"_s, "lib/real.txt", Entry::HardLink}});
+    const UnpackResult result = unpackArchive(dir + u"t.tar"_s, dir + u"out"_s);
     ASSERT_TRUE(result.ok()) << result.refused.join(u',').toStdString();
     EXPECT_TRUE(QFileInfo(dir + u"out/current"_s).isSymLink());
     EXPECT_EQ(readAll(dir + u"out/current"_s), "real");
-}
-
-TEST(Unpack, HardLinkToAnEarlierEntryIsCopied)
-{
-    const QString dir = freshDir(u"unpack-hardlink"_s);
-    SetupTestTools::writeZip(dir + u"t.tar"_s, {{u"bin/a.txt"_s, "A"},
-                                                {u"b.txt"_s, "bin/a.txt", Entry::HardLink}});
-    const UnpackResult result = unpackArchive(dir + u"t.tar"_s, dir + u"out"_s);
-    ASSERT_TRUE(result.ok()) << result.refused.join(u',').toStdString();
-    EXPECT_EQ(readAll(dir + u"out/b.txt"_s), "A");
+    EXPECT_FALSE(QFileInfo(dir + u"out/copy.txt"_s).isSymLink());
+    EXPECT_EQ(readAll(dir + u"out/copy.txt"_s), "real");
 }
 
 // A link already in the target folder that leads outside is never written through.

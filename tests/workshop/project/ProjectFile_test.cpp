@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <sodium.h>
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -475,17 +473,7 @@ TEST(ProjectFile, OlderSealedPasswordIsResealedOnSave)
     const QString folder = freshDir(u"secret-old"_s);
     const QString file = folder + u"o.klp"_s;
     ASSERT_TRUE(projectWithPassword(folder, u"ftp.site.example"_s)->SaveToFile(file));
-    ASSERT_TRUE(SecretBox::seal(u"x"_s, {}));
-    const QByteArray key = readAll(SecretBox::keyFile());
-    const QByteArray message = "old-password";
-    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
-    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char *>(message.constData()),
-                          size_t(message.size()), nonce,
-                          reinterpret_cast<const unsigned char *>(key.constData()));
-    replaceLine(file, "FTPpass", "FTPpass=sbx1:" + sealed.toBase64());
+    replaceLine(file, "FTPpass", "FTPpass=" + legacySealed("old-password").toLatin1());
 
     TProject loaded(QString(), true, QString(), QString(), QString());
     ASSERT_TRUE(loaded.LoadFromFile(file));

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/TextFile.h"
+#include "ProjectTestSupport.h"
+
 #include "tests/support/TestSupport.h"
 #include "workshop/project/SecretBox.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <sodium.h>
 
 #include <gtest/gtest.h>
 
@@ -58,17 +57,8 @@ TEST(SecretBox, ValuesAreBoundToTheirPlace)
 // Values of the older form, sealed with secretbox under the same key, still open.
 TEST(SecretBox, OlderSealedValuesStillOpen)
 {
-    ASSERT_TRUE(SecretBox::seal(u"x"_s, ftpPlace));   // makes sure the key exists
-    const QByteArray key = *TextFile::readBytes(SecretBox::keyFile());
-    const QByteArray message = "old secret";
-    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
-    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char *>(message.constData()),
-                          size_t(message.size()), nonce,
-                          reinterpret_cast<const unsigned char *>(key.constData()));
-    const QString stored = u"sbx1:"_s + QString::fromLatin1(sealed.toBase64());
+    const QString stored = ProjectTest::legacySealed("old secret");
+    ASSERT_TRUE(stored.startsWith(u"sbx1:"_s));
     EXPECT_EQ(*SecretBox::open(stored, ftpPlace), u"old secret"_s);
 }
 
