@@ -165,9 +165,9 @@ TEST(KlcDoctor, DetectsWithoutFixAndCuresWithIt)
 
     run = klc({u"doctor"_s, project, u"--links"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out.count(u"Find broken link: "_s), 5);
-    EXPECT_TRUE(run.out.contains(u"Find broken link: "_s + site + u"www/index.html -> img/gone.png (line 8, column 36)\n"_s))
-        << run.out.toStdString();
+    EXPECT_EQ(run.out.count(u": broken link: "_s), 5);
+    EXPECT_EQ(run.out.count(u": missing anchor: "_s), 1);
+    EXPECT_TRUE(run.out.contains(site + u"www/index.html:8:36: broken link: img/gone.png\n"_s)) << run.out.toStdString();
 
     run = klc({u"doctor"_s, project, u"--fix"_s, u"--missing"_s});
     EXPECT_EQ(run.exitCode, 1);
