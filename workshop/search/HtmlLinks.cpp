@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/HtmlLinks.h"
 
+#include "workshop/search/BytePlaces.h"
+
 #include <gumbo.h>
 
 #include <QByteArrayView>
@@ -12,34 +14,11 @@ namespace HtmlLinks {
 
 namespace {
 
-// Line and column of byte offsets in UTF-8 text whose lines end in CR LF, LF or CR.
-class BytePlaces
+Link link(const BytePlaces &places, QByteArrayView target, qsizetype offset)
 {
-public:
-    explicit BytePlaces(QByteArrayView text) : m_text(text)
-    {
-        m_starts.push_back(0);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-                m_starts.push_back(i + 1);
-        }
-    }
-
-    Link link(QByteArrayView target, qsizetype offset) const
-    {
-        offset = std::clamp<qsizetype>(offset, 0, m_text.size());
-        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
-        const qsizetype start = *(next - 1);
-        int column = 1;
-        for (qsizetype i = start; i < offset; ++i)
-            column += (uchar(m_text[i]) & 0xC0) != 0x80;   // continuation bytes add nothing
-        return Link{QString::fromUtf8(target).trimmed(), int(next - m_starts.begin()), column};
-    }
-
-private:
-    QByteArrayView m_text;
-    std::vector<qsizetype> m_starts;
-};
+    const auto [line, column] = places.place(offset);
+    return Link{QString::fromUtf8(target).trimmed(), line, column};
+}
 
 bool isNameChar(char c)
 {
@@ -77,7 +56,7 @@ void scanCss(QByteArrayView css, qsizetype base, const BytePlaces &places, QList
 {
     const auto take = [&](qsizetype start, qsizetype end) {
         if (end > start)
-            links.append(places.link(css.sliced(start, end - start), base + start));
+            links.append(link(places, css.sliced(start, end - start), base + start));
     };
     qsizetype i = 0;
     while (i < css.size()) {
@@ -130,7 +109,7 @@ void scanSrcset(QByteArrayView value, qsizetype base, const BytePlaces &places, 
         while (end > start && value[end - 1] == ',')   // "a.png," with no descriptor
             --end;
         if (end > start)
-            links.append(places.link(value.sliced(start, end - start), base + start));
+            links.append(link(places, value.sliced(start, end - start), base + start));
         while (i < value.size() && value[i] != ',')   // the descriptor
             ++i;
     }
@@ -157,7 +136,7 @@ void scanRefresh(QByteArrayView value, qsizetype base, const BytePlaces &places,
         end = range.second;
     }
     if (end > i)
-        links.append(places.link(value.sliced(i, end - i).trimmed(), base + i));
+        links.append(link(places, value.sliced(i, end - i).trimmed(), base + i));
 }
 
 class Reader
@@ -192,7 +171,7 @@ private:
         } else if (name == "href" || name == "src" || name == "background" || name == "poster"
                    || (name == "data" && e.tag == GUMBO_TAG_OBJECT)) {
             if (!value.trimmed().isEmpty())
-                m_page.links.append(m_places.link(value, base + skipSpace(value, 0)));
+                m_page.links.append(link(m_places, value, base + skipSpace(value, 0)));
         } else if (name == "srcset") {
             scanSrcset(value, base, m_places, m_page.links);
         } else if (name == "style") {

@@ -4,9 +4,11 @@
 #include "platform/Asker.h"
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/search/HtmlCheck.h"
 #include "workshop/search/LinkCheck.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/SearchTexts.h"
+#include "workshop/search/SiteCharsets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +129,10 @@ DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &a
         options.external = request.externalLinks;
         result.findings = LinkCheck::check(project, options);
     }
+    if (request.html)
+        result.findings += HtmlCheck::checkProject(project);
+    if (request.encodings)
+        result.findings += SiteCharsets::auditProject(project);
     SiteFindings::report(result.findings, messages);
     if (onFinding) {
         for (const SiteFinding &f : std::as_const(result.findings))

@@ -22,9 +22,14 @@ struct DoctorRequest
     bool dates = false;          // "Conform data modifycation"
     bool links = false;          // "Check links and pictures" (only listed, never cured)
     bool externalLinks = false;  // "Check external links" (only listed)
+    bool html = false;           // "Check HTML" (only listed)
+    bool encodings = false;      // "Check encodings" (only listed)
     Action action = AutoCure;
 
-    bool anyCheck() const { return blankFiles || missingFiles || dates || links || externalLinks; }
+    bool anyCheck() const
+    {
+        return blankFiles || missingFiles || dates || links || externalLinks || html || encodings;
+    }
 };
 
 struct DoctorResult
