@@ -13,13 +13,15 @@
 #include "workshop/console/escriptparser.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/prj25emu.h"
-#include "workshop/search/LinkCheck.h"
+#include "workshop/search/HtmlLinks.h"
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/wizards/ImageSize.h"
 #include "workshop/wizards/TemplateStore.h"
 
 #include <QDir>
 #include <QtEndian>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -150,14 +152,12 @@ bool readPasswords(const QByteArray &bytes)
 
 bool readLinks(const QByteArray &bytes)
 {
-    const QString text = TextFile::decodeSuiteBytes(bytes);
-    for (const bool css : {false, true}) {
-        for (const LinkCheck::Link &link : LinkCheck::extractLinks(text, css)) {
-            if (link.offset < 0 || link.offset > text.size())
-                return false;
-        }
-    }
-    return true;
+    const auto placed = [](const QList<HtmlLinks::Link> &links) {
+        return std::all_of(links.cbegin(), links.cend(), [](const HtmlLinks::Link &link) {
+            return link.line >= 1 && link.column >= 1;
+        });
+    };
+    return placed(HtmlLinks::readHtml(bytes).links) && placed(HtmlLinks::readCss(bytes));
 }
 
 bool readConsole(const QByteArray &bytes)

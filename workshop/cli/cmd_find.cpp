@@ -142,11 +142,8 @@ int runFind(const QStringList &args)
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
     TProject &project = *loaded->project;
-    // Replacing saves the project: a damaged one would lose what could not be read.
-    if (o.replacement && o.yes && loaded->damaged()) {
-        Klc::printErr(u"klc find: "_s + o.project + u": the project is damaged; nothing replaced"_s);
-        return 1;
-    }
+    if (o.replacement && o.yes && loaded->damaged())
+        return Klc::refuseDamaged(Name, o.project);
 
     ProjectScanScope scope = ProjectScanScope::wholeProject(project);
     if (!o.roots.isEmpty()) {

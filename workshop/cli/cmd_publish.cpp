@@ -173,11 +173,8 @@ int runPublish(const QStringList &args)
     Result<ToolProject> loaded = loadToolProject(o.project);
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
-    // Publishing saves the project: a damaged one would lose what could not be read.
-    if (loaded->damaged()) {
-        Klc::printErr(u"klc publish: "_s + o.project + u": the project is damaged; nothing sent"_s);
-        return 1;
-    }
+    if (loaded->damaged())
+        return Klc::refuseDamaged(Name, o.project);
     TProject &project = *loaded->project;
     const auto bad = [&o](const QString &why) { return Klc::usageError(Name, o.project + u": "_s + why); };
 
