@@ -8,7 +8,6 @@ AskAnswer negativeAnswer(AskButtons buttons)
     case AskButtons::Ok:
         return AskAnswer::Ok;
     case AskButtons::YesNo:
-    case AskButtons::YesNoDefaultNo:
         return AskAnswer::No;
     case AskButtons::OkCancel:
     case AskButtons::YesNoCancel:

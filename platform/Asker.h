@@ -8,8 +8,7 @@
 #include <optional>
 
 enum class AskIcon { Information, Warning, Error, Question };
-// YesNoDefaultNo: Yes and No with No as the default button, for risky steps.
-enum class AskButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel, YesNoDefaultNo };
+enum class AskButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel };
 enum class AskAnswer { Ok, Cancel, Yes, No };
 
 // Everything the logic asks or tells the user goes through this interface: message boxes,

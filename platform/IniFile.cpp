@@ -3,12 +3,9 @@
 
 #include "platform/TextFile.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -284,23 +281,6 @@ int IniFile::readInteger(const QString &section, const QString &key, int def) co
     if (!line)
         return def;
     return parseInteger(line->value().left(MaxValueLength)).value_or(def);
-}
-
-int IniFile::readCount(const QString &section, const QString &key, bool *damaged) const
-{
-    const int stored = readInteger(section, key, 0);
-    const int held = int(keys(section).size());
-    const int count = std::clamp(stored, 0, held);
-    if (damaged)
-        *damaged = count != stored;
-    return count;
-}
-
-QString IniFile::damagedCountText(const QString &file, const QString &section, const QString &key)
-{
-    return QCoreApplication::translate("IniFile", "%1 is damaged: the count %2 in [%3] is more "
-                                                  "than the file holds; what it holds is used.")
-        .arg(file, key, section);
 }
 
 bool IniFile::readBool(const QString &section, const QString &key, bool def) const

@@ -40,13 +40,6 @@ public:
     QString readString(const QString &section, const QString &key, const QString &def = {}) const;
     int readInteger(const QString &section, const QString &key, int def = 0) const;
     bool readBool(const QString &section, const QString &key, bool def = false) const;
-    // A count of entries kept in `section` itself (0 when missing): a negative count gives 0
-    // and one above the number of keys the section holds is cut to that number, so a
-    // damaged count never makes work the file cannot back. `damaged`: either happened.
-    int readCount(const QString &section, const QString &key, bool *damaged = nullptr) const;
-    // The warning for a damaged count of `file`.
-    static QString damagedCountText(const QString &file, const QString &section,
-                                    const QString &key);
 
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/SetupScript.h"
 
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "setup/SetupStores.h"
@@ -39,7 +40,7 @@ TSoftUnit readTool(const IniFile &ini, const QString &section)
     tool.ShortCut = ini.readString(section, u"ShortCut"_s);
     tool.Default = ini.readBool(section, u"Default"_s, true);
     tool.CheckStr = ini.readString(section, u"CheckStr"_s);
-    const int ddeCount = ini.readCount(section, u"DDEcount"_s);
+    const int ddeCount = IniCount::read(ini, section, u"DDEcount"_s);
     for (int i = 0; i <= ddeCount; ++i)
         tool.items << ini.readString(section, u"f"_s + QString::number(i));
     return tool;

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/DesktopEntry.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -147,7 +148,7 @@ void Installer::fetch(int index)
         const QString question = u"The archive of \""_s + tool.caption()
                                  + u"\" came over an unprotected connection from\n"_s
                                  + tool.ToolURL + u"\nand cannot be checked.\nInstall it anyway?"_s;
-        if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNoDefaultNo) != AskAnswer::Yes) {
+        if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes) {
             QFile::remove(archive);
             failTool(index, u"not installed: the download could not be checked"_s);
             return;
@@ -248,7 +249,7 @@ void Installer::recordCreatedKeys(const IniFile &log, const SetupStores &stores)
 {
     m_createdKeys = QStringList{u"HKLM\\"_s + UninstallKey + m_script.appname,
                                 u"HKLM\\"_s + ArpCacheKey + m_script.appname};
-    const int count = log.readCount(RegSection, u"keycount"_s);
+    const int count = IniCount::read(log, RegSection, u"keycount"_s);
     for (int i = 1; i <= count; ++i) {
         const QString reference = log.readString(RegSection, u"key"_s + QString::number(i));
         QString rootName, key;

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/DesktopEntry.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/RegistryHive.h"
@@ -57,14 +58,14 @@ bool mayTouch(const QString &referenceKey, const QString &key)
 void removeStoreEntries(const IniFile &log, const SetupStores &stores)
 {
     QSet<QString> created;
-    const int createdCount = log.readCount(CreatedSection, u"keycount"_s);
+    const int createdCount = IniCount::read(log, CreatedSection, u"keycount"_s);
     for (int i = 1; i <= createdCount; ++i) {
         QString rootName, key;
         if (splitRootReference(log.readString(CreatedSection, u"key"_s + QString::number(i)),
                                &rootName, &key))
             created.insert(referenceKey(rootName, key));
     }
-    const int count = log.readCount(RegSection, u"keycount"_s);
+    const int count = IniCount::read(log, RegSection, u"keycount"_s);
     for (int i = 1; i <= count; ++i) {
         QString rootName, key;
         if (!splitRootReference(log.readString(RegSection, u"key"_s + QString::number(i)),
@@ -146,7 +147,7 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     // Files and links first, then folders from the deepest up, so that a folder shared by
     // several tools is empty by the time its turn comes, whatever the order of the log.
     QStringList folders;
-    const int count = log.readCount(u"FILES"_s, u"filecount"_s);
+    const int count = IniCount::read(log, u"FILES"_s, u"filecount"_s);
     for (int i = 1; i <= count; ++i) {
         const QString entry = log.readString(u"FILES"_s, u"file"_s + QString::number(i));
         const QString path = entry.isEmpty() ? QString() : resolvedPath(entry);

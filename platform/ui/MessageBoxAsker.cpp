@@ -34,7 +34,6 @@ QMessageBox::StandardButtons boxButtons(AskButtons buttons)
     case AskButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case AskButtons::YesNo:
-    case AskButtons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case AskButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -81,7 +80,8 @@ AskAnswer MessageBoxAsker::ask(AskIcon icon, const QString &text, AskButtons but
     const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
     QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), m_parent);
     box.setEscapeButton(boxButton(negativeAnswer(buttons)));
-    if (buttons == AskButtons::YesNoDefaultNo)
+    // A warning asks before something risky: Enter must not agree to it.
+    if (icon == AskIcon::Warning && buttons == AskButtons::YesNo)
         box.setDefaultButton(QMessageBox::No);
     return answerOf(box.exec());
 }

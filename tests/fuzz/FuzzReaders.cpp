@@ -4,6 +4,7 @@
 #include "passwords/LegacyDataFile.h"
 #include "passwords/RecordPayload.h"
 #include "passwords/SealedFile.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/ScriptedAsker.h"
 #include "platform/TextFile.h"
@@ -89,7 +90,7 @@ bool readIni(const QByteArray &bytes)
     for (const QString &section : ini.sections()) {
         for (const QString &key : ini.keys(section))
             (void)ini.readInteger(section, key, 0);
-        if (ini.readCount(section, u"count"_s) > ini.keys(section).size())
+        if (IniCount::read(ini, section, u"count"_s) > ini.keys(section).size())
             return false;
     }
     return true;

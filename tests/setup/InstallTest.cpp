@@ -156,7 +156,9 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
     EXPECT_FALSE(QFileInfo::exists(setupDir + u"plain.zip"_s));
     ASSERT_EQ(asker.shown.size(), 1);
     EXPECT_TRUE(asker.shown.at(0).text.contains(server->url(u"plain.zip"_s)));
-    EXPECT_EQ(asker.shown.at(0).buttons, AskButtons::YesNoDefaultNo);
+    // A warning: its default button is No (MessageBoxAsker).
+    EXPECT_EQ(asker.shown.at(0).icon, AskIcon::Warning);
+    EXPECT_EQ(asker.shown.at(0).buttons, AskButtons::YesNo);
 
     const QStringList failures = installer.failures();
     ASSERT_EQ(failures.size(), 3) << failures.join(u'\n').toStdString();

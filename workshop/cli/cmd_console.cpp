@@ -50,8 +50,7 @@ private:
     {
         const bool hasCancel = buttons == AskButtons::YesNoCancel || buttons == AskButtons::YesCancel
                             || buttons == AskButtons::OkCancel;
-        const bool hasNo = buttons == AskButtons::YesNo || buttons == AskButtons::YesNoCancel
-                           || buttons == AskButtons::YesNoDefaultNo;
+        const bool hasNo = buttons == AskButtons::YesNo || buttons == AskButtons::YesNoCancel;
         switch (m_answer) {
         case AskAnswer::Yes:
         case AskAnswer::Ok:

@@ -15,7 +15,6 @@ AskAnswer ToolAsker::ask(AskIcon icon, const QString &text, AskButtons buttons,
         (void)ConsoleAsker::ask(icon, text, buttons, caption);
         return AskAnswer::Ok;
     case AskButtons::YesNo:
-    case AskButtons::YesNoDefaultNo:
     case AskButtons::YesNoCancel:
     case AskButtons::YesCancel:
         break;

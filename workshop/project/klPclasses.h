@@ -23,8 +23,6 @@ class TProjectObserver;
 
 // An FTP account with its SOCKS proxy settings. Passwords are plain text in memory; the
 // project file seals them (SecretBox.h) and writes them only when their save switch is on.
-// A saved password that could not be opened (key missing, another user's key) is kept as
-// it was stored and written back while no new password was entered.
 struct TFTPInfo
 {
     QString Server;
@@ -44,8 +42,6 @@ struct TFTPInfo
     QString ProxyPass;
     QString ProxyUser;
     bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
-    QString UnopenedPass{};     // the stored values that could not be opened
-    QString UnopenedProxyPass{};
 
     void Assign(const TFTPInfo &source) { *this = source; }
 };

@@ -102,17 +102,16 @@ struct SecretField
     const char16_t *key;
     QString TFTPInfo::*value;
     bool TFTPInfo::*saveSwitch;
-    QString TFTPInfo::*unopened;
     QString TFTPInfo::*server;
     int TFTPInfo::*port;
     QString TFTPInfo::*user;
 };
 
 const SecretField secretFields[] = {
-    {u"FTPpass", &TFTPInfo::Password, &TFTPInfo::SavePass, &TFTPInfo::UnopenedPass,
-     &TFTPInfo::Server, &TFTPInfo::Port, &TFTPInfo::User},
-    {u"ProxyPass", &TFTPInfo::ProxyPass, &TFTPInfo::SaveProxyPass, &TFTPInfo::UnopenedProxyPass,
-     &TFTPInfo::ProxyServer, &TFTPInfo::SocksPort, &TFTPInfo::ProxyUser},
+    {u"FTPpass", &TFTPInfo::Password, &TFTPInfo::SavePass, &TFTPInfo::Server, &TFTPInfo::Port,
+     &TFTPInfo::User},
+    {u"ProxyPass", &TFTPInfo::ProxyPass, &TFTPInfo::SaveProxyPass, &TFTPInfo::ProxyServer,
+     &TFTPInfo::SocksPort, &TFTPInfo::ProxyUser},
 };
 
 SecretBox::Place placeOf(const TFTPInfo &ftp, const SecretField &field)
@@ -120,22 +119,28 @@ SecretBox::Place placeOf(const TFTPInfo &ftp, const SecretField &field)
     return {ftp.*field.server, ftp.*field.port, ftp.*field.user, QString::fromUtf16(field.key)};
 }
 
+// `ini` still holds what the file held. A saved password this user cannot open (its key
+// file is missing, or it is another user's) was read as empty: while no new one is entered
+// it is kept as it was, never replaced by an empty one.
 void writeSecrets(IniFile &ini, const QString &section, const TFTPInfo &ftp,
                   QStringList &problems)
 {
     for (const SecretField &field : secretFields) {
-        if (!(ftp.*field.saveSwitch))
-            continue;
+        const QString key = QString::fromUtf16(field.key);
+        const QString before = ini.readString(section, key);
         const QString &plain = ftp.*field.value;
-        QString stored = plain.isEmpty() ? ftp.*field.unopened : QString();
-        if (!plain.isEmpty()) {
+        QString stored;
+        if (ftp.*field.saveSwitch && !plain.isEmpty()) {
             Result<QString> sealed = SecretBox::seal(plain, placeOf(ftp, field));
             if (sealed)
                 stored = sealed.value();
             else
                 problems << sealed.error();
+        } else if (ftp.*field.saveSwitch && SecretBox::isSealed(before)
+                   && !SecretBox::open(before, placeOf(ftp, field))) {
+            stored = before;
         }
-        ini.writeString(section, QString::fromUtf16(field.key), stored);
+        ini.writeString(section, key, stored);
     }
 }
 
@@ -149,7 +154,6 @@ void readSecrets(const IniFile &ini, const QString &section, TFTPInfo &ftp,
         if (!opened)
             problems << u"[%1] %2: %3"_s.arg(section, key, opened.error());
         ftp.*field.value = opened ? opened.value() : QString();
-        ftp.*field.unopened = opened ? QString() : stored;
     }
 }
 
@@ -164,7 +168,7 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
             if (field.kind == Field<T>::FileName) {
                 value = lastPart(value);
             } else if (field.kind == Field<T>::Secret) {
-                value.clear();   // written in its place by writeSecrets
+                value = ini.readString(section, key);   // kept in its place for writeSecrets
             }
             ini.writeString(section, key, value);
         } else if (auto number = std::get_if<int T::*>(&field.member)) {

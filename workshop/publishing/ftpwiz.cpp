@@ -2,6 +2,7 @@
 #include "workshop/publishing/ftpwiz.h"
 
 #include "platform/Asker.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/publishing/FtpWorker.h"
 
@@ -29,6 +30,23 @@ QList<int> selectedUnits(const TProjectRoot &root)
         if (root.unit(i)->Selected)
             units << i;
     return units;
+}
+
+// The units whose files lie in the project; those that are links leading out of it are
+// never sent, and are named through the asker.
+QList<int> unitsInside(const TProjectRoot &root, const QList<int> &units, Asker &asker)
+{
+    QList<int> inside;
+    QStringList outside;
+    for (const int index : units) {
+        if (UnitPlace::leadsOutsideProject(*root.unit(index)))
+            outside << root.unit(index)->Path;
+        else
+            inside << index;
+    }
+    if (!outside.isEmpty())
+        asker.warn(UnitPlace::outsideText(outside));
+    return inside;
 }
 
 // Runs one root and writes down what went through; the result tells whether all did.
@@ -129,7 +147,7 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
         if (!root.Uploaded || !roots.contains(r))
             continue;
         // A root is skipped only when nothing of it is selected: empty files go too.
-        const QList<int> units = selectedUnits(root);
+        const QList<int> units = unitsInside(root, selectedUnits(root), context.asker);
         if (units.isEmpty())
             continue;
         const FtpRootResult result = sendRoot(project, r, units, context);
@@ -154,6 +172,8 @@ Status sendFile(TProject &project, int rootIndex, int unitIndex, const SendConte
 {
     if (rootIndex < 0 || rootIndex >= project.NumRoots() || !project.GetUnit(rootIndex, unitIndex))
         return {};
+    if (unitsInside(*project.GetRoot(rootIndex), {unitIndex}, context.asker).isEmpty())
+        return {};   // told already
     const FtpRootResult result = sendRoot(project, rootIndex, {unitIndex}, context);
     return result.ok ? Status() : Status::failure(result.error);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/TextFile.h"
 #include "workshop/project/DayCount.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/LineIndex.h"
 #include "workshop/search/OrderedWork.h"
@@ -181,6 +182,13 @@ Status writeChangedFiles(QList<ChangedFile> &changed, qsizetype *written)
 {
     if (written)
         *written = 0;
+    QStringList outside;
+    changed.removeIf([&outside](const ChangedFile &change) {
+        const bool leads = UnitPlace::leadsOutsideProject(*change.unit);
+        if (leads)
+            outside << change.unit->Path;
+        return leads;
+    });
     for (ChangedFile &change : changed) {
         if (Status status = change.file.write(change.unit->Path, change.newText); !status)
             return status;
@@ -188,5 +196,7 @@ Status writeChangedFiles(QList<ChangedFile> &changed, qsizetype *written)
         if (written)
             ++*written;
     }
+    if (!outside.isEmpty())
+        return Status::failure(UnitPlace::outsideText(outside));
     return {};
 }

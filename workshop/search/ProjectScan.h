@@ -65,4 +65,6 @@ Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScan
 
 // Writes the changed files one after the other; each gets `Modified` = now. The first
 // failure ends the writing (files written stay written); `written` gets how many were.
+// Files that are links leading outside the project are first taken off `changed`, left
+// alone, and named in the failure.
 Status writeChangedFiles(QList<ChangedFile> &changed, qsizetype *written = nullptr);

@@ -2,6 +2,7 @@
 #include "workshop/wizards/newfile.h"
 
 #include "platform/Asker.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
@@ -92,7 +93,7 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     if (!assoc.refused.isEmpty())
         asker.warn(u"Файлы вне папки шаблона не копируются:\n"_s + assoc.refused.join(u'\n'));
     if (assoc.damaged)
-        asker.warn(IniFile::damagedCountText(a.entry.iniPath, u"RES"_s, u"rescount"_s));
+        asker.warn(IniCount::damagedText(a.entry.iniPath, u"RES"_s, u"rescount"_s));
     if (!project) {
         for (const QString &file : assoc.kept) {
             const QString copy = folder + QFileInfo(file).fileName();

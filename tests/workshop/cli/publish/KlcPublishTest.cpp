@@ -116,6 +116,27 @@ TEST(KlcPublish, SendsEverythingAndAdvancesLastFtp)
     EXPECT_EQ(again.out, u"0 files, 0 bytes\n"_s);
 }
 
+// A file of the project replaced by a link to a private file elsewhere is never sent; it
+// is named, and the rest goes.
+TEST(KlcPublish, LinksOutOfTheProjectAreNotSent)
+{
+    SavedSite saved;
+    ASSERT_TRUE(saved.server.running());
+    const QString secret = TestSupport::freshDir(u"publish-secret"_s) + u"id_rsa"_s;
+    TestSupport::writeAll(secret, "PRIVATE KEY");
+    const QString picture = saved.site.root(0).unit(1)->Path;
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QFile::link(secret, picture));
+
+    const KlcRun run = klc({u"publish"_s, saved.file, u"--password-from-env"_s, u"SITE_PASS"_s},
+                           u"SITE_PASS"_s, saved.server.options().password);
+    EXPECT_TRUE(run.err.contains(picture)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"outside the project"_s)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(saved.server.home() + u"img/pic.gif"_s));
+    EXPECT_EQ(readAll(saved.server.home() + u"index.html"_s), "<p>home</p>");
+    EXPECT_EQ(saved.reload()->GetRoot(0)->unit(1)->Sent, 0);
+}
+
 TEST(KlcPublish, AFailedRootExitsOneAndKeepsWhatWentThrough)
 {
     SavedSite saved(u"no-such-folder"_s);
