@@ -119,15 +119,15 @@ SecretBox::Place placeOf(const TFTPInfo &ftp, const SecretField &field)
     return {ftp.*field.server, ftp.*field.port, ftp.*field.user, QString::fromUtf16(field.key)};
 }
 
-// `ini` still holds what the file held. A saved password this user cannot open (its key
-// file is missing, or it is another user's) was read as empty: while no new one is entered
-// it is kept as it was, never replaced by an empty one.
+// A saved password this user cannot open (its key file is missing, or it is another
+// user's) was read as empty: while no new one is entered it is kept as `previous` held it,
+// never replaced by an empty one.
 void writeSecrets(IniFile &ini, const QString &section, const TFTPInfo &ftp,
-                  QStringList &problems)
+                  const IniFile &previous, QStringList &problems)
 {
     for (const SecretField &field : secretFields) {
         const QString key = QString::fromUtf16(field.key);
-        const QString before = ini.readString(section, key);
+        const QString before = previous.readString(section, key);
         const QString &plain = ftp.*field.value;
         QString stored;
         if (ftp.*field.saveSwitch && !plain.isEmpty()) {
@@ -168,7 +168,7 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
             if (field.kind == Field<T>::FileName) {
                 value = lastPart(value);
             } else if (field.kind == Field<T>::Secret) {
-                value = ini.readString(section, key);   // kept in its place for writeSecrets
+                value.clear();   // written in its place by writeSecrets
             }
             ini.writeString(section, key, value);
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
@@ -210,10 +210,11 @@ void readFields(const IniFile &ini, const QString &section, T &object,
 
 } // namespace
 
-void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, QStringList &problems)
+void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, const IniFile &previous,
+              QStringList &problems)
 {
     writeFields(ini, section, ftp, ftpFields);
-    writeSecrets(ini, section, ftp, problems);
+    writeSecrets(ini, section, ftp, previous, problems);
 }
 
 void readFtp(const IniFile &ini, const QString &section, TFTPInfo &ftp, QStringList &problems)

@@ -504,7 +504,7 @@ TEST(ProjectFile, MissingKeyKeepsTheSealedPassword)
     EXPECT_TRUE(loaded.loadWarnings().first().contains(keyFile))
         << loaded.loadWarnings().first().toStdString();
     loaded.Modified = true;
-    ASSERT_TRUE(loaded.SaveToFile(file));
+    ASSERT_TRUE(loaded.SaveToFile());
     EXPECT_EQ(storedLine(file, "FTPpass"), sealed);
 
     ASSERT_TRUE(QFile::remove(keyFile) || !QFileInfo::exists(keyFile));
