@@ -58,6 +58,8 @@ if(WEBORIA_PCH)
         add_executable(weboria_pch_test_gui ${pch_source})
         target_link_libraries(weboria_pch_test_gui PRIVATE weboria_testmain_gui weboria_common)
         target_precompile_headers(weboria_pch_test_gui PRIVATE ${WEBORIA_PCH_WIDGETS} <gtest/gtest.h>)
+        set_target_properties(weboria_pch_test weboria_pch_test_gui PROPERTIES
+                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
     endif()
 endif()
 
