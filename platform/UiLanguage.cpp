@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,6 +17,23 @@ const QString ChoiceKey = u"Software\\Tarvo\\KLW3"_s;
 const QString ChoiceValue = u"Language"_s;
 
 UiLanguage g_current = UiLanguage::English;
+// The translators of the current language, removed when another language is installed.
+QList<QTranslator *> g_installed;
+
+void removeInstalledTranslators()
+{
+    for (QTranslator *translator : std::as_const(g_installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    g_installed.clear();
+}
+
+bool install(QTranslator *translator)
+{
+    g_installed.append(translator);
+    return QCoreApplication::installTranslator(translator);
+}
 
 struct ChoiceName
 {
@@ -68,20 +87,17 @@ Status WriteUiLanguageChoice(UiLanguageChoice choice)
 
 UiLanguage InstallUiLanguage(QCoreApplication &app)
 {
+    removeInstalledTranslators();
     g_current = UiLanguage::English;
     if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian)
         return g_current;
-    auto *suite = new QTranslator(&app);
-    if (!suite->load(ProgramDirFile(u"translations/weboria_ru.qm"_s))) {
-        delete suite;
+    auto suite = std::make_unique<QTranslator>(&app);
+    if (!suite->load(ProgramDirFile(u"translations/weboria_ru.qm"_s)))
         return g_current;
-    }
-    QCoreApplication::installTranslator(suite);
-    auto *qt = new QTranslator(&app);
+    install(suite.release());
+    auto qt = std::make_unique<QTranslator>(&app);
     if (qt->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+        install(qt.release());
     g_current = UiLanguage::Russian;
     return g_current;
 }

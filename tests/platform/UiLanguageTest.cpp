@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/UiLanguage.h"
 
-#include "platform/ProgramDir.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -54,22 +51,15 @@ TEST(UiLanguageChoiceTest, StoredChoiceRoundTripsAndUnknownValuesReadAsSystem)
 // The test locale is C.UTF-8: English unless the stored choice says Russian.
 TEST(UiLanguageChoiceTest, RussianChoiceInstallsTheSuitesTranslation)
 {
-    const QString dir = ProgramDir() + u"translations/"_s;
-    QDir().mkpath(dir);
-    QFile::remove(dir + u"weboria_ru.qm"_s);
-    ASSERT_TRUE(QFile::copy(TestSupport::binDir() + u"translations/weboria_ru.qm"_s,
-                            dir + u"weboria_ru.qm"_s));
     const char *source = "Cannot write the settings file %1";
-
-    ASSERT_TRUE(WriteUiLanguageChoice(UiLanguageChoice::English).ok());
-    EXPECT_EQ(InstallUiLanguage(*QCoreApplication::instance()), UiLanguage::English);
-    EXPECT_EQ(QCoreApplication::translate("UiLanguage", source), QString::fromLatin1(source));
-
-    ASSERT_TRUE(WriteUiLanguageChoice(UiLanguageChoice::Russian).ok());
-    EXPECT_EQ(InstallUiLanguage(*QCoreApplication::instance()), UiLanguage::Russian);
+    TestSupport::useLanguage(UiLanguage::Russian);
     EXPECT_EQ(CurrentUiLanguage(), UiLanguage::Russian);
     EXPECT_EQ(QCoreApplication::translate("UiLanguage", source),
               u"Не удаётся записать файл настроек %1"_s);
+
+    // Going back to English removes the Russian translators: nothing stays mixed.
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(QCoreApplication::translate("UiLanguage", source), QString::fromLatin1(source));
 }
 
 } // namespace
