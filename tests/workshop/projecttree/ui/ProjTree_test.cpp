@@ -407,6 +407,7 @@ TEST_F(ProjTreeTest, SynchroniseListsThenAddsAndDropsOnConfirmation)
             for (int j = 0; j < group->childCount(); ++j)
                 listed << group->child(j)->text(0);
         }
+        form->grab().save(TestSupport::scratchDir() + u"syncform.png"_s);
         EXPECT_TRUE(form->AddChk->isChecked());
         EXPECT_FALSE(form->DropChk->isChecked());
         form->DropChk->setChecked(true);
