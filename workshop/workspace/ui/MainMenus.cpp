@@ -183,6 +183,8 @@ void TMainForm::createMenus()
     addItem(project, u"Mainproperties1"_s, u"Main properties..."_s, {}, false);
     addItem(project, u"Statistics1"_s, u"Statistics..."_s, {}, false);
     addItem(project, u"ProjectDoctor1"_s, u"Project &Doctor..."_s, {}, false);
+    addItem(project, u"CheckPageHtml1"_s, tr("Check &HTML of the page"), {}, false);
+    addItem(project, u"ConvertSiteUtf81"_s, tr("Convert site to UTF-8..."), {}, false);
     addItem(project, u"Synchronise1"_s, tr("S&ynchronise with disk..."), {}, false);
     project->menuAction()->setVisible(false);
 
