@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "workshop/cli/KlcCommand.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ int refuseDamaged(const QString &command, const QString &project)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    InstallUiLanguage(app);
     QCoreApplication::setApplicationName(u"klc"_s);
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         return 0;
