@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSplitter>
 
 using namespace Qt::StringLiterals;
 
@@ -180,6 +181,11 @@ SearchResultsModel &TMainForm::searchResults()
 void TMainForm::showSearchResults()
 {
     ConPages->setCurrentWidget(m_features->resultsPanel);
+    // A list needs more room than the console's few lines.
+    constexpr int ListHeight = 240;
+    auto *splitter = qobject_cast<QSplitter *>(centralWidget());
+    if (splitter && ConPages->height() < ListHeight && splitter->height() > 2 * ListHeight)
+        splitter->setSizes({splitter->height() - ListHeight, ListHeight});
 }
 
 // Opens the finding's file with the finding selected, in the middle of the view.
