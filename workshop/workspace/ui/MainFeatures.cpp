@@ -310,8 +310,8 @@ void TMainForm::deleteFeatureWindows()
 // takes it again each time it is shown.
 void TMainForm::applyLanguageToFeatures()
 {
-    ApplyLanguageFile(m_features->findForm, DefaultLanguageFile());
-    ApplyLanguageFile(m_features->srcView, DefaultLanguageFile());
+    ApplyRunLanguageFile(m_features->findForm);
+    ApplyRunLanguageFile(m_features->srcView);
 }
 
 // The program ends with the main window: the browsing window and the source viewer close
