@@ -2,11 +2,21 @@
 // What the wizard's "&Refresh" lists and selects.
 #include "tests/workshop/publishing/PublishFixture.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+void setFileTime(const QString &path, TDateTime when)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(DayCount::toDateTime(when), QFileDevice::FileModificationTime));
+}
 
 TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
 {
@@ -17,6 +27,7 @@ TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
     sentAfter.Sent = sentAfter.Modified + 0.001;
     TUnit &old = site.addFile(0, u"old.html"_s, "x");
     old.Modified = now - 10;
+    setFileTime(old.Path, now - 10);
     TUnit &hidden = site.addFile(0, u"hidden.html"_s, "x");
     hidden.Uploadable = false;
     hidden.Selected = true;

@@ -59,8 +59,11 @@ TDateTime dateTime(const QDateEdit *date, const QTimeEdit *time)
 } // namespace
 
 TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
-    : QDialog(parent), m_project(project), m_services(std::move(services))
+    : QDialog(parent), m_project(project), m_services(std::move(services)),
+      m_state(PublishState::pathFor(project.FileName))
 {
+    if (const Status read = m_state.load(); !read)
+        m_services.asker.error(read.error());
     setObjectName(u"FTPWizForm"_s);
     setWindowTitle(u"FTP upload wizard"_s);
 
@@ -201,6 +204,7 @@ void TFTPWizForm::RefreshBtnClick()
     criteria.to = dateTime(ToDate, ToTime) + 0.999 / SecondsPerDay;
     criteria.ignoreSent = IgnorChk->isChecked();
     criteria.roots = checkedRoots();
+    criteria.state = &m_state;
     const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(m_project, criteria);
 
     const QSignalBlocker blocker(ListV);
@@ -256,10 +260,13 @@ void TFTPWizForm::OkBtnClick()
     FtpConnectOptions options;
     options.bufferSize = m_services.sysUser.BufSz;
     options.caFile = m_services.caFile;
+    options.connections = m_services.sysUser.FtpConnections;
     const FtpWiz::SendContext context{work, m_services.asker, options,
-                                      [this](TProjectRoot &root) { return askAccountPasswords(root, this); }};
+                                      [this](TProjectRoot &root) { return askAccountPasswords(root, this); },
+                                      &m_state};
     const FtpWiz::SendOutcome outcome = FtpWiz::sendSelected(m_project, checkedRoots(), context);
     OkBtn->setEnabled(true);
+    Publishing::saveAfterUpload(m_project, outcome.stateError, m_services.asker);
     if (outcome.stopped)
         return;
     if (m_services.asker.ask(AskIcon::Question, QString::fromUtf16(FtpWiz::WorkDoneText),

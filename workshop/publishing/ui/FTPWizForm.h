@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
 
 #include <QDialog>
@@ -61,5 +62,6 @@ private:
 
     TProject &m_project;
     Services m_services;
+    PublishState m_state;
     QList<int> m_roots;   // the root of each RootV line
 };
