@@ -4,9 +4,11 @@
 #include "platform/Asker.h"
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/search/HtmlCheck.h"
 #include "workshop/search/LinkCheck.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/SearchTexts.h"
+#include "workshop/search/SiteCharsets.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,14 +123,20 @@ DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &a
     result.found = Doctor(project, request, asker, messages, tree, onFinding).run();
     if (result.found > 0 && request.action != DoctorRequest::DetectOnly)
         project.Modified = true;
-    if (request.links) {
-        for (const LinkCheck::BrokenLink &link : LinkCheck::findBrokenLinks(project)) {
-            const QString entry = QString::fromUtf16(BrokenLinkEntry) + link.page + u" -> "_s + link.target;
-            messages.addMessage(entry, link.column, link.rootIndex, link.unitIndex, link.line);
-            if (onFinding)
-                onFinding(entry + u" (line %1, column %2)"_s.arg(link.line).arg(link.column));
-            ++result.brokenLinks;
-        }
+    if (request.links || request.externalLinks) {
+        LinkCheck::Options options;
+        options.internal = request.links;
+        options.external = request.externalLinks;
+        result.findings = LinkCheck::check(project, options);
+    }
+    if (request.html)
+        result.findings += HtmlCheck::checkProject(project);
+    if (request.encodings)
+        result.findings += SiteCharsets::auditProject(project);
+    SiteFindings::report(result.findings, messages);
+    if (onFinding) {
+        for (const SiteFinding &f : std::as_const(result.findings))
+            onFinding(SiteFindings::lineText(f));
     }
     return result;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/search/SiteFinding.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,16 +21,22 @@ struct DoctorRequest
     bool missingFiles = false;   // "Delete non-existing files from project"
     bool dates = false;          // "Conform data modifycation"
     bool links = false;          // "Check links and pictures" (only listed, never cured)
+    bool externalLinks = false;  // "Check external links" (only listed)
+    bool html = false;           // "Check HTML" (only listed)
+    bool encodings = false;      // "Check encodings" (only listed)
     Action action = AutoCure;
 
-    bool anyCheck() const { return blankFiles || missingFiles || dates || links; }
+    bool anyCheck() const
+    {
+        return blankFiles || missingFiles || dates || links || externalLinks || html || encodings;
+    }
 };
 
 struct DoctorResult
 {
-    int found = 0;          // findings of the three file checks
-    int brokenLinks = 0;
-    int total() const { return found + brokenLinks; }
+    int found = 0;                  // findings of the three file checks
+    QList<SiteFinding> findings;    // of the site checks, listed only
+    int total() const { return found + int(findings.size()); }
 };
 
 // Examines every file of every root once, in project order, skipping files open in a page
@@ -42,7 +50,8 @@ struct DoctorResult
 // name to the messages list. A file removed by one check is not examined by the next.
 // Removing needs the file's tree node when `tree` is given ("Указанный файл не найден в
 // проекте!" otherwise, nothing removed). The project is marked modified when anything was
-// found and the action is not DetectOnly. Broken links are listed after the file checks.
+// found and the action is not DetectOnly. The findings of the link checks are listed after
+// the file checks, one messages-list entry each (SiteFindings::lineText).
 // `onFinding`, when given, hears the entry text of every finding in every mode.
 DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
                        MessageSink &messages, DoctorTree *tree,

@@ -47,10 +47,10 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.show();
     asker.queueAnswer(AskAnswer::Yes);   // go on: the dialog stays
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"6 ошибок найдено\nПродолжить?"_s);
+    EXPECT_EQ(asker.texts().last(), u"7 ошибок найдено\nПродолжить?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
     EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(messages.messages.size(), 6);
+    EXPECT_EQ(messages.messages.size(), 7);
     EXPECT_EQ(messages.messagesShown, 1);
     EXPECT_FALSE(site.project().Modified);
 
