@@ -9,6 +9,7 @@
 #include "workshop/project/klPfile.h"
 #include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
+#include "workshop/publishing/PublishSettings.h"
 #include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
 #include "workshop/settings/SysUser.h"
@@ -113,8 +114,8 @@ QString parse(const QStringList &args, Options &o)
             } else if (arg == u"--connections") {
                 bool number = false;
                 o.connections = v->toInt(&number);
-                if (!number || o.connections < 1 || o.connections > TSysUser::MaxFtpConnections)
-                    return u"--connections takes a number from 1 to %1"_s.arg(TSysUser::MaxFtpConnections);
+                if (!number || o.connections < 1 || o.connections > PublishSettings::MaxConnections)
+                    return u"--connections takes a number from 1 to %1"_s.arg(PublishSettings::MaxConnections);
             } else {
                 const std::optional<TDateTime> when = DayCount::parse(*v);
                 if (!when)
@@ -318,7 +319,7 @@ int runPublish(const QStringList &args)
     sysUser.ReadSettings();
     FtpConnectOptions options;
     options.bufferSize = sysUser.BufSz;
-    options.connections = o.connections > 0 ? o.connections : sysUser.FtpConnections;
+    options.connections = o.connections > 0 ? o.connections : PublishSettings::connections();
 
     bool failed = false;
     QList<int> reachable;

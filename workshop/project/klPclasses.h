@@ -42,8 +42,6 @@ struct TFTPInfo
     QString ProxyPass;
     QString ProxyUser;
     bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
-    bool UseSftp = false;   // SFTP instead of FTP; the host key is checked
-    QString KeyFile;        // SFTP: private key file to log in with, else the password
 
     void Assign(const TFTPInfo &source) { *this = source; }
 };

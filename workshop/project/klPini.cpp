@@ -32,8 +32,8 @@ struct Field
 {
     const char16_t *key;
     std::variant<QString T::*, int T::*, bool T::*> member;
-    // WhenSet: a switch or text added later, written only when on or not empty, so older
-    // readers see the layout they know and an absent key reads as off.
+    // WhenSet: a switch added later, written only when on, so older readers see the
+    // layout they know and an absent key reads as off.
     enum Kind { Plain, FileName, Secret, WhenSet } kind = Plain;
     bool T::*saveSwitch = nullptr;
 };
@@ -56,8 +56,6 @@ const Field<TFTPInfo> ftpFields[] = {
     {u"ProxyPass", &TFTPInfo::ProxyPass, Field<TFTPInfo>::Secret, &TFTPInfo::SaveProxyPass},
     {u"ProxyUser", &TFTPInfo::ProxyUser},
     {u"FTPtls", &TFTPInfo::UseTls, Field<TFTPInfo>::WhenSet},
-    {u"FTPsftp", &TFTPInfo::UseSftp, Field<TFTPInfo>::WhenSet},
-    {u"FTPkeyfile", &TFTPInfo::KeyFile, Field<TFTPInfo>::WhenSet},
 };
 
 using D = TDecoration;
@@ -115,8 +113,7 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
                     problems << sealed.error();
                 value = sealed ? sealed.value() : QString();
             }
-            if (!value.isEmpty() || field.kind != Field<T>::WhenSet)
-                ini.writeString(section, key, value);
+            ini.writeString(section, key, value);
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
             ini.writeInteger(section, key, object.*(*number));
         } else {

@@ -5,6 +5,7 @@
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/SftpPaths.h"
+#include "workshop/sitedisk/SiteExclusion.h"
 #include "workshop/publishing/ftpwiz.h"
 #include "workshop/publishing/ftpwork.h"
 
@@ -42,7 +43,7 @@ Result<FtpMirror::RemoteTree> folders(const TFTPInfo &account, const FtpConnectO
 Status ensureHostKey(const TFTPInfo &account, const FtpConnectOptions &options,
                      const std::function<bool(const QString &)> &accept)
 {
-    if (!account.UseSftp)
+    if (!SftpPaths::isSftp(account.Server))
         return {};
     HostKeyCheck seen;
     const auto nothing = [](FtpSession &) { return Status(); };
@@ -90,6 +91,8 @@ Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, co
             conflicts << c;
         }
     }
+    for (qsizetype i = 0; i < conflicts.size(); ++i)
+        conflicts[i].following = int(conflicts.size() - 1 - i);
     return conflicts;
 }
 
@@ -122,12 +125,20 @@ Result<MirrorPlan> planDeletions(const TProject &project, int rootIndex, const F
     for (const auto &unit : root.Units())
         keep.insert(FtpUploadItem{{}, unit->Name, unit->Dir, unit->SubDir, {}, 0, -1}.remotePath());
     MirrorPlan plan;
+    // What the project leaves out of its site is not its to delete either.
+    const auto excluded = [&project](const QString &path) {
+        return SiteExclusion::isExcluded(path, project.ExcludePatterns);
+    };
     const Status read = runOnConnection(root.FTP, withTls(root.FTP, options), [&](FtpSession &session) {
         Result<FtpMirror::RemoteTree> tree = FtpMirror::fetchTree(session);
         if (!tree)
             return tree.status();
-        plan.deletions = FtpMirror::extras(*tree, keep);
-        plan.problems = tree->problems;
+        FtpMirror::RemoteTree &seen = tree.value();
+        for (auto it = seen.files.begin(); it != seen.files.end();)
+            it = excluded(it.key()) ? seen.files.erase(it) : std::next(it);
+        seen.folders.removeIf(excluded);
+        plan.deletions = FtpMirror::extras(seen, keep);
+        plan.problems = seen.problems;
         return Status();
     });
     if (!read)

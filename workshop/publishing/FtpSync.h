@@ -33,6 +33,7 @@ struct Conflict
     QString path;              // below the start folder
     FtpMirror::RemoteFile server;
     SentRecord recorded;
+    int following = 0;         // conflicts of the same root after this one
 };
 
 // The selected files of the root, among `units`, whose server copy has another size or

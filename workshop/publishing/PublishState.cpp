@@ -2,6 +2,7 @@
 #include "workshop/publishing/PublishState.h"
 
 #include "platform/TextFile.h"
+#include "workshop/publishing/SftpPaths.h"
 #include "workshop/project/klPclasses.h"
 
 #include <QCryptographicHash>
@@ -76,11 +77,11 @@ QString PublishState::pathFor(const QString &projectFile)
 
 QString PublishState::accountKey(const TFTPInfo &account)
 {
-    const QString scheme = account.UseSftp ? u"sftp"_s : u"ftp"_s;
+    const QString scheme = SftpPaths::isSftp(account.Server) ? u"sftp"_s : u"ftp"_s;
     QString dir = account.Dir;
     while (dir.endsWith(u'/'))
         dir.chop(1);
-    return u"%1://%2@%3:%4/%5"_s.arg(scheme, account.User, account.Server.trimmed().toLower())
+    return u"%1://%2@%3:%4/%5"_s.arg(scheme, account.User, SftpPaths::hostName(account.Server).toLower())
         .arg(account.Port).arg(dir);
 }
 

@@ -47,6 +47,27 @@ QString fingerprint(const QByteArray &rawKey)
     return u"SHA256:"_s + QString::fromLatin1(digest);
 }
 
+bool isSftp(const QString &server)
+{
+    return server.trimmed().startsWith(u"sftp://"_s, Qt::CaseInsensitive);
+}
+
+QString hostName(const QString &server)
+{
+    const QString host = server.trimmed();
+    return isSftp(host) ? host.mid(7).trimmed() : host;
+}
+
+QString defaultKeyFile()
+{
+    for (const QString &name : {u"id_ed25519"_s, u"id_ecdsa"_s, u"id_rsa"_s}) {
+        const QString path = QDir::homePath() + u"/.ssh/"_s + name;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
 QString knownHostsFile()
 {
     return QDir::homePath() + u"/.ssh/known_hosts"_s;

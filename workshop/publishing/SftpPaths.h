@@ -19,6 +19,15 @@ QByteArray encoded(const QString &path);
 QString quoted(const QString &path);
 // OpenSSH's form of a key's fingerprint: "SHA256:" and the unpadded base64 digest.
 QString fingerprint(const QByteArray &rawKey);
+// An account is reached by SFTP when its server reads "sftp://host" (older versions, which
+// know FTP only, take that for a host they cannot reach and change nothing).
+bool isSftp(const QString &server);
+// The host of an account's server, without "sftp://" and blanks.
+QString hostName(const QString &server);
+// The user's own key to log in with: the first of ~/.ssh/id_ed25519, id_ecdsa, id_rsa
+// that exists, or empty.
+QString defaultKeyFile();
+
 // The user's known hosts file, ~/.ssh/known_hosts.
 QString knownHostsFile();
 // The known hosts line of a host key given in the SSH wire form (its type name comes first

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/sitedisk/SiteExclusion.h"
 #include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/PublishState.h"
@@ -28,9 +29,14 @@ TDateTime lastChange(const TUnit &unit)
     return info.exists() ? std::max(unit.Modified, DayCount::fromDateTime(info.lastModified())) : unit.Modified;
 }
 
-bool listed(const TUnit &unit, TDateTime changed, const QString &account, const Criteria &criteria)
+// The one place that decides whether a file of the project may be sent at all, and whether
+// it is to be sent now.
+bool listed(const TProject &project, const TUnit &unit, TDateTime changed, const QString &account,
+            const Criteria &criteria)
 {
     if (!unit.Uploadable || unit.NameRefused)
+        return false;
+    if (SiteExclusion::isExcluded(remotePath(unit), project.ExcludePatterns))
         return false;
     if (changed < criteria.from || changed > criteria.to)
         return false;
@@ -151,7 +157,7 @@ QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria)
             TUnit &unit = *root.unit(u);
             unit.Selected = false;
             const TDateTime changed = lastChange(unit);
-            if (!listed(unit, changed, account, criteria))
+            if (!listed(project, unit, changed, account, criteria))
                 continue;
             unit.Selected = true;
             files.append({r, u, pathText(root, unit), unit.Name, QFileInfo(unit.Path).size(),

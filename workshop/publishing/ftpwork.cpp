@@ -71,7 +71,7 @@ struct FtpSession::Private
     QByteArray baseUrl;
     // Kept alive for libcurl, which holds pointers only while a call runs.
     QByteArray user, password, proxyUrl, proxyUser, proxyPassword, caFile;
-    QByteArray knownHosts, keyFile, passphrase;
+    QByteArray knownHosts, keyFile;
     bool sftp = false;
     QString sftpRoot;      // the start folder as commands name it ("/~/www")
     HostKeyCheck hostKey;
@@ -123,7 +123,7 @@ int FtpSession::Private::checkHostKey(CURL *, const curl_khkey *, const curl_khk
     const QByteArray raw = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
                                           : QByteArray::fromBase64(QByteArray(found->key));
     d->hostKey.fingerprint = SftpPaths::fingerprint(raw);
-    d->hostKey.entry = SftpPaths::knownHostsEntry(d->account.Server.trimmed(), d->account.Port, raw);
+    d->hostKey.entry = SftpPaths::knownHostsEntry(SftpPaths::hostName(d->account.Server), d->account.Port, raw);
     switch (match) {
     case CURLKHMATCH_OK:
         d->hostKey.status = HostKeyCheck::Known;
@@ -152,15 +152,15 @@ void FtpSession::Private::setUpSftp()
     curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
     curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, &Private::checkHostKey);
     curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, this);
-    if (account.KeyFile.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-    } else {
-        keyFile = QFile::encodeName(account.KeyFile);
-        passphrase = account.Password.toUtf8();   // with a key file, the password is its passphrase
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PUBLICKEY));
+    // The user's own key first (the password doubles as its passphrase), then the password.
+    long methods = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    if (const QString key = SftpPaths::defaultKeyFile(); !key.isEmpty()) {
+        keyFile = QFile::encodeName(key);
         curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, keyFile.constData());
-        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, passphrase.constData());
+        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, password.constData());
+        methods |= CURLSSH_AUTH_PUBLICKEY;
     }
+    curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, methods);
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
 }
 
@@ -234,12 +234,13 @@ size_t FtpSession::Private::read(char *buffer, size_t size, size_t count, void *
 
 Status FtpSession::Private::setUp()
 {
-    sftp = account.UseSftp;
+    sftp = SftpPaths::isSftp(account.Server);
+    const QString host = SftpPaths::hostName(account.Server);
     QUrl url;
     url.setScheme(sftp ? u"sftp"_s : u"ftp"_s);
-    url.setHost(account.Server.trimmed(), QUrl::StrictMode);
+    url.setHost(host, QUrl::StrictMode);
     url.setPort(account.Port);
-    if (account.Server.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty())
+    if (host.isEmpty() || !url.isValid() || url.host().isEmpty())
         return Status::failure(u"The FTP server \"%1\" is no valid host name."_s.arg(account.Server));
     if (!account.Dir.isEmpty() && FtpCommands::unsafeName(account.Dir))
         return Status::failure(u"The start folder holds a line break."_s);
@@ -380,7 +381,7 @@ Status FtpSession::open()
     const Status opened = d->perform(d->account.Server);
     if (opened || !d->sftp)
         return opened;
-    const QString host = d->account.Server.trimmed();
+    const QString host = SftpPaths::hostName(d->account.Server);
     switch (d->hostKey.status) {
     case HostKeyCheck::Unknown:
         return Status::failure(QCoreApplication::translate("FtpSession",

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -36,7 +35,7 @@ const AppsValue appsValues[] = {
     {u"GE2Path", &TSysUser::GE2Path},     {u"Util1Path", &TSysUser::Util1Path},
     {u"Util2Path", &TSysUser::Util2Path}, {u"FastWeb", &TSysUser::FastWeb},
     {u"Backups", &TSysUser::Backups},     {u"StoreSettings", &TSysUser::StoreSettings},
-    {u"BufSz", &TSysUser::BufSz},         {u"FtpConnections", &TSysUser::FtpConnections},
+    {u"BufSz", &TSysUser::BufSz},
 };
 
 std::unique_ptr<Registry> openStore(const QString &hiveFile)
@@ -121,7 +120,6 @@ void TSysUser::ReadSettings()
     }
     if (!validBufferSize(BufSz))
         BufSz = 4096;
-    FtpConnections = std::clamp(FtpConnections, 1, MaxFtpConnections);
 
     if (store->openKey(RecentKey, true)) {
         const auto readList = [&](const QString &prefix, int count, QStringList &list) {

@@ -67,9 +67,6 @@ public:
     QString Util1Path, Util2Path;
     bool FastWeb = false;
     int BufSz = 8192;
-    // Parallel connections of one FTP account; 1 sends the files one by one in list order.
-    static constexpr int MaxFtpConnections = 16;
-    int FtpConnections = 4;
     bool Backups = true;
     bool StoreSettings = true;
     QStringList RecentProjects;

@@ -32,6 +32,9 @@ TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
     hidden.Uploadable = false;
     hidden.Selected = true;
     TUnit &other = site.addFile(1, u"other.zip"_s, "PK", {}, {}, 15);
+    TUnit &backup = site.addFile(0, u"fresh.html~"_s, "editor backup");
+    site.project->ExcludePatterns = {u"drafts"_s};
+    TUnit &draft = site.addFile(0, u"d.html"_s, "draft", u"drafts"_s);
 
     FtpWiz::Criteria criteria;
     criteria.from = now - 1;
@@ -49,6 +52,8 @@ TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
     EXPECT_FALSE(old.Selected);
     EXPECT_FALSE(hidden.Selected);
     EXPECT_FALSE(other.Selected);
+    EXPECT_FALSE(backup.Selected) << "the suite's own kinds are never sent";
+    EXPECT_FALSE(draft.Selected) << "the project's patterns leave files out";
 
     criteria.ignoreSent = true;
     criteria.roots = {0, 1};

@@ -133,7 +133,7 @@ TEST(PublishState, AccountsDifferByProtocolServerUserAndFolder)
     b.Dir = u"www"_s;
     EXPECT_EQ(PublishState::accountKey(a), PublishState::accountKey(b));
     for (const auto &change : std::initializer_list<std::function<void(TFTPInfo &)>>{
-             [](TFTPInfo &f) { f.UseSftp = true; }, [](TFTPInfo &f) { f.User = u"eve"_s; },
+             [](TFTPInfo &f) { f.Server = u"sftp://example.org"_s; }, [](TFTPInfo &f) { f.User = u"eve"_s; },
              [](TFTPInfo &f) { f.Dir = u"old"_s; }, [](TFTPInfo &f) { f.Port = 2121; }}) {
         TFTPInfo c = a;
         change(c);

@@ -30,11 +30,13 @@ struct SftpSite
         remote = server.folder() + u"remote/www"_s;
         QDir().mkpath(remote);
         TFTPInfo &f = site.root(0).FTP;
-        f.UseSftp = true;
-        f.Server = u"127.0.0.1"_s;
+        f.Server = u"sftp://127.0.0.1"_s;
         f.Port = server.port();
         f.User = server.user();
-        f.KeyFile = server.keyFile();
+        // The user's own key, with a passphrase that the account's password gives.
+        QDir().mkpath(QDir::homePath() + u"/.ssh"_s);
+        QFile::remove(QDir::homePath() + u"/.ssh/id_ed25519"_s);
+        QFile::copy(server.keyFile(), QDir::homePath() + u"/.ssh/id_ed25519"_s);
         f.Password = SshTestServer::keyPassphrase();
         f.SavePass = true;
         f.Dir = remote;

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/PublishQuestions.h"
 #include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpsetup.h"
 #include "workshop/publishing/ftpwiz.h"
@@ -61,9 +62,10 @@ bool SendFile(TProject *project, int unitIndex, int rootIndex, const TSysUser &s
     PublishState state(PublishState::pathFor(project->FileName));
     if (const Status read = state.load(); !read)
         asker.error(read.error());
-    const FtpWiz::SendContext context{work, asker, options,
-                                      [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); },
-                                      &state};
+    FtpWiz::SendContext context{work, asker, options,
+                                [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); },
+                                &state};
+    context.acceptHostKey = PublishQuestions::hostKeyQuestion(asker);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const Status sent = FtpWiz::sendFile(*project, rootIndex, unitIndex, context);
     QApplication::restoreOverrideCursor();

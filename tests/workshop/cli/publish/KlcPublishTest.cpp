@@ -167,7 +167,7 @@ TEST(KlcPublish, DeleteMirrorsOnlyInsideTheRemoteFolderAndShowsThePlanFirst)
 {
     SavedSite saved(u"site"_s);
     ASSERT_TRUE(saved.server.running());
-    plantExtras(saved, {u"old.html"_s, u"img/old.gif"_s, u"gone/deeper/x.html"_s});
+    plantExtras(saved, {u"old.html"_s, u"img/old.gif"_s, u"gone/deeper/x.html"_s, u".git/config"_s});
     const QString home = saved.server.home();
 
     const KlcRun plan = publish(saved, {u"--delete"_s, u"--dry-run"_s, u"--root"_s, u"Main"_s});
@@ -178,6 +178,7 @@ TEST(KlcPublish, DeleteMirrorsOnlyInsideTheRemoteFolderAndShowsThePlanFirst)
                                 u"delete\t[Main]/gone/\n"_s})
         EXPECT_TRUE(plan.out.contains(line)) << line.toStdString() << plan.out.toStdString();
     EXPECT_FALSE(plan.out.contains(u"outside"_s));
+    EXPECT_FALSE(plan.out.contains(u".git"_s)) << "what the project leaves out is not its to delete";
     EXPECT_FALSE(plan.out.contains(u"delete\t[Main]/img/\n"_s)) << "img holds a file of the project";
     EXPECT_TRUE(plan.out.endsWith(u"2 files, 17 bytes, 5 deletions\n"_s)) << plan.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(home + u"site/old.html"_s));
@@ -191,6 +192,7 @@ TEST(KlcPublish, DeleteMirrorsOnlyInsideTheRemoteFolderAndShowsThePlanFirst)
     EXPECT_FALSE(QFileInfo::exists(home + u"site/img/old.gif"_s));
     EXPECT_FALSE(QFileInfo::exists(home + u"site/gone"_s));
     EXPECT_EQ(readAll(home + u"outside.html"_s), "not ours to delete");
+    EXPECT_TRUE(QFileInfo::exists(home + u"site/.git/config"_s));
 
     // In step now: nothing to send, nothing to delete.
     const KlcRun again = publish(saved, {u"--delete"_s, u"--root"_s, u"Main"_s, u"--dry-run"_s});
