@@ -2,6 +2,7 @@
 // klc doctor PROJECT.klp: blank, missing and newer files of a project, and broken links.
 #include "workshop/cli/KlcCommand.h"
 
+#include "platform/NegativeAnswer.h"
 #include "platform/ScriptedAsker.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/ProjectDoctor.h"
@@ -16,7 +17,7 @@ const QString Name = u"doctor"_s;
 
 QString usage()
 {
-    return u"Usage: klc doctor PROJECT.klp [--fix] [--blank] [--missing] [--dates] [--links] [--external]\n"
+    return u"Usage: klc doctor PROJECT.klp [--fix [--delete]] [--blank] [--missing] [--dates] [--links] [--external]\n"
            "                          [--html] [--encodings]\n\n"
            "Checks every file of the project and prints one line per finding:\n"
            "  --blank    \"Find blank file: \" + full name (0 bytes, or missing)\n"
@@ -32,12 +33,26 @@ QString usage()
            "             mixing line ends\n"
            "Site findings print as FILE:LINE:COLUMN: KIND: TARGET.\n"
            "Without a check option the first three checks run.\n\n"
-           "  --fix      cure what was found: blank files are deleted from the disk and the\n"
-           "             project, missing files removed from the project, dates corrected; the\n"
-           "             project file is saved. Site findings are only listed.\n\n"
+           "  --fix      cure what was found: blank and missing files are removed from the\n"
+           "             project, dates corrected; the project file is saved. Each cure done\n"
+           "             is listed. Site findings are only listed.\n"
+           "  --delete   with --fix: blank files are deleted from the disk too (each question\n"
+           "             \"Delete the blank file ... from the disk?\" is printed on standard\n"
+           "             error and answered yes); without it they stay on the disk\n\n"
            "Exit status: 0 nothing found, 1 something found, 2 bad usage or a missing or broken\n"
            "project.\n"_s;
 }
+
+// --delete: the questions before deleting a file are printed and answered yes.
+class DeletingAsker : public ConsoleAsker
+{
+public:
+    AskAnswer ask(AskIcon icon, const QString &text, AskButtons buttons, const QString &caption) override
+    {
+        ConsoleAsker::ask(icon, text, buttons, caption);
+        return buttons == AskButtons::YesNo ? AskAnswer::Yes : negativeAnswer(buttons);
+    }
+};
 
 // Findings go to standard output as they are found; the messages list has no jump here.
 class PrintSink : public MessageSink
@@ -51,9 +66,12 @@ int runDoctor(const QStringList &args)
     DoctorRequest request;
     request.action = DoctorRequest::DetectOnly;
     QStringList positional;
+    bool deleting = false;
     for (const QString &a : args) {
         if (a == u"--fix")
             request.action = DoctorRequest::AutoCure;
+        else if (a == u"--delete")
+            deleting = true;
         else if (a == u"--blank")
             request.blankFiles = true;
         else if (a == u"--missing")
@@ -83,7 +101,11 @@ int runDoctor(const QStringList &args)
         return Klc::usageError(Name, loaded.error());
     TProject &project = *loaded->project;
 
-    ConsoleAsker asker;
+    if (deleting && request.action != DoctorRequest::AutoCure)
+        return Klc::usageError(Name, u"--delete needs --fix; 'klc doctor --help' tells more"_s);
+    ConsoleAsker refusing;
+    DeletingAsker deletingAsker;
+    Asker &asker = deleting ? static_cast<Asker &>(deletingAsker) : refusing;
     PrintSink sink;
     QByteArray out;
     const DoctorResult result = ::runDoctor(project, request, asker, sink, nullptr,

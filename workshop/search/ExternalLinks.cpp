@@ -128,9 +128,11 @@ private:
         curl_multi_remove_handle(m_multi, easy);
         curl_easy_cleanup(easy);
 
-        // Servers that refuse or botch HEAD often answer GET well.
+        // Servers that refuse or botch HEAD often answer GET well; a host that cannot be
+        // reached or does not answer in time is not asked twice.
         const bool answered = status > 0 && (code == CURLE_OK || code == CURLE_WRITE_ERROR);
-        if (!transfer.get && (!answered || status >= 400) && code != CURLE_OPERATION_TIMEDOUT) {
+        const bool botched = code == CURLE_GOT_NOTHING || code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_RECV_ERROR;
+        if (!transfer.get && ((answered && status >= 400) || botched)) {
             transfer.get = true;
             start(std::move(transfer));
             return;

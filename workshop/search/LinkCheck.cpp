@@ -141,12 +141,29 @@ private:
                     m_external.append({&file, link});
                 continue;
             }
-            const QFileInfo info(path);
-            if (!info.exists())
+            const Target target = lookUp(path);
+            if (!target.exists)
                 addInternal(file, link, SiteFinding::Kind::BrokenLink);
-            else if (info.isFile() && isHtmlName(path) && !hasAnchor(path, fragment(link.target)))
+            else if (target.isFile && isHtmlName(path) && !hasAnchor(path, fragment(link.target)))
                 addInternal(file, link, SiteFinding::Kind::MissingAnchor);
         }
+    }
+
+    struct Target
+    {
+        bool exists;
+        bool isFile;
+    };
+
+    // Many pages link the same files: each is looked up on the disk once.
+    Target lookUp(const QString &path)
+    {
+        auto it = m_targets.constFind(path);
+        if (it == m_targets.cend()) {
+            const QFileInfo info(path);
+            it = m_targets.insert(path, Target{info.exists(), info.isFile()});
+        }
+        return *it;
     }
 
     // An empty fragment, and "top", need no anchor.
@@ -209,6 +226,7 @@ private:
     QStringList m_siteFolders;
     std::vector<ScannedFile> m_files;
     QHash<QString, QSet<QString>> m_anchors;
+    QHash<QString, Target> m_targets;
     QList<std::pair<const ScannedFile *, HtmlLinks::Link>> m_external;
     QList<SiteFinding> m_findings;
 };
@@ -236,10 +254,12 @@ QString localTarget(const QString &target, const QString &fileFolder, const QStr
         link = rest;
         base = rootFolder;
     }
-    const qsizetype cut = link.indexOf(QRegularExpression(u"[?#]"_s));
-    if (cut >= 0)
-        link.truncate(cut);
-    link = QUrl::fromPercentEncoding(link.toUtf8());
+    for (const char16_t mark : {u'?', u'#'}) {
+        if (const qsizetype cut = link.indexOf(mark); cut >= 0)
+            link.truncate(cut);
+    }
+    if (link.contains(u'%'))
+        link = QUrl::fromPercentEncoding(link.toUtf8());
     if (link.isEmpty())
         return {};
     if (link.startsWith(u'/'))

@@ -4,6 +4,7 @@
 #include "workshop/search/SiteFinding.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,6 +36,7 @@ struct DoctorRequest
 struct DoctorResult
 {
     int found = 0;                  // findings of the three file checks
+    QStringList cures;              // every cure done, in order, as listed
     QList<SiteFinding> findings;    // of the site checks, listed only
     int total() const { return found + int(findings.size()); }
 };
@@ -43,16 +45,19 @@ struct DoctorResult
 // and files whose name was refused when the project was read. Per file, in this order:
 //  dates    the file exists and is more than 0.0001 day newer on disk than its Modified
 //           date: the date is set to the disk's;
-//  blank    the file has 0 bytes (a missing file counts as 0): it is deleted from the disk
-//           and from the project;
+//  blank    the file has 0 bytes (a missing file counts as 0): it is removed from the
+//           project, and deleted from the disk after a question naming it (AutoCure asks
+//           "Delete the blank file ... from the disk?"; AskForCure's own question counts);
 //  missing  the file does not exist: it is removed from the project.
 // AutoCure cures, AskForCure asks first (Yes/No), DetectOnly adds "Find ... file: " + full
 // name to the messages list. A file removed by one check is not examined by the next.
 // Removing needs the file's tree node when `tree` is given ("Указанный файл не найден в
 // проекте!" otherwise, nothing removed). The project is marked modified when anything was
-// found and the action is not DetectOnly. The findings of the link checks are listed after
+// found and the action is not DetectOnly. Every cure done is listed in the messages, then
+// the findings of the link checks are listed after
 // the file checks, one messages-list entry each (SiteFindings::lineText).
-// `onFinding`, when given, hears the entry text of every finding in every mode.
+// `onFinding`, when given, hears the entry text of every finding in every mode, and of every
+// cure.
 DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
                        MessageSink &messages, DoctorTree *tree,
                        const std::function<void(const QString &)> &onFinding = {});

@@ -78,6 +78,7 @@ TEST_F(DoctorTest, DetectOnlyListsFindingsAndChangesNothing)
 
 TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
 {
+    asker.queueAnswer(AskAnswer::Yes);   // "Delete the blank file ... from the disk?"
     const DoctorResult result = run(true, true, false, DoctorRequest::AutoCure);
     EXPECT_EQ(result.found, 2);   // blank.html, missing.html (removed by the first check)
     EXPECT_EQ(names(), (QStringList{u"index.html"_s, u"about.html"_s, u"style.css"_s, u"item.html"_s,
@@ -87,6 +88,25 @@ TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
     for (int i = 0; i < main().NumUnits(); ++i)
         EXPECT_EQ(main().unit(i)->Index, i);
     EXPECT_TRUE(site.project().Modified);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_EQ(asker.texts(), QStringList{u"Delete the blank file "_s + www + u"blank.html from the disk?"_s});
+    const QStringList cures{u"Deleted from the disk and the project: "_s + www + u"blank.html"_s,
+                            u"Removed from the project: "_s + www + u"missing.html"_s};
+    EXPECT_EQ(result.cures, cures);
+    EXPECT_EQ(host.messageTexts(), cures);
+}
+
+TEST_F(DoctorTest, AutoCureKeepsABlankFileOnDiskWhenTheQuestionIsDeclined)
+{
+    setFileTime(site.path(u"www/notes.txt"_s), QDateTime(QDate(2095, 1, 1), QTime(0, 0)));
+    asker.queueAnswer(AskAnswer::No);
+    const DoctorResult result = run(true, false, true, DoctorRequest::AutoCure);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
+    EXPECT_FALSE(names().contains(u"blank.html"_s));
+    EXPECT_EQ(result.cures, (QStringList{u"Removed from the project, kept on the disk: "_s + www + u"blank.html"_s,
+                                         u"Removed from the project: "_s + www + u"missing.html"_s,
+                                         u"Date set from the disk: "_s + www + u"notes.txt"_s}));
 }
 
 TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)

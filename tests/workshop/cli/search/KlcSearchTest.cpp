@@ -173,13 +173,26 @@ TEST(KlcDoctor, DetectsWithoutFixAndCuresWithIt)
 
     run = klc({u"doctor"_s, project, u"--fix"_s, u"--missing"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, u"Find non-existing file: "_s + site + u"www/missing.html\n"_s);
+    EXPECT_EQ(run.out, u"Find non-existing file: "_s + site + u"www/missing.html\n"_s
+                     + u"Removed from the project: "_s + site + u"www/missing.html\n"_s);
     EXPECT_FALSE(readAll(project).contains("missing.html"));
     EXPECT_TRUE(QFileInfo::exists(site + u"www/blank.html"_s));
 
+    // A file leaves the disk only when --delete answers the question naming it.
+    const QString blank = site + u"www/blank.html"_s;
+    const QByteArray withBlank = readAll(project);
     run = klc({u"doctor"_s, project, u"--fix"_s, u"--blank"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(QFileInfo::exists(site + u"www/blank.html"_s));
+    EXPECT_EQ(run.err, u"Delete the blank file "_s + blank + u" from the disk?\n"_s);
+    EXPECT_TRUE(run.out.endsWith(u"Removed from the project, kept on the disk: "_s + blank + u'\n'));
+    EXPECT_TRUE(QFileInfo::exists(blank));
+    EXPECT_FALSE(readAll(project).contains("blank.html"));
+    TestSupport::writeAll(project, withBlank);
+    EXPECT_EQ(klc({u"doctor"_s, project, u"--blank"_s, u"--delete"_s}).exitCode, 2);
+    run = klc({u"doctor"_s, project, u"--fix"_s, u"--delete"_s, u"--blank"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith(u"Deleted from the disk and the project: "_s + blank + u'\n'));
+    EXPECT_FALSE(QFileInfo::exists(blank));
     EXPECT_FALSE(readAll(project).contains("blank.html"));
 
     run = klc({u"doctor"_s, project});
