@@ -172,7 +172,7 @@ void TAdvFindForm::ExtendedFR1Click(SearchHost &host, Asker &asker, const TFiles
 
 void TAdvFindForm::showEvent(QShowEvent *event)
 {
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     const SearchPage *page = m_host.activePage();
     const TProject *project = m_host.project();
     if (page && project && page->rootIndex() >= 0 && page->unitIndex() >= 0) {

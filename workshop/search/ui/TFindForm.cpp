@@ -149,7 +149,7 @@ int TFindForm::FindReplace1Click()
     if (const QString selected = PageSearch::findTextFromSelection(*page); !selected.isEmpty())
         FindTextBox->setCurrentText(selected);
     WhereGrp->setEnabled(m_host.project() != nullptr);
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     FindTextBox->setFocus();
     FindTextBox->lineEdit()->selectAll();
     return exec();

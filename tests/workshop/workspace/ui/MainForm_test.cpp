@@ -17,6 +17,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
 
@@ -357,11 +358,17 @@ protected:
         owner.Alias = u"boss"_s;
         owner.Secure = true;
         ASSERT_TRUE(owner.WriteOwner(machine).ok());
+        TestSupport::useLanguage(UiLanguage::Russian);
         writeAll(ProgramDirFile(u"Russian.loc"_s),
                  "[MainForm]\r\nMainForm.Save1.Caption=&\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0"
                  "\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C\r\n");
         page = freshDir(u"secured"_s) + u"p.htm"_s;
         writeAll(page, "p\r\n");
+    }
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        MainFormTest::TearDown();
     }
     QString page;
 };
