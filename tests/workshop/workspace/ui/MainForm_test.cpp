@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/ui/TAdvFindForm.h"
 #include "workshop/search/ui/TDoctorForm.h"
@@ -271,11 +272,14 @@ public:
     SearchPage *page(int) const override { return nullptr; }
     SearchPage *activePage() const override { return nullptr; }
     bool saveAllPages() override { return true; }
+    ProjectSearchSession &searchSession() override { return m_session; }
     bool selectUnitNode(const TUnit &) override { return false; }
     void deleteUnitNode(const TUnit &) override {}
 
 private:
     TProject &m_project;
+    ScriptedAsker m_asker;
+    ProjectSearchSession m_session{*this, m_asker};
 };
 
 // Every control the language file names exists in its window, so no translation is lost
