@@ -4,6 +4,7 @@
 #include "workshop/cli/KlcCommand.h"
 
 #include "platform/TextFile.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/klPfile.h"
@@ -295,7 +296,10 @@ int runPublish(const QStringList &args)
         criteria.roots = chosen;
     }
 
-    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(project, criteria);
+    QStringList linkedOutside;
+    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(project, criteria, &linkedOutside);
+    if (!linkedOutside.isEmpty())
+        Klc::printErr(UnitPlace::outsideText(linkedOutside));
     qint64 total = 0;
     QString list;
     for (const FtpWiz::ListedFile &file : files) {

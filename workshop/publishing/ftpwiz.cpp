@@ -2,6 +2,7 @@
 #include "workshop/publishing/ftpwiz.h"
 
 #include "platform/Asker.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/sitedisk/SiteExclusion.h"
 #include "workshop/publishing/FtpSync.h"
@@ -145,7 +146,8 @@ QString pathText(const TProjectRoot &root, const TUnit &unit)
     return text + unit.SubDir;
 }
 
-QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria)
+QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria,
+                              QStringList *linkedOutside)
 {
     QList<ListedFile> files;
     for (int r = 0; r < project.NumRoots(); ++r) {
@@ -159,6 +161,11 @@ QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria)
             const TDateTime changed = lastChange(unit);
             if (!listed(project, unit, changed, account, criteria))
                 continue;
+            if (UnitPlace::leadsOutsideProject(unit)) {
+                if (linkedOutside)
+                    linkedOutside->append(unit.Path);
+                continue;
+            }
             unit.Selected = true;
             files.append({r, u, pathText(root, unit), unit.Name, QFileInfo(unit.Path).size(),
                           changed, unit.Sent});

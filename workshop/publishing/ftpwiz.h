@@ -58,7 +58,10 @@ struct ListedFile
 // last sent to the root's account (unless ignoreSent). A file without a sent mark counts
 // as sent when its Sent date is later than its last change. Files come in root order, then
 // file order.
-QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria);
+// Files that are links leading out of the project are never listed; their paths go to
+// `linkedOutside` when given, for the user.
+QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria,
+                              QStringList *linkedOutside = nullptr);
 QString pathText(const TProjectRoot &root, const TUnit &unit);
 
 // Copies what the engine needs of a root and the given files of it; TLS is on when the

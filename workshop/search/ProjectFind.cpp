@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/DayCount.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/FileReplace.h"
 #include "workshop/search/HitPlaces.h"
@@ -136,7 +137,13 @@ qsizetype applyReplacements(SearchHost &host, Asker &asker, const ByteMatcher &m
 {
     TProject *project = host.project();
     qsizetype count = 0;
+    QStringList outside;
     for (const SearchResultsModel::CheckedFile &file : files) {
+        const TUnit *unit = project ? project->GetUnit(file.rootIndex, file.unitIndex) : nullptr;
+        if (unit && UnitPlace::leadsOutsideProject(*unit)) {
+            outside << file.path;
+            continue;
+        }
         Result<qsizetype> replaced = qsizetype(0);
         SearchPage *page = file.unitIndex >= 0 ? host.pageOfUnit(file.unitIndex, file.rootIndex) : nullptr;
         if (page) {
@@ -159,6 +166,8 @@ qsizetype applyReplacements(SearchHost &host, Asker &asker, const ByteMatcher &m
     }
     if (count > 0 && project)
         project->Modified = true;
+    if (!outside.isEmpty())
+        asker.warn(UnitPlace::outsideText(outside));
     host.addMessage(QString::fromUtf16(Replaced) + QString::number(count));
     return count;
 }

@@ -32,6 +32,29 @@ FtpWiz::SendOutcome sendAll(TestSite &site, RecordingSend &send)
     return FtpWiz::sendSelected(*site.project, allRoots(*site.project), send.context());
 }
 
+// A project file that is a link planted to lead outside the project is never sent: it is
+// named to the user instead.
+TEST(FtpUpload, FilesLinkedOutsideTheProjectAreReportedNotListed)
+{
+    TestSite site;
+    site.addFile(0, u"index.html"_s, "<p>home</p>");
+    const TUnit &planted = site.addFile(0, u"secret.html"_s, "<p>x</p>");
+    const QString victim = TestSupport::freshDir(u"outside"_s) + u"shadow"_s;
+    TestSupport::writeAll(victim, "root:x");
+    ASSERT_TRUE(QFile::remove(planted.Path));
+    ASSERT_TRUE(QFile::link(victim, planted.Path));
+
+    FtpWiz::Criteria criteria;
+    criteria.from = 0;
+    criteria.to = DayCount::now() + 1;
+    criteria.roots = allRoots(*site.project);
+    QStringList linkedOutside;
+    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(*site.project, criteria, &linkedOutside);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].name, u"index.html"_s);
+    EXPECT_EQ(linkedOutside, QStringList{planted.Path});
+}
+
 TEST(FtpUpload, WalksTheFoldersInTheExactOrderAndReusesOneConnection)
 {
     FtpTestServer server;

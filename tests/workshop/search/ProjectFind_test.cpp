@@ -147,6 +147,24 @@ TEST_F(ProjectFindTest, ReplaceOffersTheHitsAndWritesOnlyTheCheckedOnes)
     EXPECT_TRUE(readAll(site.path(u"www/img/logo.png"_s)).contains("cat"));   // pictures are never searched
 }
 
+// A project file that is a link planted to lead outside the project is never written through.
+TEST_F(ProjectFindTest, ReplaceLeavesFilesLinkedOutsideTheProjectAlone)
+{
+    const QString notes = site.path(u"www/notes.txt"_s);
+    const QString victim = TestSupport::freshDir(u"outside"_s) + u"victim.txt"_s;
+    TestSupport::writeAll(victim, "cat outside\n");
+    ASSERT_TRUE(QFile::remove(notes));
+    ASSERT_TRUE(QFile::link(victim, notes));
+
+    ASSERT_TRUE(host.findAndWait(findDialog(u"cat"_s, true, {false, true, false})));
+    host.searchSession().replaceChecked();
+    EXPECT_EQ(readAll(victim), "cat outside\n");
+    EXPECT_TRUE(QFileInfo(notes).isSymLink());
+    ASSERT_FALSE(asker.shown.isEmpty());
+    EXPECT_TRUE(asker.shown.last().text.contains(notes)) << asker.shown.last().text.toStdString();
+    EXPECT_FALSE(readAll(site.path(u"www/about.html"_s)).contains("cat cat"));   // the rest went through
+}
+
 TEST_F(ProjectFindTest, ReplaceRefusesAFileChangedSinceTheSearch)
 {
     const QString notes = site.path(u"www/notes.txt"_s);

@@ -2,6 +2,7 @@
 #include "workshop/publishing/ui/FTPWizForm.h"
 
 #include "platform/Asker.h"
+#include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/publishing/PublishQuestions.h"
 #include "workshop/publishing/PublishSettings.h"
@@ -221,7 +222,10 @@ void TFTPWizForm::RefreshBtnClick()
     criteria.ignoreSent = IgnorChk->isChecked();
     criteria.roots = checkedRoots();
     criteria.state = &m_state;
-    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(m_project, criteria);
+    QStringList linkedOutside;
+    const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(m_project, criteria, &linkedOutside);
+    if (!linkedOutside.isEmpty())
+        m_services.asker.warn(UnitPlace::outsideText(linkedOutside));
 
     const QSignalBlocker blocker(ListV);
     ListV->clear();
