@@ -7,6 +7,7 @@
 #include "lighteditor/ui/TSetupForm.h"
 #include "tests/platform/ui/LanguageFileCheck.h"
 #include "tests/support/TestSupport.h"
+#include "tests/workshop/workspace/ui/LineEndCases.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
@@ -257,12 +258,30 @@ TEST_F(QlWindowTest, FilesComeBackByteForByte)
     ASSERT_TRUE(window->Save1Click());
     EXPECT_EQ(readAll(file(u"tabs.html"_s)), "X" + original);
 
-    // Line ends are written as CR LF, the blanks as they were.
+    // Line ends and blanks stay as they were.
     ASSERT_TRUE(window->LoadDocument(file(u"lf.html"_s)));
     window->Editor()->setModified(true);
     ASSERT_TRUE(window->Save1Click());
-    EXPECT_EQ(readAll(file(u"lf.html"_s)), QByteArray(lf).replace("\n", "\r\n"));
+    EXPECT_EQ(readAll(file(u"lf.html"_s)), lf);
 }
+
+class QlLineEnds : public QlWindowTest, public testing::WithParamInterface<LineEndCase>
+{
+};
+
+TEST_P(QlLineEnds, TypingChangesOnlyTheTypedLines)
+{
+    storeSettings(laterStart());
+    const QString path = file(u"page.txt"_s);
+    writeAll(path, GetParam().bytes);
+    start({path});
+    typeXAndEnterAtStart(*window->Editor());
+    ASSERT_TRUE(window->Save1Click());
+    EXPECT_EQ(readAll(path), expectedAfterTyping(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QlLineEnds, testing::ValuesIn(LineEndCases),
+                         [](const auto &info) { return lineEndCaseName(info.param); });
 
 TEST_F(QlWindowTest, OutsideChangeOnActivation)
 {
