@@ -227,7 +227,8 @@ TEST_F(PagesTest, FailedSaveKeepsPageModified)
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_FALSE(pages.SaveActivePage());
-    EXPECT_EQ(asker.texts(), QStringList{u"Ошибка при сохранении файла "_s + path});
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.startsWith(u"Ошибка при сохранении файла "_s + path + u'\n'));
     EXPECT_TRUE(editor->isModified());
     EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), "x");
 }
@@ -311,7 +312,7 @@ TEST_P(TagInsertionTest, InsertsAndPlacesCaret)
     QString before = c.before;
     const qsizetype selStart = before.indexOf(u'[');
     before.remove(u'[').remove(u']');
-    editor->loadText(before);
+    editor->loadText(before, TextFile::LineEnd::CrLf);
     const qsizetype selEnd = c.before.indexOf(u']') - 1;
     editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, selStart, selEnd);
     pages.InsertTagPair(c.open, c.close, c.takeSelection, 0, c.kind);
@@ -392,12 +393,12 @@ TEST_F(PagesTest, FindPageByNameIgnoresCase)
 
 namespace {
 
-// Ctrl+V and Shift+Ins go through the page's paste: line ends made CR LF, tabs kept, one
-// undo step; Ctrl+Z takes it back.
+// Ctrl+V and Shift+Ins go through the page's paste: line ends made the page's (CR LF here),
+// tabs kept, one undo step; Ctrl+Z takes it back.
 TEST_F(PagesTest, PasteKeysUseThePagesPaste)
 {
     TMyEdit *editor = pages.NewPage();
-    editor->loadText(u"[]"_s);
+    editor->loadText(u"[]"_s, TextFile::LineEnd::CrLf);
     editor->setCursorPosition(0, 1);
     QApplication::clipboard()->setText(u"a\tb\nc"_s);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
