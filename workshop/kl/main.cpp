@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop `kl`: every argument is a file or a project to open.
 #include "workshop/preferences/ui/PreferencesCommand.h"
+#include "workshop/preview/ui/WebPageView.h"
 #include "workshop/settings/ui/PassForm.h"
+#include "workshop/wizards/ui/PreviewFile.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "platform/ui/MessageBoxAsker.h"
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
+    PreviewFile::setPageViewMaker(&NewWebPageView);
     MessageBoxAsker asker;
     TMainForm form(asker);
     asker.setParent(&form);
