@@ -211,9 +211,11 @@ void Installer::registerUninstaller()
     const QString root = withSlash(m_choices.root);
     QDir().mkpath(root);
     const QString log = root + QString::fromUtf16(InstallLogName);
-    if (const Status copied = AtomicFile::copy(m_places.setupDir + QString::fromUtf16(UnwizeIniName), log);
-        !copied)
-        m_asker.error(copied.error());
+    const QString start = m_places.setupDir + QString::fromUtf16(UnwizeIniName);
+    if (QFileInfo::exists(start)) {
+        if (const Status copied = AtomicFile::copy(start, log); !copied)
+            m_asker.error(copied.error());
+    }
     const QString inst = root + QString::fromUtf16(UninstallerName);
     if (QFileInfo(m_places.selfPath).canonicalFilePath() != QFileInfo(inst).canonicalFilePath()) {
         if (const Status copied = AtomicFile::copy(m_places.selfPath, inst); !copied)

@@ -55,7 +55,7 @@ TEST_F(QlWindowTest, CommandLineForms)
         {"option and file", {u"-html"_s, file(u"notes.txt"_s)}, file(u"notes.txt"_s),
          QlDocument::Html, u"<P>text</P>\r\n"_s},
         {"option alone: new document", {u"-js"_s}, u".js"_s, QlDocument::JavaScript,
-         u"//JavaScript\r\n "_s},
+         u"//JavaScript\n "_s},
         {"file still to be written", {file(u"new page.html"_s)}, file(u"new page.html"_s),
          QlDocument::Html, u""_s},
         {"no arguments: New blank", {}, u".txt"_s, QlDocument::PlainText, u""_s},

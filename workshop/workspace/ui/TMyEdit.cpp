@@ -106,10 +106,14 @@ void TMyEdit::loadText(const QString &text, TextFile::LineEnd whenNone)
     case TextFile::LineEnd::Cr: setEolMode(EolMac); break;
     }
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    // setText() would stop at the first NUL character; the byte count keeps all of them.
+    // setText() would stop at the first NUL character; the byte count keeps all of them. A
+    // read-only page takes the text all the same, as setText() would.
     const QByteArray bytes = text.toUtf8();
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    setReadOnly(readOnly);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     setModified(false);
