@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "lighteditor/ui/QlStart.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("ql"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Quillet"));
     return QlStart::Run();

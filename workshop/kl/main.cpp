@@ -6,6 +6,7 @@
 #include "workshop/wizards/ui/PreviewFile.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "platform/UiLanguage.h"
 #include "platform/ui/MessageBoxAsker.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ void armSelfTest(QApplication &app, TMainForm &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     PreviewFile::setPageViewMaker(&NewWebPageView);
     MessageBoxAsker asker;
