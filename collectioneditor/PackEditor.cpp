@@ -2,8 +2,10 @@
 #include "collectioneditor/PackEditor.h"
 
 #include "platform/Asker.h"
+#include "platform/IniFile.h"
 #include "workshop/collections/PictureStrip.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,6 +47,11 @@ Status PackEditor::Load(const QString &path)
     const QFileInfo file(path);
     if (file.exists() && !QFile(path).open(QIODevice::ReadOnly))
         return Status::failure(u"Cannot read the collection "_s + path);
+    // Anything else would open as an empty collection and the next save would replace it.
+    if (file.exists() && !IniFile(path).sectionExists(QString::fromUtf16(MainDataSection)))
+        return Status::failure(QCoreApplication::translate(
+                                   "PackEditor", "%1 is not a collection: it has no [%2] section.")
+                                   .arg(path, QString::fromUtf16(MainDataSection)));
     ::PackFile pack = ReadPackFile(path);
     QString strip = PackStripFile(path, pack, file.absolutePath() + u'/');
     QString res = pack.Res.value_or(strip);

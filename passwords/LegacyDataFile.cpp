@@ -3,6 +3,9 @@
 
 #include "platform/Charsets.h"
 
+#include <algorithm>
+#include <cctype>
+
 using namespace Qt::StringLiterals;
 
 namespace LegacyDataFile {
@@ -16,6 +19,35 @@ QString decodeText(const QByteArray &bytes, bool utf8)
     return utf8 ? QString::fromUtf8(bytes) : Charsets::decodeCp1251(bytes);
 }
 } // namespace
+
+bool isComplete(const QByteArray &bytes)
+{
+    int records = 0;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        for (const char c : std::as_const(line)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 && byte != '\t')
+                return false;
+        }
+        const QList<QByteArray> fields = line.split(FieldSeparator);
+        if (fields.size() < 2 || fields.size() > FieldCount)
+            return false;
+        if (fields.size() > 2) {
+            const QByteArray &hex = fields[2];
+            const bool digits = std::all_of(hex.cbegin(), hex.cend(), [](char c) {
+                return std::isxdigit(static_cast<unsigned char>(c));
+            });
+            if (hex.size() % 2 != 0 || !digits)
+                return false;
+        }
+        ++records;
+    }
+    return records > 0;
+}
 
 RecordList parse(const QByteArray &bytes, const ScramblerKeys &keys)
 {

@@ -26,4 +26,9 @@ constexpr ScramblerKeys DataFileKeys(const ScramblerKeys &loginKeys,
 // lines are skipped.
 RecordList parse(const QByteArray &bytes, const ScramblerKeys &keys);
 
+// Whether `bytes` read completely as such a file: at least one record, every line of two to
+// seven fields with the password as hexadecimal digits, and no control characters but the
+// line ends, tabs and the field separator. A damaged or cut sealed file never passes.
+bool isComplete(const QByteArray &bytes);
+
 } // namespace LegacyDataFile

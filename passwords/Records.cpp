@@ -82,13 +82,13 @@ LoadOutcome TRecords::LoadRecords(const QString &password)
     if (!missing && SealedFile::isSealed(*bytes)) {
         SealedFile::OpenFailure failure;
         Result<SealedFile::Opened> opened = SealedFile::open(*bytes, password, &failure);
+        if (!opened && failure == SealedFile::OpenFailure::WrongPassword)
+            return {LoadOutcome::WrongPassword, opened.error()};
         if (!opened)
-            return {failure == SealedFile::OpenFailure::WrongPassword ? LoadOutcome::WrongPassword
-                                                                     : LoadOutcome::Failed,
-                    opened.error()};
+            return damaged(opened.error());
         Result<RecordList> records = RecordPayload::decode(opened->plain);
         if (!records)
-            return failed(records.error());
+            return damaged(records.error());
         m_key = opened->key;
         // A file sealed with a cheaper derivation gets the current one at its next save.
         if (m_key.params().weakerThan(m_params)) {
@@ -97,11 +97,16 @@ LoadOutcome TRecords::LoadRecords(const QString &password)
                 return failed(stronger.error());
             m_key = *stronger;
         }
+        m_goodBytes = *bytes;
         m_titles = std::move(records).value();
         m_changed = false;
         return {LoadOutcome::Loaded, {}};
     }
 
+    // Only a file that reads completely in the earlier format is taken for one: anything else
+    // (empty, cut, a damaged header) is left as it is.
+    if (!missing && !LegacyDataFile::isComplete(*bytes))
+        return damaged(u"it is neither a sealed data file nor one of the earlier format"_s);
     Result<SealedFile::SealKey> key = SealedFile::SealKey::fresh(password, m_params);
     if (!key)
         return failed(key.error());
@@ -129,34 +134,63 @@ LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QStrin
         return failed(key.error());
     m_key = *key;
     m_changed = true;
-    if (const Status saved = SaveRecords(); !saved)
+    // The backup is sealed under the new password too: the old one no longer opens anything.
+    if (const Status saved = writeSealed(sealedRecords(), true); !saved)
         return failed(saved.error());
+    m_changed = false;
     return opened;
+}
+
+LoadOutcome TRecords::damaged(const QString &reason) const
+{
+    QString text = u"The data file %1 is damaged: %2\nIt was left as it is."_s.arg(m_dataFile, reason);
+    const QString backup = backupPath(m_dataFile);
+    if (QFileInfo::exists(backup))
+        text += u"\nThe backup %1 holds the records as of the save before the last one."_s.arg(backup);
+    return failed(text);
+}
+
+QByteArray TRecords::sealedRecords() const
+{
+    QByteArray payload = RecordPayload::encode(m_titles);
+    const QByteArray sealed = SealedFile::seal(payload, m_key);
+    payload.fill('\0');
+    return sealed;
 }
 
 Status TRecords::writeSealed(const QByteArray &sealed, bool backupToo)
 {
     if (const Status status = TextFile::writeBytes(m_dataFile, sealed, true); !status)
         return Status::failure(u"The records cannot be saved to %1: %2"_s.arg(m_dataFile, status.error()));
-    if (backupToo)
-        (void)TextFile::writeBytes(backupPath(m_dataFile), sealed, true);
+    m_goodBytes = sealed;
+    if (backupToo) {
+        const QString backup = backupPath(m_dataFile);
+        if (const Status status = TextFile::writeBytes(backup, sealed, true); !status)
+            return Status::failure(u"The records were saved, but not their backup %1: %2"_s.arg(
+                backup, status.error()));
+    }
     return {};
 }
 
 Status TRecords::SaveRecords(bool makeBackup)
 {
+    QString backupError;
     if (!m_key.isValid())
         return Status::failure(u"The data file has not been opened."_s);
     if (makeBackup && QFileInfo::exists(m_dataFile)) {
-        // A failed copy is no reason to keep the records from being saved.
-        if (const Result<QByteArray> previous = TextFile::readBytes(m_dataFile); previous)
-            (void)TextFile::writeBytes(backupPath(m_dataFile), *previous, true);
+        // Only the file this store opened or wrote becomes the backup. A failed copy is no
+        // reason to keep the records from being saved; it is told after the save.
+        const Result<QByteArray> previous = TextFile::readBytes(m_dataFile);
+        if (previous && *previous == m_goodBytes) {
+            if (const Status copied = TextFile::writeBytes(backupPath(m_dataFile), *previous, true);
+                !copied)
+                backupError = copied.error();
+        }
     }
-    QByteArray payload = RecordPayload::encode(m_titles);
-    const QByteArray sealed = SealedFile::seal(payload, m_key);
-    payload.fill('\0');
-    if (const Status status = writeSealed(sealed, false); !status)
+    if (const Status status = writeSealed(sealedRecords(), false); !status)
         return status;
     m_changed = false;
+    if (!backupError.isEmpty())
+        return Status::failure(u"The records were saved, but not their backup: "_s + backupError);
     return {};
 }

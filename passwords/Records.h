@@ -66,7 +66,11 @@ public:
 
 private:
     Status check(const QString &title, const QString &login, const QString &password) const;
+    // Writes `sealed` as the data file (and as the backup when `backupToo`); the file then
+    // counts as good.
     Status writeSealed(const QByteArray &sealed, bool backupToo);
+    QByteArray sealedRecords() const;
+    LoadOutcome damaged(const QString &reason) const;
     Result<QByteArray> readDataFile(bool *missing) const;
 
     QString m_dataFile;
@@ -75,4 +79,7 @@ private:
     SealedFile::SealKey m_key;
     RecordList m_titles;
     bool m_changed = false;
+    // The data file's bytes as last opened or written by this store: only such a file is
+    // ever copied to the backup, never one that failed to open.
+    QByteArray m_goodBytes;
 };

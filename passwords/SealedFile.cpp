@@ -12,7 +12,9 @@ namespace SealedFile {
 namespace {
 constexpr char Magic[] = "KFSEALED";
 constexpr int MagicSize = 8;
-constexpr quint8 Version = 1;
+constexpr quint8 Version = 2;
+constexpr quint8 VersionWithoutKeyCheck = 1;
+constexpr char KeyCheckText[] = "keyfold key check";
 constexpr quint8 KdfArgon2id13 = 1;
 constexpr quint8 CipherXChaCha20Poly1305 = 1;
 constexpr int SaltOffset = 24;
@@ -110,20 +112,30 @@ bool isSealed(const QByteArray &bytes)
     return bytes.startsWith(QByteArrayView(Magic, MagicSize));
 }
 
+// The key check of a derived key: BLAKE2b keyed with it over a fixed text.
+static QByteArray keyCheck(const std::array<unsigned char, 32> &key)
+{
+    QByteArray check(KeyCheckSize, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(check.data()), size_t(check.size()),
+                       reinterpret_cast<const unsigned char *>(KeyCheckText), sizeof KeyCheckText - 1,
+                       key.data(), key.size());
+    return check;
+}
+
 QByteArray seal(const QByteArray &plain, const SealKey &key)
 {
     Q_ASSERT(key.isValid());
     QByteArray nonce(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, '\0');
     randombytes_buf(nonce.data(), nonce.size());
-    const QByteArray head = header(key, nonce);
+    const QByteArray head = header(key, nonce) + keyCheck(key.m_key);
     QByteArray out = head;
-    out.resize(HeaderSize + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+    out.resize(head.size() + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
     unsigned long long written = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
-        reinterpret_cast<unsigned char *>(out.data()) + HeaderSize, &written, bytes(plain),
+        reinterpret_cast<unsigned char *>(out.data()) + head.size(), &written, bytes(plain),
         quint64(plain.size()), bytes(head), quint64(head.size()), nullptr, bytes(nonce),
         key.m_key.data());
-    out.resize(HeaderSize + int(written));
+    out.resize(head.size() + int(written));
     return out;
 }
 
@@ -136,28 +148,43 @@ struct Opener
         const auto malformed = [] {
             return Result<Opened>::failure(u"The data file is damaged or was written by a newer program."_s);
         };
-        if (!isSealed(sealed) || sealed.size() < HeaderSize + crypto_aead_xchacha20poly1305_ietf_ABYTES)
+        if (!isSealed(sealed) || sealed.size() < HeaderSize)
             return malformed();
         const char *h = sealed.constData();
-        if (quint8(h[8]) != Version || quint8(h[9]) != KdfArgon2id13
+        const bool checked = quint8(h[8]) == Version;
+        if ((!checked && quint8(h[8]) != VersionWithoutKeyCheck) || quint8(h[9]) != KdfArgon2id13
             || quint8(h[10]) != CipherXChaCha20Poly1305 || h[11] != 0)
+            return malformed();
+        const int prefix = checked ? HeaderSize + KeyCheckSize : HeaderSize;
+        if (sealed.size() < prefix + int(crypto_aead_xchacha20poly1305_ietf_ABYTES))
             return malformed();
         const KdfParams params{qFromLittleEndian<quint32>(h + 12), qFromLittleEndian<quint64>(h + 16)};
         Result<SealKey> key = SealKey::derive(password, sealed.mid(SaltOffset, crypto_pwhash_SALTBYTES), params);
         if (!key)
             return key.status();
 
+        const auto wrongPassword = [failure] {
+            *failure = OpenFailure::WrongPassword;
+            return Result<Opened>::failure(u"The password does not open the data file."_s);
+        };
+        if (checked) {
+            const QByteArray check = keyCheck(key->m_key);
+            if (sodium_memcmp(check.constData(), h + HeaderSize, KeyCheckSize) != 0)
+                return wrongPassword();
+        }
+
         Opened opened;
-        opened.plain.resize(sealed.size() - HeaderSize - crypto_aead_xchacha20poly1305_ietf_ABYTES);
+        opened.plain.resize(sealed.size() - prefix - crypto_aead_xchacha20poly1305_ietf_ABYTES);
         unsigned long long length = 0;
         const int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(
             reinterpret_cast<unsigned char *>(opened.plain.data()), &length, nullptr,
-            bytes(sealed) + HeaderSize, quint64(sealed.size() - HeaderSize),
-            bytes(sealed), HeaderSize, bytes(sealed) + NonceOffset, key->m_key.data());
-        if (rc != 0) {
-            *failure = OpenFailure::WrongPassword;
-            return Result<Opened>::failure(u"The password does not open the data file."_s);
-        }
+            bytes(sealed) + prefix, quint64(sealed.size() - prefix),
+            bytes(sealed), quint64(prefix), bytes(sealed) + NonceOffset, key->m_key.data());
+        if (rc != 0 && !checked)
+            return wrongPassword();   // no key check: a wrong password and damage look alike
+        if (rc != 0)
+            return Result<Opened>::failure(
+                u"The data file is damaged: its contents fail their check under the right password."_s);
         opened.plain.resize(int(length));
         opened.key = std::move(key).value();
         *failure = OpenFailure::None;

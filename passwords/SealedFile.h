@@ -12,16 +12,22 @@
 // The sealed container of the password data file: the whole payload encrypted with
 // XChaCha20-Poly1305 under a key derived with Argon2id from the owner's password.
 //
-// Layout (integers little-endian); the 64-byte header is authenticated with the payload,
-// so a changed salt or parameter makes the file refuse to open:
+// Layout (integers little-endian); everything before the ciphertext is authenticated with the
+// payload, so a changed salt or parameter makes the file refuse to open:
 //   0  "KFSEALED"          format name
-//   8  u8  version (1)     9 u8 key derivation (1 = Argon2id v1.3)
+//   8  u8  version (2)     9 u8 key derivation (1 = Argon2id v1.3)
 //  10  u8  cipher (1 = XChaCha20-Poly1305 IETF)               11 u8 reserved (0)
 //  12  u32 Argon2 operations limit                            16 u64 Argon2 memory limit (bytes)
-//  24  16-byte salt        40 24-byte nonce                   64 ciphertext with its 16-byte tag
+//  24  16-byte salt        40 24-byte nonce
+//  64  32-byte key check: BLAKE2b keyed with the derived key over a fixed text (version 2)
+//  96  ciphertext with its 16-byte tag
+// The key check tells a wrong password (the check differs) from a damaged body (the check
+// fits, the body fails authentication). Version 1 files (no key check, ciphertext at 64) are
+// still read; there the two cases cannot be told apart.
 namespace SealedFile {
 
 inline constexpr int HeaderSize = 64;
+inline constexpr int KeyCheckSize = 32;
 
 // Argon2id cost. `standard()` is used for new files; tests use `fastest()`.
 struct KdfParams
@@ -76,8 +82,7 @@ struct Opened
 };
 
 // Opens a sealed file with `password`. On failure `*failure` tells whether the password did
-// not fit (or the file was altered: the two cannot be told apart) or the file is no sealed
-// file this program can read.
+// not fit, or the file is damaged or no sealed file this program can read.
 Result<Opened> open(const QByteArray &sealed, const QString &password, OpenFailure *failure);
 
 } // namespace SealedFile

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Charsets.h"
+#include "platform/LineEnds.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -92,14 +94,62 @@ void forEachLine(const QString &text, LineFunction line)
 
 QString toCrLf(const QString &text)
 {
+    return withLineEnds(text, LineEnd::CrLf);
+}
+
+QString lineEndText(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf: return u"\n"_s;
+    case LineEnd::Cr: return u"\r"_s;
+    case LineEnd::CrLf: break;
+    }
+    return u"\r\n"_s;
+}
+
+QString withLineEnds(const QString &text, LineEnd end)
+{
+    const QString ending = lineEndText(end);
     QString result;
     result.reserve(text.size() + text.size() / 32 + 2);
     forEachLine(text, [&](const QChar *line, qsizetype length, bool broken) {
         result.append(line, length);
         if (broken)
-            result.append(u"\r\n");
+            result.append(ending);
     });
     return result;
+}
+
+LineEnd mainLineEnd(const QString &text, LineEnd none)
+{
+    qsizetype counts[3] = {0, 0, 0};
+    int firstSeen[3] = {3, 3, 3};
+    int order = 0;
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        int kind = -1;
+        if (p[i] == u'\n') {
+            kind = int(LineEnd::Lf);
+        } else if (p[i] == u'\r') {
+            kind = i + 1 < n && p[i + 1] == u'\n' ? int(LineEnd::CrLf) : int(LineEnd::Cr);
+            if (kind == int(LineEnd::CrLf))
+                ++i;
+        }
+        if (kind < 0)
+            continue;
+        if (counts[kind]++ == 0)
+            firstSeen[kind] = order++;
+    }
+    int best = -1;
+    for (int kind = 0; kind < 3; ++kind) {
+        if (counts[kind] == 0)
+            continue;
+        if (best < 0 || counts[kind] > counts[best]
+            || (counts[kind] == counts[best] && firstSeen[kind] < firstSeen[best]))
+            best = kind;
+    }
+    return best < 0 ? none : LineEnd(best);
 }
 
 QStringList splitLines(const QString &text)
@@ -133,23 +183,8 @@ Result<QByteArray> readBytes(const QString &path)
 
 Status writeBytes(const QString &path, const QByteArray &bytes, bool private0600)
 {
-    // QSaveFile creates its temporary file exclusively (O_EXCL) under a random name, so a
-    // link planted beside the target is never followed, and the target is replaced by a
-    // rename only after everything was written.
-    QSaveFile file(path);
-    const auto failed = [&](const QString &reason) {
-        file.cancelWriting();
-        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, file.errorString()));
-    if (private0600 && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
-        return failed(u"cannot restrict its permissions"_s);
-    if (file.write(bytes) != bytes.size())
-        return failed(file.errorString());
-    if (!file.commit())
-        return Status::failure(u"Cannot write \"%1\": %2"_s.arg(path, file.errorString()));
-    return {};
+    return AtomicFile::write(path, bytes, private0600 ? AtomicFile::Permissions::Private
+                                                      : AtomicFile::Permissions::Keep);
 }
 
 Result<QStringList> readSuiteLines(const QString &path)
@@ -240,14 +275,21 @@ SiteEncoding detectSiteEncoding(const QByteArray &bytes)
     return site;
 }
 
-SiteText decodeSiteBytes(const QByteArray &bytes)
+SiteText decodeSiteBytesAsIs(const QByteArray &bytes)
 {
     const SiteEncoding how = detectSiteEncoding(bytes);
     const QByteArray body = QByteArray::fromRawData(bytes.constData() + how.bomSize, bytes.size() - how.bomSize);
     SiteText site;
     site.encoding = how.encoding;
     site.bom = how.bomSize > 0;
-    site.text = toCrLf(how.utf8 ? QString::fromUtf8(body) : Charsets::decode(body, how.encoding));
+    site.text = how.utf8 ? QString::fromUtf8(body) : Charsets::decode(body, how.encoding);
+    return site;
+}
+
+SiteText decodeSiteBytes(const QByteArray &bytes)
+{
+    SiteText site = decodeSiteBytesAsIs(bytes);
+    site.text = toCrLf(site.text);
     return site;
 }
 
@@ -259,13 +301,18 @@ Result<SiteText> readSiteFile(const QString &path)
     return decodeSiteBytes(*bytes);
 }
 
-QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom)
+QByteArray encodeSiteTextAsIs(const QString &text, const QByteArray &encoding, bool bom)
 {
     QByteArray bytes;
     if (bom)
         bytes = bomFor(encoding).toByteArray();
-    bytes += Charsets::encode(toCrLf(text), encoding);
+    bytes += Charsets::encode(text, encoding);
     return bytes;
+}
+
+QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom)
+{
+    return encodeSiteTextAsIs(toCrLf(text), encoding, bom);
 }
 
 Status writeSiteFile(const QString &path, const QString &text, const QByteArray &encoding, bool bom)

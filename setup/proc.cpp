@@ -2,6 +2,7 @@
 #include "setup/proc.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
 #include "platform/IniCount.h"
 #include "platform/IniFile.h"
@@ -216,12 +217,15 @@ void Installer::registerUninstaller()
     const QString root = withSlash(m_choices.root);
     QDir().mkpath(root);
     const QString log = root + QString::fromUtf16(InstallLogName);
-    QFile::remove(log);
-    QFile::copy(m_places.setupDir + QString::fromUtf16(UnwizeIniName), log);
+    const QString start = m_places.setupDir + QString::fromUtf16(UnwizeIniName);
+    if (QFileInfo::exists(start)) {
+        if (const Status copied = AtomicFile::copy(start, log); !copied)
+            m_asker.error(copied.error());
+    }
     const QString inst = root + QString::fromUtf16(UninstallerName);
     if (QFileInfo(m_places.selfPath).canonicalFilePath() != QFileInfo(inst).canonicalFilePath()) {
-        QFile::remove(inst);
-        QFile::copy(m_places.selfPath, inst);
+        if (const Status copied = AtomicFile::copy(m_places.selfPath, inst); !copied)
+            m_asker.error(copied.error());
     }
     QFile::setPermissions(inst, QFile::permissions(inst) | QFile::ExeOwner | QFile::ReadOwner);
 
@@ -266,8 +270,14 @@ void Installer::writeLog()
         log.writeString(CreatedSection, u"key"_s + QString::number(i + 1), m_createdKeys.at(i));
     log.writeInteger(CreatedSection, u"keycount"_s, int(m_createdKeys.size()));
     const QString files = u"FILES"_s;
-    for (int i = 0; i < m_logged.size(); ++i)
-        log.writeString(files, u"file"_s + QString::number(i + 1), m_logged.at(i));
+    for (int i = 0; i < m_logged.size(); ++i) {
+        const QString &path = m_logged.at(i);
+        log.writeString(files, u"file"_s + QString::number(i + 1), path);
+        // The digest of the file as installed: the uninstaller leaves a file the user changed.
+        const QFileInfo info(path);
+        if (info.isFile() && !info.isSymLink())
+            log.writeString(files, u"sha"_s + QString::number(i + 1), fileSha256(path));
+    }
     log.writeInteger(files, u"filecount"_s, int(m_logged.size()));
     if (m_choices.progMan)
         log.writeString(u"DDE"_s, u"progman1"_s, m_choices.groupName);

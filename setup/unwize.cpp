@@ -10,6 +10,7 @@
 #include "setup/DesktopLinks.h"
 #include "setup/FileOper.h"
 #include "setup/SetupStores.h"
+#include "setup/download.h"
 #include "setup/proc.h"
 
 #include <QDir>
@@ -88,31 +89,33 @@ void removeStoreEntries(const IniFile &log, const SetupStores &stores)
     }
 }
 
-bool holdsValues(Registry &store, const QString &key)
+// Files the suite itself makes in its installation folder while it runs (the machine store
+// the installer started, the histories of the workshop's dialogs): ours, so they go.
+const char16_t *const SuiteWorkingFiles[] = {u"init/machine.ini", u"init/lastfind.dat",
+                                             u"init/lastreplace.dat", u"init/lasturi.dat",
+                                             u"init/lastobj.dat", u"init/lastplug.dat"};
+
+// The desktop associations the suite's programs register at their start. Removal is best
+// effort: what cannot go stays, harmless without the programs.
+void removeSuiteAssociations()
 {
-    if (!store.openKeyReadOnly(key))
-        return false;
-    if (!store.valueNames().isEmpty())
-        return true;
-    const QStringList children = store.subKeys();
-    return std::any_of(children.cbegin(), children.cend(), [&](const QString &child) {
-        return holdsValues(store, key.isEmpty() ? child : key + u'\\' + child);
-    });
+    const QString project = u"application/x-pagekiln-project"_s;
+    const QString package = u"application/x-pagekiln-package"_s;
+    for (const QString &type : {project, package})
+        (void)DesktopEntry::clearDefaultApplication(type);
+    (void)DesktopEntry::unregisterMimeType(package);
+    (void)DesktopEntry::removeFile(DesktopEntry::dataHome() + u"/mime/packages/weboria-kl.xml"_s);
+    (void)DesktopEntry::unregisterApplication(u"kl.desktop"_s);
+    (void)DesktopEntry::unregisterApplication(u"bundler.desktop"_s);
 }
 
-// The installation's machine store was made by the installer for its registration; once
-// its entries are gone and nothing else was stored, it goes with its folder.
-void removeEmptyMachineStore(const QString &hive)
+// A logged file whose content differs from what was installed is the user's now.
+bool changedSinceInstalled(const IniFile &log, int index, const QString &path)
 {
-    if (!QFileInfo::exists(hive))
-        return;
-    {
-        Registry store(hive);
-        if (holdsValues(store, QString()))
-            return;
-    }
-    QFile::remove(hive);
-    QDir().rmdir(QFileInfo(hive).absolutePath());
+    const QString installed = log.readString(u"FILES"_s, u"sha"_s + QString::number(index));
+    const QFileInfo info(path);
+    return !installed.isEmpty() && info.isFile() && !info.isSymLink()
+           && fileSha256(path) != installed;
 }
 
 } // namespace
@@ -155,7 +158,7 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
             return isInsideFolder(path, root) && QDir::cleanPath(path) != root;
         });
         const QFileInfo info(path);
-        if (!inside)
+        if (!inside || changedSinceInstalled(log, i, path))
             continue;
         if (info.isDir() && !info.isSymLink())
             folders << path;
@@ -173,7 +176,10 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
         DesktopLinks::deleteMenuGroup(DesktopLinks::menuGroup(group));
 
     QFile::remove(logPath);
-    removeEmptyMachineStore(stores.localMachineHive);
+    for (const char16_t *file : SuiteWorkingFiles)
+        QFile::remove(places.programDir + QString::fromUtf16(file));
+    QDir().rmdir(places.programDir + u"init"_s);
+    removeSuiteAssociations();
     QFile::remove(places.selfPath);
     // The installation folder itself goes when nothing else is left in it.
     QDir().rmdir(installDir);

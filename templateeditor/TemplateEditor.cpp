@@ -2,6 +2,7 @@
 #include "templateeditor/TemplateEditor.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
@@ -50,16 +51,12 @@ bool sameFile(const QString &a, const QString &b)
     return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
-// Copies `source` over `target` through a temporary file; copying a file onto itself is no
-// copy at all.
+// Copies `source` over `target` atomically; copying a file onto itself is no copy at all.
 Status copyReplacing(const QString &source, const QString &target)
 {
     if (sameFile(source, target))
         return {};
-    const Result<QByteArray> bytes = TextFile::readBytes(source);
-    if (!bytes)
-        return bytes.status();
-    return TextFile::writeBytes(target, bytes.value());
+    return AtomicFile::copy(source, target);
 }
 
 } // namespace
@@ -250,12 +247,12 @@ Status TemplateEditor::writeDescription()
     ini.writeString(TemplateSection, u"author"_s, fields.author);
     ini.writeString(TemplateSection, u"over"_s, fields.over);
 
-    // Copy failures of the picture and the associated files are not reported: the
-    // description names them all the same.
+    // A file that cannot be copied is reported; the description names it all the same.
     QString picture = unquoted(fields.picture);
     if (!picture.isEmpty() && CopyFiles) {
         const QString source = sourceOf(picture);
-        (void)copyReplacing(source, folder + QFileInfo(source).fileName());
+        if (Status copied = copyReplacing(source, folder + QFileInfo(source).fileName()); !copied)
+            m_asker.error(copied.error());
         picture = QFileInfo(source).fileName();
     }
     ini.writeString(TemplateSection, u"picture"_s, picture);
@@ -269,14 +266,17 @@ Status TemplateEditor::writeDescription()
             ini.writeString(ResSection, key, fields.resources[i]);
             continue;
         }
+        // Declining to replace a file of the same name (another template's, maybe) keeps this
+        // template's file too, under a free name.
         const QString source = sourceOf(fields.resources[i]);
-        const QString target = folder + QFileInfo(source).fileName();
-        if (QFileInfo::exists(target) && !sameFile(source, target)
-            && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + target + u'?',
+        QString name = QFileInfo(source).fileName();
+        if (QFileInfo::exists(folder + name) && !sameFile(source, folder + name)
+            && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + folder + name + u'?',
                            AskButtons::YesNo) != AskAnswer::Yes)
-            continue;
-        (void)copyReplacing(source, target);
-        ini.writeString(ResSection, key, QFileInfo(source).fileName());
+            name = AtomicFile::freeName(folder, name);
+        if (Status copied = copyReplacing(source, folder + name); !copied)
+            m_asker.error(copied.error());
+        ini.writeString(ResSection, key, name);
     }
     if (Status saved = ini.saveAs(descriptionFileOf(TemplateFile)); !saved)
         return saved;

@@ -32,7 +32,8 @@ public:
     void fileOpened(const QString &) override {}
     bool projectOpen() const override { return false; }
     Status saveProject() override { return {}; }
-    bool closeProjectAfterPages() override { return true; }
+    QString modifiedProjectFile() const override { return {}; }
+    void closeProjectQuietly() override {}
 };
 
 double peakRssMb()

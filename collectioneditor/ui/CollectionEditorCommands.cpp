@@ -82,6 +82,7 @@ void CollectionEditorForm::fillList(int select)
 void CollectionEditorForm::showComponent(int row)
 {
     const bool selected = row >= 0 && row < m_editor.Pack.components.size();
+    m_shownRow = selected ? row : -1;
     const PackComponent component = selected ? m_editor.Pack.components[row] : PackEditor::NewComponent();
     HotKeyEd->setHotKey(component.HotKey);
     ShortNameEd->setText(component.ShortName);
@@ -97,6 +98,60 @@ void CollectionEditorForm::showComponent(int row)
     else
         ButtonOnlyChk->setChecked(true);
     CompModBtn->setEnabled(selected);
+}
+
+void CollectionEditorForm::componentChosen(int row)
+{
+    if (!settleComponentEdits()) {
+        const QSignalBlocker blocker(CompsList);
+        CompsList->setCurrentRow(m_shownRow);
+        return;
+    }
+    showComponent(row);
+}
+
+PackComponent CollectionEditorForm::shownComponent() const
+{
+    PackComponent edited;
+    edited.HotKey = HotKeyEd->hotKey();
+    edited.ShortName = ShortNameEd->text();
+    edited.LongName = LongNameEd->text();
+    edited.Macro = macroText(MacroMemo->toPlainText());
+    edited.Caption = CaptionEd->text();
+    edited.PictureIndex = ImgSpn->value();
+    edited.MenuEnabled = !ButtonOnlyChk->isChecked();
+    edited.TrueButton = !SeparatorChk->isChecked();
+    return edited;
+}
+
+bool CollectionEditorForm::settleComponentEdits()
+{
+    if (m_shownRow < 0 || m_shownRow >= m_editor.Pack.components.size())
+        return true;
+    const PackComponent shown = shownComponent();
+    const PackComponent &stored = m_editor.Pack.components[m_shownRow];
+    const bool same = shown.TrueButton == stored.TrueButton && shown.ShortName == stored.ShortName
+                      && (!stored.TrueButton
+                          || (shown.HotKey == stored.HotKey && shown.LongName == stored.LongName
+                              && shown.Macro == macroText(memoText(stored.Macro))
+                              && shown.Caption == stored.Caption
+                              && shown.PictureIndex == stored.PictureIndex
+                              && shown.MenuEnabled == stored.MenuEnabled));
+    if (same)
+        return true;
+    const QString question =
+        tr("The component \"%1\" has changes that are not applied yet.\nApply them?")
+            .arg(PackEditor::ListLine(stored));
+    switch (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNoCancel)) {
+    case AskAnswer::Yes:
+        CompModBtnClick();
+        return true;
+    case AskAnswer::No:
+        showComponent(m_shownRow);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CollectionEditorForm::showPicture(int index)
@@ -139,6 +194,8 @@ bool CollectionEditorForm::LoadFile(const QString &file)
 
 void CollectionEditorForm::LoadBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     // A failed load leaves the editor empty; a cancelled one leaves everything as it was.
     if (m_editor.LoadCommand() || m_editor.PackFile.isEmpty())
         showCollection();
@@ -147,6 +204,8 @@ void CollectionEditorForm::LoadBtnClick()
 
 void CollectionEditorForm::NewBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     if (m_editor.NewCommand()) {
         showCollection();
         ShortNameEd->setFocus();
@@ -156,18 +215,25 @@ void CollectionEditorForm::NewBtnClick()
 
 void CollectionEditorForm::SaveBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
+    // A failed save has told the user; the window shows the collection still unsaved.
     (void)m_editor.SaveCommand();
     updateTitle();
 }
 
 void CollectionEditorForm::SaveAsBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     (void)m_editor.SaveAsCommand();
     updateTitle();
 }
 
 void CollectionEditorForm::AddCompBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     fillList(m_editor.AddComponent());
     ShortNameEd->setFocus();
     updateTitle();
@@ -175,6 +241,8 @@ void CollectionEditorForm::AddCompBtnClick()
 
 void CollectionEditorForm::DelCompBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     const int row = CompsList->currentRow();
     if (row < 0)
         return;
@@ -185,6 +253,8 @@ void CollectionEditorForm::DelCompBtnClick()
 
 void CollectionEditorForm::CompUpBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     const int row = CompsList->currentRow();
     if (m_editor.MoveComponent(row, -1))
         fillList(row - 1);
@@ -193,6 +263,8 @@ void CollectionEditorForm::CompUpBtnClick()
 
 void CollectionEditorForm::CompDownBtnClick()
 {
+    if (!settleComponentEdits())
+        return;
     const int row = CompsList->currentRow();
     if (m_editor.MoveComponent(row, +1))
         fillList(row + 1);
@@ -201,19 +273,10 @@ void CollectionEditorForm::CompDownBtnClick()
 
 void CollectionEditorForm::CompModBtnClick()
 {
-    const int row = CompsList->currentRow();
+    const int row = m_shownRow;   // the list may already point at the next row
     if (row < 0)
         return;
-    PackComponent edited;
-    edited.HotKey = HotKeyEd->hotKey();
-    edited.ShortName = ShortNameEd->text();
-    edited.LongName = LongNameEd->text();
-    edited.Macro = macroText(MacroMemo->toPlainText());
-    edited.Caption = CaptionEd->text();
-    edited.PictureIndex = ImgSpn->value();
-    edited.MenuEnabled = !ButtonOnlyChk->isChecked();
-    edited.TrueButton = !SeparatorChk->isChecked();
-    m_editor.ModifyComponent(row, edited);
+    m_editor.ModifyComponent(row, shownComponent());
     CompsList->item(row)->setText(PackEditor::ListLine(m_editor.Pack.components[row]));
     updateTitle();
 }

@@ -126,7 +126,7 @@ QWidget *CollectionEditorForm::buildComponents()
     auto *layout = new QHBoxLayout(box);
     layout->addWidget(CompsList, 1);
     layout->addLayout(buttons);
-    connect(CompsList, &QListWidget::currentRowChanged, this, &CollectionEditorForm::showComponent);
+    connect(CompsList, &QListWidget::currentRowChanged, this, &CollectionEditorForm::componentChosen);
     return box;
 }
 
@@ -183,7 +183,7 @@ QWidget *CollectionEditorForm::buildComponentOptions()
 
 void CollectionEditorForm::closeEvent(QCloseEvent *event)
 {
-    if (m_editor.MayClose())
+    if (settleComponentEdits() && m_editor.MayClose())
         event->accept();
     else
         event->ignore();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/collections/PackFile.h"
+
 #include "platform/ui/ProgramWindow.h"
 
 #include <QImage>
@@ -77,6 +79,13 @@ private:
     void showStrip();
     void fillList(int select);
     void showComponent(int row);
+    // Another row of the list was chosen: settles the shown component's edits first.
+    void componentChosen(int row);
+    // The shown component as its fields hold it.
+    PackComponent shownComponent() const;
+    // Edits in the fields not yet applied with "Modify" are never lost: the question offers
+    // to apply them (Yes), to drop them (No) or to stay (Cancel, false).
+    bool settleComponentEdits();
     void showPicture(int index);
     void headerEdited();
     void updateTitle();
@@ -84,4 +93,5 @@ private:
     PackEditor &m_editor;
     Asker &m_asker;
     QList<QImage> m_strip;
+    int m_shownRow = -1;   // the component the fields show, -1 none
 };

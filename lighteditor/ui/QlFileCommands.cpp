@@ -5,6 +5,7 @@
 #include "lighteditor/QlDocument.h"
 #include "lighteditor/ui/TFindReplaceForm.h"
 #include "platform/Asker.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
 #include "workshop/workspace/PageFile.h"
 #include "workshop/workspace/PageRules.h"
@@ -36,7 +37,7 @@ void TQLMainForm::NewBlank1Click()
     // Run from the menu the question comes first; at start-up there is nothing to ask.
     if (m_documentOpened && !CloseDocument())
         return;
-    m_editor->loadText(QString());
+    m_editor->loadText(QString(), NewFileLineEnd::get());
     m_editor->Encoding = "UTF-8";
     m_editor->Bom = false;
     SetDocType(QlDocument::PlainText);
@@ -49,7 +50,8 @@ void TQLMainForm::NewBlank1Click()
 
 void TQLMainForm::NewDocument(const QlDocument::NewCommand &command)
 {
-    m_editor->loadText(TextFile::toCrLf(QString::fromUtf16(command.text)));
+    m_editor->loadText(TextFile::withLineEnds(QString::fromUtf16(command.text), NewFileLineEnd::get()),
+                      NewFileLineEnd::get());
     m_editor->Encoding = "UTF-8";
     m_editor->Bom = false;
     SetDocType(command.docType);
@@ -85,7 +87,7 @@ bool TQLMainForm::LoadDocument(const QString &fileName)
         m_asker.error(QlDocument::LoadError);
         return false;
     }
-    m_editor->loadText(read->text);
+    m_editor->loadText(read->text, NewFileLineEnd::get());
     m_editor->Encoding = read->encoding;
     m_editor->Bom = read->bom;
     DocFileName = fileName;
@@ -127,7 +129,7 @@ bool TQLMainForm::SaveAs1Click()
 bool TQLMainForm::WriteDocument(const QString &fileName)
 {
     const Result<QByteArray> written =
-        writePageFile(fileName, m_editor->text(), m_editor->Encoding, m_editor->Bom);
+        writePageFile(fileName, m_editor->documentText(), m_editor->Encoding, m_editor->Bom);
     if (!written) {
         m_asker.error(QlDocument::SaveError);
         return false;

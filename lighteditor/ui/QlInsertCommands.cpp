@@ -53,7 +53,8 @@ void TQLMainForm::InsertSnippet(const QString &open, const QString &close, int k
 {
     const QString selection = m_editor->hasSelectedText() ? m_editor->selectedText() : QString();
     const TagSnippets::Insertion insertion = TagSnippets::InsertSnippet(
-        TextFile::toCrLf(open), TextFile::toCrLf(close), kind, placement, selection);
+        TextFile::withLineEnds(open, m_editor->lineEnd()),
+        TextFile::withLineEnds(close, m_editor->lineEnd()), kind, placement, selection);
     m_editor->InsertAtCaret(insertion.text);
     // The caret stands after the inserted text; step back over what follows its place.
     const long end = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);

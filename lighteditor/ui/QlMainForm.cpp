@@ -6,6 +6,7 @@
 #include "lighteditor/ui/TFindReplaceForm.h"
 #include "lighteditor/ui/TSetupForm.h"
 #include "platform/Asker.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/Registry.h"
 #include "platform/ui/LanguageFile.h"
 #include "workshop/workspace/PageRules.h"
@@ -127,7 +128,7 @@ void TQLMainForm::ProcessCommandLine(const QlCommandLine &commandLine)
     }
     if (!QFileInfo::exists(commandLine.fileName)) {
         // A name for a file still to be written: an empty document that saves there.
-        m_editor->loadText(QString());
+        m_editor->loadText(QString(), NewFileLineEnd::get());
         DocFileName = commandLine.fileName;
         m_untitled = false;
         m_documentOpened = true;
@@ -267,8 +268,8 @@ void TQLMainForm::ApplicationActivated()
     if (!m_checkArmed)
         return;
     m_checkArmed = false;
-    const QString text = m_editor->text();
-    if (DocFileName.isEmpty() || m_untitled || text.isEmpty() || text == u"\r\n"_s)
+    const QString text = m_editor->documentText();
+    if (DocFileName.isEmpty() || m_untitled || text.isEmpty() || text == TextFile::lineEndText(m_editor->lineEnd()))
         return;
     const QFileInfo info(DocFileName);
     if (!info.exists())

@@ -25,7 +25,7 @@ bool TQLMainForm::RunProgram(const QString &program)
     if (m_untitled && !SaveAs1Click())
         return false;
     const Result<QByteArray> written =
-        writePageFile(DocFileName, m_editor->text(), m_editor->Encoding, m_editor->Bom);
+        writePageFile(DocFileName, m_editor->documentText(), m_editor->Encoding, m_editor->Bom);
     if (!written)
         return false;
     if (!Shell::startProgram(program, {DocFileName}).isEmpty()) {

@@ -2,6 +2,7 @@
 #include "platform/ui/MessageBoxAsker.h"
 
 #include "platform/NegativeAnswer.h"
+#include "platform/ui/SaveFilesDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -119,4 +120,13 @@ std::optional<QString> MessageBoxAsker::askText(const QString &caption, const QS
     bool ok = false;
     const QString text = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+AskAnswer MessageBoxAsker::askSaveFiles(const QString &text, const QStringList &names,
+                                        QList<bool> &save)
+{
+    SaveFilesDialog dialog(text, names, m_parent);
+    dialog.exec();
+    save = dialog.checked();
+    return dialog.answer();
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "platform/Asker.h"
+#include "platform/SaveFilesAsker.h"
 
 class QWidget;
 
 // The Asker of the windows: QMessageBox, QFileDialog, QColorDialog, QInputDialog, parented
 // to `parent` (may be null).
-class MessageBoxAsker : public Asker
+class MessageBoxAsker : public Asker, public SaveFilesAsker
 {
 public:
     explicit MessageBoxAsker(QWidget *parent = nullptr) : m_parent(parent) {}
@@ -23,6 +24,8 @@ public:
     std::optional<std::uint32_t> chooseColor(std::uint32_t initial) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt,
                                    const QString &initial) override;
+    AskAnswer askSaveFiles(const QString &text, const QStringList &names,
+                           QList<bool> &save) override;
 
 private:
     QWidget *m_parent;

@@ -15,6 +15,7 @@
 #include "tests/text/PrintQString.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/TAllCmd.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,6 +297,37 @@ TEST_F(BundlerTest, FailedSaveIsReportedAndAbandonsTheCommandThatWantedIt)
         EXPECT_TRUE(editor.Modified);
     }
     EXPECT_TRUE(asker.fileCaptions.isEmpty());
+}
+
+// A file that is no collection is refused by name, never opened as an empty collection
+// that the next save would write over it.
+TEST_F(BundlerTest, AFileThatIsNoCollectionIsRefused)
+{
+    const QString page = work + u"page.html"_s;
+    writeAll(page, "<html><body>not a collection</body></html>\n");
+    const Status loaded = editor.Load(page);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error().contains(page)) << loaded.error().toStdString();
+    EXPECT_EQ(readAll(page), "<html><body>not a collection</body></html>\n");
+}
+
+// The disk fills up while the collection is written: the old file stays whole.
+TEST_F(BundlerTest, SaveOnAFullDiskKeepsTheOldCollection)
+{
+    const QString path = work + u"sample.kpk"_s;
+    ASSERT_TRUE(editor.Load(path).ok());
+    const QByteArray before = readAll(path);
+    for (int i = 0; i < 50; ++i)
+        editor.AddComponent();
+    bool saved = true;
+    {
+        TestSupport::FileSizeLimit limit(before.size());
+        saved = editor.SaveCommand();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(path), before);
+    ASSERT_FALSE(asker.shown.isEmpty());
+    EXPECT_TRUE(asker.shown.last().text.contains(path));
 }
 
 TEST_F(BundlerTest, ResourceFileLoadsAStripWithoutMarkingChanges)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passwords/KeyfoldLogin.h"
 #include "passwords/Records.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -170,6 +171,11 @@ TEST_F(RecordsFileTest, ChangedOwnerPasswordAsksForThePreviousOneAndSealsAgain)
     EXPECT_EQ(withNew.Titles(), oddRecords());
     TRecords withOld = makeStore(file);
     EXPECT_EQ(withOld.LoadRecords(u"old"_s).state, LoadOutcome::WrongPassword);
+    // The backup is sealed under the new password too.
+    const QString backup = TRecords::backupPath(file);
+    TRecords backupStore = makeStore(backup);
+    EXPECT_EQ(backupStore.LoadRecords(u"new"_s).state, LoadOutcome::Loaded);
+    EXPECT_EQ(backupStore.Titles(), oddRecords());
 }
 
 TEST_F(RecordsFileTest, AlteredFileDoesNotOpen)
@@ -181,17 +187,72 @@ TEST_F(RecordsFileTest, AlteredFileDoesNotOpen)
     const QByteArray good = readAll(file);
 
     struct Case { int offset; LoadOutcome::State expected; };
-    // A flipped payload byte, salt byte or nonce byte; an unknown format version.
-    for (const Case &c : {Case{int(good.size()) - 20, LoadOutcome::WrongPassword},
-                          Case{30, LoadOutcome::WrongPassword}, Case{50, LoadOutcome::WrongPassword},
-                          Case{8, LoadOutcome::Failed}}) {
+    // A flipped payload byte, salt byte (another key: the key check differs), nonce byte or
+    // key-check byte; an unknown format version. Under the right password only a changed
+    // salt looks like a wrong password; the rest is damage, and says so with the file's name.
+    for (const Case &c : {Case{int(good.size()) - 20, LoadOutcome::Failed},
+                          Case{30, LoadOutcome::WrongPassword}, Case{50, LoadOutcome::Failed},
+                          Case{70, LoadOutcome::WrongPassword}, Case{8, LoadOutcome::Failed}}) {
         QByteArray bad = good;
         bad[c.offset] = char(bad[c.offset] ^ 0x01);
         writeAll(file, bad);
         TRecords reread = makeStore(file);
-        EXPECT_EQ(reread.LoadRecords(u"pw"_s).state, c.expected) << "offset " << c.offset;
+        const LoadOutcome outcome = reread.LoadRecords(u"pw"_s);
+        EXPECT_EQ(outcome.state, c.expected) << "offset " << c.offset;
+        if (c.expected == LoadOutcome::Failed)
+            EXPECT_TRUE(outcome.error.contains(file)) << outcome.error.toStdString();
         EXPECT_EQ(reread.count(), 0);
+        EXPECT_EQ(readAll(file), bad);
     }
+}
+
+// A data file that is neither sealed nor completely of the earlier format (empty, cut, a
+// damaged header) is reported as damaged and left alone, and so is its backup.
+TEST_F(RecordsFileTest, DamagedFileIsNeverTakenForTheEarlierFormat)
+{
+    {
+        TRecords store = makeStore(file);
+        ASSERT_TRUE(store.LoadRecords(u"pw"_s).ok());
+        fill(store, oddRecords());
+        ASSERT_TRUE(store.SaveRecords().ok());
+        ASSERT_TRUE(store.SaveRecords().ok());   // the backup now holds a good file
+    }
+    const QByteArray good = readAll(file);
+    const QByteArray backup = readAll(TRecords::backupPath(file));
+    QByteArray header = good;
+    header[2] = 'X';
+    for (const QByteArray &bad : {QByteArray(), good.left(5), good.left(40), header}) {
+        writeAll(file, bad);
+        TRecords store = makeStore(file);
+        const LoadOutcome outcome = store.LoadRecords(u"pw"_s);
+        EXPECT_EQ(outcome.state, LoadOutcome::Failed);
+        EXPECT_TRUE(outcome.error.contains(file)) << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.error.contains(TRecords::backupPath(file)));
+        EXPECT_EQ(readAll(file), bad);
+        EXPECT_FALSE(store.SaveRecords().ok());   // nothing opened: nothing to save
+        EXPECT_EQ(readAll(TRecords::backupPath(file)), backup);
+    }
+}
+
+// The disk fills up while the records are written: the old file stays whole.
+TEST_F(RecordsFileTest, SaveOnAFullDiskKeepsTheOldFile)
+{
+    TRecords store = makeStore(file);
+    ASSERT_TRUE(store.LoadRecords(u"pw"_s).ok());
+    ASSERT_TRUE(store.SaveRecords().ok());
+    const QByteArray before = readAll(file);
+    fill(store, oddRecords());
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(store.NewRecord(u"r%1"_s.arg(i), u"l"_s, u"p"_s, {}, {}, {}, QString(200, u'x')).ok());
+    Status saved;
+    {
+        FileSizeLimit limit(before.size() + 10);
+        saved = store.SaveRecords(false);
+    }
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().contains(file)) << saved.error().toStdString();
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_TRUE(store.Changed());
 }
 
 TEST_F(RecordsFileTest, FailedSaveIsReportedAndKeepsTheChanges)

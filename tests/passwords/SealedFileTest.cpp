@@ -19,9 +19,9 @@ TEST(SealedFileTest, HeaderNamesTheFormatAndHoldsSaltAndParameters)
     const QByteArray plain = "payload";
     const QByteArray sealed = seal(plain, *key);
 
-    ASSERT_EQ(sealed.size(), HeaderSize + plain.size() + 16);
+    ASSERT_EQ(sealed.size(), HeaderSize + KeyCheckSize + plain.size() + 16);
     EXPECT_EQ(sealed.left(8), "KFSEALED");
-    EXPECT_EQ(sealed.mid(8, 4), QByteArray("\x01\x01\x01\x00", 4));
+    EXPECT_EQ(sealed.mid(8, 4), QByteArray("\x02\x01\x01\x00", 4));
     EXPECT_EQ(qFromLittleEndian<quint32>(sealed.constData() + 12), 2u);
     EXPECT_EQ(qFromLittleEndian<quint64>(sealed.constData() + 16), 1u << 16);
     EXPECT_EQ(sealed.mid(24, 16), key->salt());

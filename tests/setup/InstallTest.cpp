@@ -221,6 +221,16 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
         ASSERT_TRUE(user.openKey(u"Software\\Other"_s, true));
         ASSERT_TRUE(user.writeString(u"Value"_s, u"theirs"_s));
     }
+    // While the suite ran: the user changed an installed file, the workshop stored its owner
+    // in the machine store, kept a search history and registered its desktop entry.
+    writeAll(dest + u"/data/a.txt"_s, "the user's own text");
+    ASSERT_TRUE(machine.openKey(u"SOFTWARE\\Tarvo\\KLW3\\Userdata"_s, true));
+    ASSERT_TRUE(machine.writeString(u"Name"_s, u"owner"_s));
+    writeAll(dest + u"/init/lastfind.dat"_s, "find");
+    DesktopEntry::Entry kl;
+    kl.name = u"Pagekiln"_s;
+    kl.exec = dest + u"/kl"_s;
+    ASSERT_TRUE(DesktopEntry::registerApplication(u"kl.desktop"_s, kl));
 
     // Uninstall.
     ScriptedAsker confirm;
@@ -228,7 +238,9 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
     ASSERT_TRUE(runUninstall({dest + u'/', dest + u"/inst"_s, desktop, menu, userHive}, confirm));
     EXPECT_EQ(confirm.texts(), (QStringList{u"Uninstall Weboria and all components?"_s,
                                             u"Uninstall complete!"_s}));
-    EXPECT_EQ(tree(dest), QStringList{u"user-notes.txt"_s});
+    EXPECT_EQ(tree(dest), (QStringList{u"data"_s, u"data/a.txt"_s, u"user-notes.txt"_s}));
+    EXPECT_EQ(readAll(dest + u"/data/a.txt"_s), "the user's own text");
+    EXPECT_FALSE(QFileInfo::exists(DesktopEntry::applicationsDir() + u"kl.desktop"_s));
     EXPECT_TRUE(tree(desktop).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(uninstallEntry));
     EXPECT_FALSE(QFileInfo::exists(group.entryDir()));

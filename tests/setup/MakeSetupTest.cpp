@@ -97,7 +97,8 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
     // The installed workshop starts from its own folder.
     EXPECT_EQ(selfTest(home + u"/kl"_s), 0);
 
-    // Everything the log lists goes again, whatever the workshop wrote itself.
+    // Everything the log lists goes again, but a file changed since it was installed (the
+    // owner's profiles.ini the workshop wrote at its start) is the user's and stays.
     const IniFile log(home + u"/install.log"_s);
     QStringList logged;
     for (int i = 1; i <= log.readInteger(u"FILES"_s, u"filecount"_s); ++i)
@@ -106,7 +107,9 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
     confirm.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(runUninstall(UninstallPlaces::current(home, home + u"/inst"_s), confirm));
     for (const QString &path : logged) {
-        if (!path.endsWith(u'/'))
+        if (path.endsWith(u"/init/profiles.ini"_s))
+            EXPECT_TRUE(QFileInfo::exists(path));
+        else if (!path.endsWith(u'/'))
             EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(home + u"/inst"_s));

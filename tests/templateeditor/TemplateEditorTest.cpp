@@ -172,7 +172,9 @@ TEST_F(ShaperTest, HugeResourceCountIsBoundedAndReported)
     EXPECT_TRUE(asker.texts().first().contains(outside + u"huge.ini"_s));
 }
 
-TEST_F(ShaperTest, DecliningAnOverwriteLeavesThatKeyOut)
+// Declining to replace another file of the same name keeps both: the template's own file
+// goes in under a free name.
+TEST_F(ShaperTest, DecliningAnOverwriteKeepsTheFileUnderAFreeName)
 {
     // An earlier description of the same template names three other files.
     writeAll(htmlFolder() + u"three.ini"_s, "[RES]\r\nrescount=3\r\nres0=old0\r\nres1=old1\r\nres2=old2\r\n");
@@ -189,9 +191,10 @@ TEST_F(ShaperTest, DecliningAnOverwriteLeavesThatKeyOut)
     const IniFile ini(htmlFolder() + u"three.ini"_s);
     EXPECT_EQ(ini.readInteger(u"RES"_s, u"rescount"_s), 3);
     EXPECT_EQ(ini.readString(u"RES"_s, u"res0"_s), u"a.gif"_s);
-    EXPECT_FALSE(ini.valueExists(u"RES"_s, u"res1"_s));
+    EXPECT_EQ(ini.readString(u"RES"_s, u"res1"_s), u"b_2.gif"_s);
     EXPECT_EQ(ini.readString(u"RES"_s, u"res2"_s), u"c.gif"_s);
     EXPECT_EQ(bytes(htmlFolder() + u"b.gif"_s), "kept");
+    EXPECT_EQ(bytes(htmlFolder() + u"b_2.gif"_s), "b.gif");
     EXPECT_EQ(bytes(htmlFolder() + u"c.gif"_s), "c.gif");
 }
 

@@ -162,8 +162,7 @@ int run(const QStringList &args)
         return 1;   // the message is on standard error; the page is not written
 
     const QString out = o.out.isEmpty() ? o.page : o.out;
-    if (const Status written = TextFile::writeSiteFile(out, page.text(), page.encoding, page.bom);
-        !written) {
+    if (const Status written = page.writeTo(out); !written) {
         Klc::printErr(u"klc console: cannot write "_s + out + u": "_s + written.error());
         return 1;
     }

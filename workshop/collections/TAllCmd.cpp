@@ -74,14 +74,16 @@ int TAllCmd::LoadPackList()
     return PackCount;
 }
 
-void TAllCmd::SetPackInUse(int i, bool inUse)
+Status TAllCmd::SetPackInUse(int i, bool inUse)
 {
     if (i < 0 || i >= PackCount)
-        return;
-    PackInUse[i] = inUse ? u"1"_s : u"0"_s;
+        return {};
     IniFile ini(listFile());
-    ini.writeString(packSection(i + 1), u"inuse"_s, PackInUse[i]);
-    (void)ini.save();
+    ini.writeString(packSection(i + 1), u"inuse"_s, inUse ? u"1"_s : u"0"_s);
+    if (Status saved = ini.save(); !saved)
+        return saved;
+    PackInUse[i] = inUse ? u"1"_s : u"0"_s;
+    return {};
 }
 
 TPackData TAllCmd::ReadPackHeader(const QString &fileName) const
@@ -117,30 +119,32 @@ void TAllCmd::AddPack(const TPackData &data)
     PackInfos.append(data.Description);
 }
 
-void TAllCmd::RemovePack(int i)
+Status TAllCmd::RemovePack(int i)
 {
     if (i < 0 || i >= PackCount)
-        return;
+        return {};
     IniFile ini(listFile());
     for (int n = i + 1; n <= PackCount; ++n)
         ini.eraseSection(packSection(n));
-    --PackCount;
-    PackFiles.removeAt(i);
-    PackNames.removeAt(i);
-    PackInUse.removeAt(i);
-    PackInfos.removeAt(i);
-    for (int k = i; k < PackCount; ++k) {
-        const QString section = packSection(k + 1);
+    for (int k = i + 1; k < PackCount; ++k) {
+        const QString section = packSection(k);
         ini.writeString(section, u"filename"_s, PackFiles[k]);
         ini.writeString(section, u"packname"_s, PackNames[k]);
         ini.writeString(section, u"packinfo"_s, PackInfos[k]);
         ini.writeString(section, u"inuse"_s, PackInUse[k]);
     }
-    ini.writeInteger(PacksSection, u"Count"_s, PackCount);
-    (void)ini.save();
+    ini.writeInteger(PacksSection, u"Count"_s, PackCount - 1);
+    if (Status saved = ini.save(); !saved)
+        return saved;
+    --PackCount;
+    PackFiles.removeAt(i);
+    PackNames.removeAt(i);
+    PackInUse.removeAt(i);
+    PackInfos.removeAt(i);
+    return {};
 }
 
-void TAllCmd::SaveCommand(const QString &fileName, const TMyCmd &command) const
+Status TAllCmd::SaveCommand(const QString &fileName, const TMyCmd &command) const
 {
     IniFile ini(fileName);
     const QString section = u"Comp"_s + QString::number(command.CompNumber);
@@ -148,7 +152,7 @@ void TAllCmd::SaveCommand(const QString &fileName, const TMyCmd &command) const
     ini.writeString(section, u"LongName"_s, command.LongName);
     ini.writeString(section, u"HotKey"_s, ShortCutToText(command.HotKey));
     ini.writeString(section, u"Marco"_s, EncodeMacro(command.Macro));
-    (void)ini.save();
+    return ini.save();
 }
 
 int TAllCmd::LoadPack(const QString &fileName)

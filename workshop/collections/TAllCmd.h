@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QKeyCombination>
 #include <QList>
 #include <QString>
@@ -65,11 +67,11 @@ public:
     QString GetPackName(int i) const { return PackNames.value(i); }
     QString GetPackInfo(int i) const { return PackInfos.value(i); }
     bool IsPackInUse(int i) const { return PackInUse.value(i) == QStringLiteral("1"); }
-    void SetPackInUse(int i, bool inUse);
+    Status SetPackInUse(int i, bool inUse);   // writes the list at once
     TPackData ReadPackHeader(const QString &fileName) const;
     void AddPack(const TPackData &data);
-    void RemovePack(int i);
-    void SaveCommand(const QString &fileName, const TMyCmd &command) const;
+    Status RemovePack(int i);
+    Status SaveCommand(const QString &fileName, const TMyCmd &command) const;
     // Appends the collection's components; the number of components, 0 for failure.
     int LoadPack(const QString &fileName);
 

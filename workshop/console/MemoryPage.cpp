@@ -7,8 +7,15 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
+
+Status MemoryPage::writeTo(const QString &path) const
+{
+    return TextFile::writeBytes(
+        path, TextFile::encodeSiteTextAsIs(TextFile::withLineEnds(m_text, lineEnd), encoding, bom));
+}
 
 MemoryPage::MemoryPage(QString text, QString fileName)
     : m_text(std::move(text)), m_fileName(std::move(fileName))
@@ -85,16 +92,18 @@ MemoryPage &MemoryHost::addPage(std::unique_ptr<MemoryPage> page)
 
 bool MemoryHost::loadPage(const QString &fileName)
 {
-    auto read = TextFile::readSiteFile(fileName);
+    const auto bytes = TextFile::readBytes(fileName);
+    const std::optional<TextFile::SiteText> read =
+        bytes ? std::optional(TextFile::decodeSiteBytesAsIs(*bytes)) : std::nullopt;
     if (!read) {
         m_asker.error(u"Ошибка при загрузке файла "_s + fileName);
         return false;
     }
-    QString text = read->text;
-    text.replace(u"\r\n"_s, u"\n"_s);
+    const QString text = TextFile::withLineEnds(read->text, TextFile::LineEnd::Lf);
     auto page = std::make_unique<MemoryPage>(text, QFileInfo(fileName).absoluteFilePath());
     page->encoding = read->encoding;
     page->bom = read->bom;
+    page->lineEnd = TextFile::mainLineEnd(read->text, TextFile::LineEnd::CrLf);
     addPage(std::move(page));
     return true;
 }
@@ -112,10 +121,9 @@ ConsolePage *MemoryHost::activeEditor()
 bool MemoryHost::savePage(ConsolePage &page)
 {
     const auto *memory = dynamic_cast<MemoryPage *>(&page);
-    const QByteArray encoding = memory ? memory->encoding : QByteArray("UTF-8");
-    const bool bom = memory && memory->bom;
-    if (page.fileName().isEmpty()
-        || !TextFile::writeSiteFile(page.fileName(), page.text(), encoding, bom)) {
+    const bool written = memory ? memory->writeTo(page.fileName()).ok()
+                                : TextFile::writeSiteFile(page.fileName(), page.text(), "UTF-8").ok();
+    if (page.fileName().isEmpty() || !written) {
         m_asker.error(u"Ошибка при сохранении файла "_s + page.fileName());
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include "workshop/console/ConsolePage.h"
 
+#include "platform/LineEnds.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -35,6 +37,9 @@ public:
     // How the page's file is encoded, kept for writing it back.
     QByteArray encoding = "UTF-8";
     bool bom = false;
+    TextFile::LineEnd lineEnd = TextFile::LineEnd::CrLf;   // the file's main line end
+    // Writes the text to `path` as the page's file was: its encoding, its main line end.
+    Status writeTo(const QString &path) const;
 
 private:
     QString m_text;

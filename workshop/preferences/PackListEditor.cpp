@@ -2,6 +2,7 @@
 #include "workshop/preferences/PackListEditor.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -34,7 +35,10 @@ void PackListEditor::SetInUse(int pack, bool inUse)
 {
     if (pack < 0 || pack >= m_all.PackCount || m_all.IsPackInUse(pack) == inUse)
         return;
-    m_all.SetPackInUse(pack, inUse);
+    if (const Status saved = m_all.SetPackInUse(pack, inUse); !saved) {
+        m_asker.error(saved.error());
+        return;
+    }
     m_changed = true;
 }
 
@@ -58,10 +62,9 @@ int PackListEditor::AddExisting()
                 != AskAnswer::Yes) {
                 return -1;
             }
-            QFile::remove(target);
         }
-        if (!QFile::copy(path, target)) {
-            m_asker.error(u"The collection cannot be copied into "_s + packages + u'.');
+        if (const Status copied = AtomicFile::copy(path, target); !copied) {
+            m_asker.error(copied.error());
             return -1;
         }
         path = target;
@@ -90,7 +93,10 @@ bool PackListEditor::Remove(int pack)
         != AskAnswer::Yes) {
         return false;
     }
-    m_all.RemovePack(pack);
+    if (const Status saved = m_all.RemovePack(pack); !saved) {
+        m_asker.error(saved.error());
+        return false;
+    }
     m_changed = true;
     return true;
 }
@@ -115,11 +121,16 @@ bool PackListEditor::Modify(int pack, int position, const ComponentValues &value
     TMyCmd &command = m_all.Commands[position];
     if (!command.TrueButton || command.CompNumber <= 0)
         return false;
-    command.HotKey = values.HotKey;
-    command.ShortName = values.ShortName;
-    command.LongName = values.LongName;
-    command.Macro = TextFile::toCrLf(values.Macro);
-    m_all.SaveCommand(m_all.GetPackFile(pack), command);
+    TMyCmd changed = command;
+    changed.HotKey = values.HotKey;
+    changed.ShortName = values.ShortName;
+    changed.LongName = values.LongName;
+    changed.Macro = TextFile::toCrLf(values.Macro);
+    if (const Status saved = m_all.SaveCommand(m_all.GetPackFile(pack), changed); !saved) {
+        m_asker.error(saved.error());
+        return false;
+    }
+    command = changed;
     m_changed = true;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/IniFile.h"
+#include "platform/NewFileLineEnd.h"
 #include "workshop/preferences/PrefRules.h"
 #include "workshop/preferences/UserAccounts.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -117,6 +118,7 @@ PrefPages FillPages(const WorkshopSettings &settings)
     pages.doOnStart = user.DoOnStart;
     pages.onClose = {owner.StoreSettings, sys.StoreSettings, user.StoreSettings};
     pages.editor = EditorPageOf(user.EditorOpt);
+    pages.editor.newFilesCrLf = NewFileLineEnd::get() == TextFile::LineEnd::CrLf;
     pages.colours = user.EditorOpt;
     pages.syntax = user.SyntaxOpt;
     pages.system = {sys.FastWeb, BufferSizeIndex(sys.BufSz), sys.Backups};
@@ -148,6 +150,10 @@ Status ApplyPages(const PrefPages &pages, WorkshopSettings &settings, Asker &ask
     // 1. The editor's look, with the colour tables of the "Colors" page.
     user.EditorOpt.Languages = pages.colours.Languages;
     ApplyEditorPage(user.EditorOpt, pages.editor);
+    if (Status set = NewFileLineEnd::set(pages.editor.newFilesCrLf ? TextFile::LineEnd::CrLf
+                                                                   : TextFile::LineEnd::Lf);
+        !set)
+        return set;
     // 2. The owner.
     if (admin)
         takeOwnerPage(pages, owner, asker);

@@ -72,6 +72,7 @@ struct EditorPageValues
     bool breakLine = false;
     bool wrapOnLoad = false;
     bool advancedHtml = true;
+    bool newFilesCrLf = false;   // "Line ends of new files": CR LF instead of LF
 };
 
 // "System".

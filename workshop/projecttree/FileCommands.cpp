@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/projecttree/FileCommands.h"
 
+#include "platform/AtomicFile.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/projecttree/ProjectCommands.h"
 
@@ -60,15 +61,7 @@ TUnit *addUnit(TProject &project, std::unique_ptr<TUnit> unit, ProjectCommandHos
 
 bool CopyOver(const QString &source, const QString &target)
 {
-    const QString temp = target + u".~copy"_s;
-    QFile::remove(temp);
-    if (!QFile::copy(source, temp))
-        return false;
-    if ((QFileInfo::exists(target) && !QFile::remove(target)) || !QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    return AtomicFile::copy(source, target).ok();
 }
 
 TUnit *AddFile(TProject &project, const AddFileRequest &request, ProjectCommandHost &host)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/projecttree/ProjectCommands.h"
 
+#include "workshop/workspace/OpeningCopy.h"
+
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 
@@ -107,7 +109,7 @@ bool DeleteWithOpeningCopy(const QString &path)
         if (!QFile::remove(path))
             return false;
     }
-    QFile::remove(path + u".~tmp"_s);
+    OpeningCopy::remove(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "workshop/wizards/BuilderContext.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
 #include "workshop/project/klPclasses.h"
@@ -96,22 +97,12 @@ bool CopyFileOver(const QString &source, const QString &target)
 {
     if (SameFile(source, target))
         return true;
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::copy(source, target);
+    return AtomicFile::copy(source, target).ok();
 }
 
 QString FreeFileName(const QString &folder, const QString &name)
 {
-    if (!QFileInfo::exists(folder + name))
-        return name;
-    const QString stem = RemoveExt(name);
-    const QString ext = name.size() > stem.size() ? name.mid(stem.size()) : QString();
-    for (int n = 2;; ++n) {
-        const QString candidate = stem + u'_' + QString::number(n) + ext;
-        if (!QFileInfo::exists(folder + candidate))
-            return candidate;
-    }
+    return AtomicFile::freeName(folder, name);
 }
 
 std::optional<QString> CopyBesidePage(const QString &source, const PageProject &where, Asker &asker)

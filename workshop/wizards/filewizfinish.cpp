@@ -3,6 +3,7 @@
 #include "workshop/wizards/filewiz.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
@@ -45,8 +46,8 @@ void copyNextTo(Asker &asker, const QString &source, const QString &folder, cons
     const QString target = QDir(folder).absoluteFilePath(QFileInfo(source).fileName());
     if (QFileInfo(target) == QFileInfo(source) || !mayReplace(asker, target, shown))
         return;
-    QFile::remove(target);
-    QFile::copy(source, target);   // copy failures are not reported
+    if (const Status copied = AtomicFile::copy(source, target); !copied)
+        asker.error(copied.error());
 }
 
 struct Placement

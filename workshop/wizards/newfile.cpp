@@ -2,6 +2,7 @@
 #include "workshop/wizards/newfile.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "workshop/project/ProjectNames.h"
@@ -37,9 +38,9 @@ Status copyReplacing(const QString &source, const QString &target)
 {
     if (QFileInfo(source) == QFileInfo(target))
         return {};
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
-        return Status::failure(u"Access error: файл занят другой программой"_s);
+    if (Status copied = AtomicFile::copy(source, target); !copied)
+        return Status::failure(u"Access error: файл занят другой программой"_s + u"\n"_s
+                               + copied.error());
     return {};
 }
 
@@ -97,8 +98,10 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     if (!project) {
         for (const QString &file : assoc.kept) {
             const QString copy = folder + QFileInfo(file).fileName();
-            if (mayReplace(asker, copy))
-                (void)copyReplacing(file, copy);   // failures here are not reported
+            if (!mayReplace(asker, copy))
+                continue;
+            if (Status copied = copyReplacing(file, copy); !copied)
+                asker.error(copied.error());
         }
     } else if (!assoc.kept.isEmpty() && asker.confirm(u"Add associated file(s) to project?"_s)) {
         const TFilesOpt &types = host.settings().Owner.FileTypes;

@@ -3,6 +3,7 @@
 #include "workshop/wizards/newproj.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 #include "text/RStrLib.h"
@@ -198,9 +199,9 @@ Status ProjectBuilder::styleSheet()
                 && asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + d.CSSfilename + u"?"_s,
                              AskButtons::YesNo) != AskAnswer::Yes)
                 return stay();
-            QFile::remove(target);
-            if (!QFile::copy(d.CSSfilename, target))
-                return Status::failure(u"Не удалось скопировать файл "_s + d.CSSfilename);
+            if (Status copied = AtomicFile::copy(d.CSSfilename, target); !copied)
+                return Status::failure(u"Не удалось скопировать файл "_s + d.CSSfilename + u"\n"_s
+                                       + copied.error());
         }
     } else {
         DecorAnswers written = d;
@@ -220,9 +221,8 @@ Status ProjectBuilder::fragment(bool wanted, const QString &file, QString &ins)
     ins = QFileInfo(file).fileName();
     const QString target = templ->LocalPath + u'/' + ins;
     if (QFileInfo(target) != QFileInfo(file)) {
-        QFile::remove(target);
-        if (!QFile::copy(file, target))
-            return Status::failure(u"Не удалось скопировать файл "_s + file);
+        if (Status copied = AtomicFile::copy(file, target); !copied)
+            return Status::failure(u"Не удалось скопировать файл "_s + file + u"\n"_s + copied.error());
     }
     return project->AddUnit(newUnit(*templ, target, HtmlType, false), templ);
 }

@@ -2,6 +2,7 @@
 #include "workshop/wizards/projprop.h"
 
 #include "platform/Asker.h"
+#include "platform/AtomicFile.h"
 #include "text/RStrLib.h"
 #include "text/tarvoStr.h"
 #include "workshop/project/ProjectNames.h"
@@ -32,8 +33,8 @@ Result<QString> storeFragment(TProject &project, bool wanted, const QString &fie
     if (project.FindUnit(templ->RootID, path))
         return name;
     if (QFileInfo(source) != QFileInfo(path)) {
-        QFile::remove(path);
-        (void)QFile::copy(source, path);   // a failed copy is not reported
+        if (Status copied = AtomicFile::copy(source, path); !copied)
+            return copied;
     }
     auto unit = std::make_unique<TUnit>();
     unit->Name = name;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/workspace/PageFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/LineEnds.h"
 #include "text/tarvoStr.h"
 
 Result<PageFileText> readPageFile(const QString &path, int wrapWidth)
@@ -9,11 +9,12 @@ Result<PageFileText> readPageFile(const QString &path, int wrapWidth)
     auto bytes = TextFile::readBytes(path);
     if (!bytes)
         return bytes.status();
-    TextFile::SiteText site = TextFile::decodeSiteBytes(*bytes);
+    TextFile::SiteText site = TextFile::decodeSiteBytesAsIs(*bytes);
     PageFileText page;
     page.text = std::move(site.text);
     if (wrapWidth > 1)
-        page.text = TextFile::toCrLf(WrapLongLines(page.text, wrapWidth, 0));
+        page.text = TextFile::withLineEnds(WrapLongLines(page.text, wrapWidth, 0),
+                                           TextFile::mainLineEnd(page.text, TextFile::LineEnd::Lf));
     page.encoding = site.encoding;
     page.bom = site.bom;
     page.bytes = std::move(bytes).value();
@@ -23,7 +24,7 @@ Result<PageFileText> readPageFile(const QString &path, int wrapWidth)
 Result<QByteArray> writePageFile(const QString &path, const QString &text,
                                  const QByteArray &encoding, bool bom)
 {
-    QByteArray bytes = TextFile::encodeSiteText(text, encoding, bom);
+    QByteArray bytes = TextFile::encodeSiteTextAsIs(text, encoding, bom);
     const Status written = TextFile::writeBytes(path, bytes);
     if (!written)
         return written;

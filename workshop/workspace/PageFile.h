@@ -7,11 +7,11 @@
 #include <QString>
 
 // Reading a site file into a page and writing a page back. The text keeps every character
-// of the file (tabs and spaces included); line ends are CR LF in memory and on disk; the
-// file is written back in the encoding it was read with. Writes are atomic.
+// of the file (tabs, spaces, NUL characters and each line's own line end); the file is
+// written back in the encoding it was read with. Writes are atomic.
 struct PageFileText
 {
-    QString text;            // CR LF line ends
+    QString text;            // the file's own line ends
     QByteArray encoding;     // as TextFile::SiteText
     bool bom = false;
     QByteArray bytes;        // the file as read: the content of its opening copy

@@ -19,7 +19,6 @@ inline const QString NewPageError = QStringLiteral("Ошибка при созд
 inline const QString NewPageError2 = QStringLiteral("Ошибка при создании новой страницы!(2)");
 inline const QString LoadError = QStringLiteral("Ошибка при загрузке файла ");
 inline const QString SaveError = QStringLiteral("Ошибка при сохранении файла ");
-inline const QString CloseError = QStringLiteral("Ошибка при закрытии файла ");
 inline const QString SaveChangesQuestion = QStringLiteral("Сохранить изменения?");
 inline const QString ModifiedMark = QStringLiteral("Изменен");
 inline const QString InsertMode = QStringLiteral("Вставка");

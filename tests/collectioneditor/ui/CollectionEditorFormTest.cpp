@@ -227,7 +227,7 @@ TEST_F(BundlerWindow, CollectionMadeHereRunsInTheWorkshopsPalette)
     // The workshop adds it to its list, ticks it and builds the palette.
     TAllCmd list(packages);
     list.AddPack(list.ReadPackHeader(packages + u"Mine.kpk"_s));
-    list.SetPackInUse(0, true);
+    ASSERT_TRUE(list.SetPackInUse(0, true).ok());
 
     ScriptedAsker workshopAsker;
     MemoryHost host{workshopAsker};
@@ -282,6 +282,38 @@ TEST_F(BundlerWindow, ClosingAsksAboutUnsavedChanges)
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(ReadPackFile(work + u"sample.kpk"_s).components.size(), 4);
+}
+
+// Edits in the component's fields that were not applied are never lost: choosing another
+// component, saving or closing asks first.
+TEST_F(BundlerWindow, UnappliedComponentEditsAreAskedAbout)
+{
+    ASSERT_TRUE(form->LoadFile(work + u"sample.kpk"_s));
+    form->CompsList->setCurrentRow(0);
+    const QString before = listLines().at(0);
+    type(form->ShortNameEd, u"Renamed"_s);
+
+    asker.queueAnswer(AskAnswer::Cancel);
+    form->CompsList->setCurrentRow(1);
+    EXPECT_EQ(form->CompsList->currentRow(), 0);
+    EXPECT_EQ(form->ShortNameEd->text(), u"Renamed"_s);
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.contains(before));
+
+    asker.queueAnswer(AskAnswer::Yes);   // apply, then move on
+    form->CompsList->setCurrentRow(1);
+    EXPECT_EQ(form->CompsList->currentRow(), 1);
+    EXPECT_EQ(listLines().at(0), u"Renamed"_s);
+    EXPECT_TRUE(form->windowTitle().endsWith(u" *"_s));
+
+    type(form->ShortNameEd, u"Dropped"_s);
+    asker.queueAnswer(AskAnswer::Cancel);
+    click(u"SaveBtn"_s);
+    EXPECT_EQ(ReadPackFile(work + u"sample.kpk"_s).components.at(0).ShortName, before);
+    asker.queueAnswer(AskAnswer::No);    // drop the edit, then save
+    click(u"SaveBtn"_s);
+    EXPECT_EQ(ReadPackFile(work + u"sample.kpk"_s).components.at(0).ShortName, u"Renamed"_s);
+    EXPECT_NE(ReadPackFile(work + u"sample.kpk"_s).components.at(1).ShortName, u"Dropped"_s);
 }
 
 TEST_F(BundlerWindow, CommandLine)

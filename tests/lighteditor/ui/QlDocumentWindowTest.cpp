@@ -7,6 +7,7 @@
 #include "lighteditor/ui/TSetupForm.h"
 #include "tests/platform/ui/LanguageFileCheck.h"
 #include "tests/support/TestSupport.h"
+#include "tests/workshop/workspace/ui/LineEndCases.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
@@ -54,7 +55,7 @@ TEST_F(QlWindowTest, CommandLineForms)
         {"option and file", {u"-html"_s, file(u"notes.txt"_s)}, file(u"notes.txt"_s),
          QlDocument::Html, u"<P>text</P>\r\n"_s},
         {"option alone: new document", {u"-js"_s}, u".js"_s, QlDocument::JavaScript,
-         u"//JavaScript\r\n "_s},
+         u"//JavaScript\n "_s},
         {"file still to be written", {file(u"new page.html"_s)}, file(u"new page.html"_s),
          QlDocument::Html, u""_s},
         {"no arguments: New blank", {}, u".txt"_s, QlDocument::PlainText, u""_s},
@@ -257,12 +258,30 @@ TEST_F(QlWindowTest, FilesComeBackByteForByte)
     ASSERT_TRUE(window->Save1Click());
     EXPECT_EQ(readAll(file(u"tabs.html"_s)), "X" + original);
 
-    // Line ends are written as CR LF, the blanks as they were.
+    // Line ends and blanks stay as they were.
     ASSERT_TRUE(window->LoadDocument(file(u"lf.html"_s)));
     window->Editor()->setModified(true);
     ASSERT_TRUE(window->Save1Click());
-    EXPECT_EQ(readAll(file(u"lf.html"_s)), QByteArray(lf).replace("\n", "\r\n"));
+    EXPECT_EQ(readAll(file(u"lf.html"_s)), lf);
 }
+
+class QlLineEnds : public QlWindowTest, public testing::WithParamInterface<LineEndCase>
+{
+};
+
+TEST_P(QlLineEnds, TypingChangesOnlyTheTypedLines)
+{
+    storeSettings(laterStart());
+    const QString path = file(u"page.txt"_s);
+    writeAll(path, GetParam().bytes);
+    start({path});
+    typeXAndEnterAtStart(*window->Editor());
+    ASSERT_TRUE(window->Save1Click());
+    EXPECT_EQ(readAll(path), expectedAfterTyping(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QlLineEnds, testing::ValuesIn(LineEndCases),
+                         [](const auto &info) { return lineEndCaseName(info.param); });
 
 TEST_F(QlWindowTest, OutsideChangeOnActivation)
 {

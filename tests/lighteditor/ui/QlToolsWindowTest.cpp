@@ -44,7 +44,7 @@ TEST_F(QlWindowTest, PasteIntoTextOrIntoTheOpenFindDialog)
     QApplication::clipboard()->setText(u"a\tb\nc"_s);
     setText(u"xyz"_s, true);
     choose(u"&Edit/Paste"_s);
-    EXPECT_EQ(window->Editor()->text(), u"a\tb\r\nc"_s);   // tabs kept, line ends the file's
+    EXPECT_EQ(window->Editor()->text(), u"a\tb\nc"_s);   // tabs kept, line ends the page's (LF)
 
     choose(u"&Edit/Seach/&Replace"_s);
     TFindReplaceForm *find = window->FindForm();

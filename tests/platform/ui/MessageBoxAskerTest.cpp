@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,6 +32,39 @@ void whenModalShown(std::function<void(QWidget *)> act)
         }
     });
     timer->start();
+}
+
+// The close question lists every file with a box, all on; Save, Discard and Cancel.
+TEST(MessageBoxAsker, SaveFilesQuestionReturnsTheBoxesLeftOn)
+{
+    MessageBoxAsker asker;
+    const QStringList names{u"/site/a.html"_s, u"/site/b.css"_s, u"/site/site.klp"_s};
+    struct Step
+    {
+        QDialogButtonBox::StandardButton button;
+        AskAnswer answer;
+    };
+    for (const Step &step : {Step{QDialogButtonBox::Save, AskAnswer::Yes},
+                             Step{QDialogButtonBox::Discard, AskAnswer::No},
+                             Step{QDialogButtonBox::Cancel, AskAnswer::Cancel}}) {
+        QStringList listed;
+        QList<bool> shownChecked;
+        whenModalShown([&](QWidget *modal) {
+            auto *list = modal->findChild<QListWidget *>(u"SaveFilesList"_s);
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i) {
+                listed.append(list->item(i)->text());
+                shownChecked.append(list->item(i)->checkState() == Qt::Checked);
+            }
+            list->item(1)->setCheckState(Qt::Unchecked);
+            modal->findChild<QDialogButtonBox *>()->button(step.button)->click();
+        });
+        QList<bool> save;
+        EXPECT_EQ(asker.askSaveFiles(u"Сохранить изменения?"_s, names, save), step.answer);
+        EXPECT_EQ(listed, names);
+        EXPECT_EQ(shownChecked, QList<bool>(3, true));
+        EXPECT_EQ(save, (QList<bool>{true, false, true}));
+    }
 }
 
 TEST(MessageBoxAsker, ShowsTheTextAndReturnsTheButtonPressed)

@@ -62,7 +62,7 @@ TEST(TAllCmd, RemovingEntryTwoOfFourRenumbersTheRest)
     writeAll(packages + u"defpkg.ini"_s, text);
     TAllCmd all(packages);
     ASSERT_EQ(all.LoadPackList(), 4);
-    all.RemovePack(1);
+    ASSERT_TRUE(all.RemovePack(1).ok());
     EXPECT_EQ(all.PackNames, (QStringList{u"P1"_s, u"P3"_s, u"P4"_s}));
 
     const IniFile ini(packages + u"defpkg.ini"_s);
@@ -79,7 +79,7 @@ TEST(TAllCmd, SetPackInUseWritesAtOnce)
     writeText(packages + u"defpkg.ini"_s, "[PACKS]\r\nCount=1\r\n[PACK1]\r\nfilename=a.kpk\r\n");
     TAllCmd all(packages);
     all.LoadPackList();
-    all.SetPackInUse(0, false);
+    ASSERT_TRUE(all.SetPackInUse(0, false).ok());
     EXPECT_FALSE(all.IsPackInUse(0));
     EXPECT_EQ(IniFile(packages + u"defpkg.ini"_s).readString(u"PACK1"_s, u"inuse"_s), u"0"_s);
 }
@@ -176,7 +176,7 @@ TEST(TAllCmd, SaveCommandWritesOnlyItsFourKeys)
     cmd.HotKey = Qt::CTRL | Qt::ALT | Qt::Key_R;
     cmd.Macro = u"print 1\r\nprint 2"_s;
     cmd.Caption = u"not written"_s;
-    all.SaveCommand(packages + u"hand.kpk"_s, cmd);
+    ASSERT_TRUE(all.SaveCommand(packages + u"hand.kpk"_s, cmd).ok());
     const IniFile ini(packages + u"hand.kpk"_s);
     EXPECT_EQ(ini.readString(u"Comp3"_s, u"ShortName"_s), u"Rule"_s);
     EXPECT_EQ(ini.readString(u"Comp3"_s, u"HotKey"_s), u"Ctrl+Alt+R"_s);

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "workshop/collections/KeyText.h"
 #include "workshop/preferences/PackListEditor.h"
+#include "tests/support/FileSizeLimit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,28 @@ TEST_F(PackListTest, ModifyWritesTheComponentButNeverASeparator)
     EXPECT_EQ(read.HotKey, values.HotKey);
     EXPECT_EQ(read.Macro, u"print \"<STRONG>\"\r\nprint \"x\""_s);
     EXPECT_EQ(read.Caption, u"B"_s) << "keys not edited stay";
+}
+
+// The disk is full: nothing reaches the collection, so Modify says so and names the file.
+TEST_F(PackListTest, ModifyOnAFullDiskReportsAndKeepsTheCollection)
+{
+    const QList<int> shown = packs->ComponentsOf(0);
+    QString file = packs->All().GetPackFile(0);
+    if (QFileInfo(file).isRelative())
+        file = m_packages + file;
+    const QByteArray before = TestSupport::readAll(file);
+    bool modified = true;
+    {
+        TestSupport::FileSizeLimit limit(before.size() / 2);
+        modified = packs->Modify(0, shown[0], {{}, u"Strong"_s, u"Long"_s, QString(100, u'x')});
+    }
+    EXPECT_FALSE(modified);
+    EXPECT_FALSE(packs->Changed());
+    EXPECT_EQ(TestSupport::readAll(file), before);
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.contains(QFileInfo(file).fileName()))
+        << asker.shown[0].text.toStdString();
+    EXPECT_NE(packs->All().Commands.at(shown[0]).ShortName, u"Strong"_s);
 }
 
 TEST_F(PackListTest, AddingFromThePackagesFolderKeepsTheBareName)

@@ -3,6 +3,7 @@
 #include "SampleProject.h"
 
 #include "tests/support/TestSupport.h"
+#include "workshop/workspace/OpeningCopy.h"
 #include "workshop/projecttree/FileCommands.h"
 
 #include <QDir>
@@ -152,14 +153,14 @@ TEST_F(FileCommandTest, MoveClosesThePageMovesTheFileAndReopensIt)
 {
     TUnit &about = unit(0, 3);
     const QString oldPath = about.Path;
-    TestSupport::writeAll(oldPath + u".~tmp"_s, "opening copy");
+    TestSupport::writeAll(OpeningCopy::nameFor(oldPath), "opening copy");
     host.openPages.insert(oldPath);
     TUnit *moved = MoveUnit(*project, about, {0, u"img"_s, u"small"_s}, u"about-us.html"_s, host);
     ASSERT_NE(moved, nullptr);
     const QString newPath = site + u"www/img/small/about-us.html"_s;
     EXPECT_EQ(moved->Path, newPath);
     EXPECT_FALSE(QFileInfo::exists(oldPath));
-    EXPECT_FALSE(QFileInfo::exists(oldPath + u".~tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(oldPath)));
     EXPECT_TRUE(QFileInfo::exists(newPath));
     EXPECT_EQ(host.events, (QStringList{u"close "_s + oldPath, u"unit added about-us.html"_s,
                                         u"unit removed about.html"_s, u"open "_s + newPath}));

@@ -3,6 +3,7 @@
 #include "SampleProject.h"
 
 #include "tests/support/TestSupport.h"
+#include "workshop/workspace/OpeningCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ protected:
 TEST_F(RemoveTest, RemoveUnitAsksTwiceAndDeletesTheFileWithItsOpeningCopy)
 {
     const QString path = site + u"www/style.css"_s;
-    TestSupport::writeAll(path + u".~tmp"_s, "copy");
+    TestSupport::writeAll(OpeningCopy::nameFor(path), "copy");
     host.openPages.insert(path);
     host.scripted.queueAnswer(AskAnswer::Yes);
     host.scripted.queueAnswer(AskAnswer::Yes);
@@ -55,7 +56,7 @@ TEST_F(RemoveTest, RemoveUnitAsksTwiceAndDeletesTheFileWithItsOpeningCopy)
                                                   u"Удалить с диска файл "_s + path + u'?'}));
     EXPECT_EQ(host.events, (QStringList{u"close "_s + path, u"unit removed style.css"_s}));
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_FALSE(QFileInfo::exists(path + u".~tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(path)));
     // The files after it move up one place.
     EXPECT_EQ(root(0).NumUnits(), 4);
     EXPECT_EQ(unitNamed(u"logo.gif"_s).Index, 1);

@@ -66,6 +66,13 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     edgeGrid->addWidget(BreakFileChk, 2, 0, 1, 2);
     edgeGrid->setColumnStretch(2, 1);
 
+    NewLineEndsBox = named(new QComboBox(this), u"NewLineEndsBox"_s);
+    NewLineEndsBox->addItems({tr("LF (Linux, macOS)"), tr("CR LF (Windows)")});
+    auto *lineEnds = new QHBoxLayout;
+    lineEnds->addWidget(new QLabel(tr("Line ends of new files:"), this));
+    lineEnds->addWidget(NewLineEndsBox);
+    lineEnds->addStretch(1);
+
     auto *sample = new QGroupBox(u"Sample"_s, this);
     SampleEd = named(new SampleEdit(sample), u"SampleEd"_s);
     SampleEd->setMinimumHeight(70);
@@ -77,6 +84,7 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     layout->addWidget(look);
     layout->addWidget(edge);
     layout->addWidget(AdvHlChk);
+    layout->addLayout(lineEnds);
     layout->addWidget(sample, 1);
 
     const auto notify = [this] {
@@ -86,7 +94,7 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     };
     for (ColorBox *box : {DefBgColorBox, DefFgColorBox})
         connect(box, &ColorBox::colorChanged, this, notify);
-    for (QComboBox *box : {DefFontNameBox, DefFontStyleBox, DefFontCharsetBox})
+    for (QComboBox *box : {DefFontNameBox, DefFontStyleBox, DefFontCharsetBox, NewLineEndsBox})
         connect(box, &QComboBox::currentIndexChanged, this, notify);
     for (QSpinBox *spin : {DefFontSizeSpn, RightEdgeSzSpn})
         connect(spin, &QSpinBox::valueChanged, this, notify);
@@ -117,6 +125,7 @@ void EditorPage::load(const PrefPages &pages)
     if (DefFontNameBox->findText(v.fontName) < 0)
         DefFontNameBox->insertItem(0, v.fontName);
     DefFontNameBox->setCurrentText(v.fontName);
+    NewLineEndsBox->setCurrentIndex(v.newFilesCrLf ? 1 : 0);
     DefFontSizeSpn->setValue(v.fontSize);
     DefFontStyleBox->setCurrentIndex(v.fontStyle);
     DefFontCharsetBox->setCurrentIndex(std::max(0, PrefRules::CharsetPosition(v.charset)));
@@ -142,5 +151,6 @@ void EditorPage::store(PrefPages &pages) const
     v.rightEdge = RightEdgeSzSpn->value();
     v.breakLine = BeakLineChk->isChecked();
     v.wrapOnLoad = BreakFileChk->isChecked();
+    v.newFilesCrLf = NewLineEndsBox->currentIndex() == 1;
     v.advancedHtml = AdvHlChk->isChecked();
 }

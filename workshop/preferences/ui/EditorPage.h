@@ -28,6 +28,7 @@ public:
     QCheckBox *RightEdgeChk;
     QSpinBox *RightEdgeSzSpn;
     QCheckBox *BeakLineChk, *BreakFileChk, *AdvHlChk;
+    QComboBox *NewLineEndsBox;   // "Line ends of new files": LF, CR LF
     SampleEdit *SampleEd;
 
 Q_SIGNALS:

@@ -14,27 +14,34 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString toLf(QString text)
+// The console sees every line end as one '\n'.
+QString toLf(const QString &text)
 {
-    return text.replace(u"\r\n"_s, u"\n"_s);
+    return TextFile::withLineEnds(text, TextFile::LineEnd::Lf);
 }
 
 // Scintilla's byte position of character `offset` in the '\n' text.
 long bytePosition(const TMyEdit &editor, int offset)
 {
-    const QString before = TextFile::toCrLf(toLf(editor.text()).left(qMax(0, offset)));
-    return long(before.toUtf8().size());
+    const QString text = editor.documentText();
+    qsizetype at = 0;
+    for (int counted = 0; at < text.size() && counted < offset; ++counted) {
+        if (text.at(at) == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n')
+            ++at;
+        ++at;
+    }
+    return long(QStringView(text).left(at).toUtf8().size());
 }
 } // namespace
 
 QString EditorConsolePage::text() const
 {
-    return toLf(m_editor.text());
+    return toLf(m_editor.documentText());
 }
 
 void EditorConsolePage::setText(const QString &text)
 {
-    m_editor.replaceWholeText(TextFile::toCrLf(text));
+    m_editor.replaceWholeText(TextFile::withLineEnds(text, m_editor.lineEnd()));
 }
 
 QString EditorConsolePage::selectedText() const
@@ -49,13 +56,13 @@ void EditorConsolePage::selectAll()
 
 void EditorConsolePage::insertAtCaret(const QString &text)
 {
-    m_editor.InsertAtCaret(TextFile::toCrLf(text));
+    m_editor.InsertAtCaret(text);
 }
 
 int EditorConsolePage::caretPosition() const
 {
     const long pos = m_editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const QByteArray bytes = m_editor.text().toUtf8().left(pos);
+    const QByteArray bytes = m_editor.documentText().toUtf8().left(pos);
     return int(toLf(QString::fromUtf8(bytes)).size());
 }
 

@@ -147,25 +147,13 @@ Status TMainForm::saveProject()
     if (!m_project)
         return {};
     if (const Status saved = m_project->SaveToFile(); !saved)
-        return Status::failure(PageRules::SaveError + m_project->FileName);
+        return Status::failure(PageRules::SaveError + m_project->FileName + u"\n"_s + saved.error());
     return {};
 }
 
-bool TMainForm::closeProjectAfterPages()
+QString TMainForm::modifiedProjectFile() const
 {
-    if (m_project && m_project->Modified) {
-        const AskAnswer answer = m_asker.ask(AskIcon::Question,
-                                             PageRules::SaveChangesQuestion,
-                                             AskButtons::YesNoCancel);
-        if (answer == AskAnswer::Cancel)
-            return false;
-        if (answer == AskAnswer::Yes) {
-            if (const Status saved = saveProject(); !saved)
-                m_asker.error(saved.error());
-        }
-    }
-    CloseProject();
-    return true;
+    return m_project && !m_project->IsSaved() ? m_project->FileName : QString();
 }
 
 // TProjectObserver: the pages' share; the tree's share goes to the observers added.

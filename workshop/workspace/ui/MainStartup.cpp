@@ -297,22 +297,7 @@ void TMainForm::writePlacement()
 
 bool TMainForm::mayClose()
 {
-    if (m_project && !m_project->IsSaved()) {
-        const AskAnswer answer = m_asker.ask(AskIcon::Question, PageRules::SaveChangesQuestion,
-                                             AskButtons::YesNoCancel);
-        if (answer == AskAnswer::Cancel)
-            return false;
-        if (answer == AskAnswer::Yes && !m_pages->SaveAllPages(true))
-            return false;
-    }
-    while (m_pages->PageCount() > 0) {
-        m_pages->setActivePage(0);
-        TMyEdit *editor = m_pages->PageEditor(0);
-        const bool ofProject = m_project && editor->belongsToProject();
-        if (!m_pages->ClosePage(editor, !ofProject, ofProject))
-            return false;
-    }
-    return true;
+    return m_pages->closeAllAsking();
 }
 
 // Storing stops at the first failure, without a message.

@@ -27,7 +27,8 @@ public:
     // The project after "Sa&ve All" and "C&lose All": nothing to do without a project.
     virtual bool projectOpen() const = 0;
     virtual Status saveProject() = 0;       // failure: the message to show
-    // After "C&lose All" closed every page: ask about the modified project, save it,
-    // close it. False when the user cancelled.
-    virtual bool closeProjectAfterPages() = 0;
+    // The project's file when it has changes to save (closing lists it), else empty.
+    virtual QString modifiedProjectFile() const = 0;
+    // Closes the project without a question (the pages' close question asked already).
+    virtual void closeProjectQuietly() = 0;
 };

@@ -27,7 +27,7 @@ bool EditorPreviewPage::isModified() const
 
 QString EditorPreviewPage::text() const
 {
-    return m_editor.text();
+    return m_editor.documentText();
 }
 
 bool EditorPreviewPage::writeForPreview()

@@ -37,12 +37,12 @@ bool EditorSearchPage::isModified() const
 
 QString EditorSearchPage::text() const
 {
-    return m_editor.text();
+    return m_editor.documentText();
 }
 
 long EditorSearchPage::bytePosition(qsizetype offset) const
 {
-    const QString all = m_editor.text();
+    const QString all = m_editor.documentText();
     return long(QStringView(all).left(qBound(qsizetype(0), offset, all.size())).toUtf8().size());
 }
 

@@ -11,6 +11,8 @@
 #include "workshop/workspace/ui/TMyEdit.h"
 
 #include "platform/Asker.h"
+#include "platform/NewFileLineEnd.h"
+#include "platform/SaveFilesAsker.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -89,6 +91,7 @@ TMyEdit *TEditPages::NewPage()
     }
     auto *editor = new TMyEdit(m_options);
     editor->Encoding = m_options.newPageCharset.toLatin1();
+    editor->loadText(QString(), NewFileLineEnd::get());
     editor->setObjectName(u"MyEdit"_s);
     editor->otherDrop = m_otherDrop;
     if (m_editorMenu) {
@@ -138,13 +141,21 @@ bool TEditPages::LoadPage(const QString &fileName, int unitIndex, int rootIndex)
     editor->SetHighlighterByType(unitIndex < 0 || rootIndex < 0
                                      ? highlighterForFile(fileName)
                                      : m_host.unitHighlighter(unitIndex, rootIndex));
-    editor->loadText(file->text);
+    editor->loadText(file->text, NewFileLineEnd::get());
     editor->CheckStamp = PageRules::nowDays();
-    (void)OpeningCopy::write(fileName, file->bytes);   // a failed copy is not reported
+    keepOpeningCopy(fileName, file->bytes);
     setTabCaption(editor);
     m_host.fileOpened(fileName);
     emit statusChanged();
     return true;
+}
+
+void TEditPages::keepOpeningCopy(const QString &fileName, const QByteArray &bytes)
+{
+    if (const Status copied = OpeningCopy::write(fileName, bytes); !copied) {
+        OpeningCopy::remove(fileName);
+        m_asker.error(copied.error());
+    }
 }
 
 bool TEditPages::reloadPage(TMyEdit *editor)
@@ -159,10 +170,10 @@ bool TEditPages::reloadPage(TMyEdit *editor)
     editor->getCursorPosition(&line, &index);
     editor->Encoding = file->encoding;
     editor->Bom = file->bom;
-    editor->loadText(file->text);
+    editor->loadText(file->text, NewFileLineEnd::get());
     editor->setCursorPosition(line, index);
     editor->CheckStamp = PageRules::nowDays();
-    (void)OpeningCopy::write(editor->FileName, file->bytes);
+    keepOpeningCopy(editor->FileName, file->bytes);
     emit statusChanged();
     return true;
 }
@@ -171,19 +182,24 @@ bool TEditPages::SavePage(TMyEdit *editor, bool preview)
 {
     if (!editor)
         return false;
-    const auto written = writePageFile(editor->FileName, editor->text(), editor->Encoding,
+    const auto written = writePageFile(editor->FileName, editor->documentText(), editor->Encoding,
                                        editor->Bom);
     if (!written) {
-        m_asker.error(PageRules::SaveError + editor->FileName);
+        m_asker.error(PageRules::SaveError + editor->FileName + u"\n"_s + written.error());
         return false;
     }
     if (!preview) {
         if (editor->belongsToProject())
             m_host.projectPageSaved(*editor, editor->isModified());
         editor->setModified(false);
-        // The copy follows every real save, so discarding later edits brings back this text.
-        if (OpeningCopy::exists(editor->FileName))
-            (void)OpeningCopy::write(editor->FileName, *written);
+        // The copy follows every real save, so discarding later edits brings back this text;
+        // a copy that cannot follow goes, so it never brings back an older text.
+        if (OpeningCopy::exists(editor->FileName)) {
+            if (const Status copied = OpeningCopy::write(editor->FileName, *written); !copied) {
+                OpeningCopy::remove(editor->FileName);
+                m_asker.error(copied.error());
+            }
+        }
     }
     editor->CheckStamp = PageRules::nowDays();
     emit statusChanged();
@@ -269,11 +285,8 @@ bool TEditPages::ClosePage(TMyEdit *editor, bool ask, bool noSave)
             // A page whose save fails or is cancelled stays open: closing it would lose the text.
             if (answer == AskAnswer::Yes && !saveByCommand(editor))
                 return false;
-            if (answer == AskAnswer::No && !editor->FileName.isEmpty()
-                && OpeningCopy::exists(editor->FileName)) {
-                if (const Status restored = OpeningCopy::restore(editor->FileName); !restored)
-                    m_asker.error(PageRules::SaveError + editor->FileName);
-            }
+            if (answer == AskAnswer::No)
+                discardChanges(editor);
         } else if (!noSave && !saveByCommand(editor)) {
             return false;
         }
@@ -288,15 +301,65 @@ bool TEditPages::ClosePage(TMyEdit *editor, bool ask, bool noSave)
 
 bool TEditPages::CloseAll()
 {
-    const int count = PageCount();
-    for (int i = 0; i < count; ++i) {
-        setActivePage(0);
-        if (!ClosePage(PageEditor(0), true, false)) {
-            m_asker.error(PageRules::CloseError);
+    if (!closeAllAsking())
+        return false;
+    if (m_host.projectOpen())
+        m_host.closeProjectQuietly();
+    return true;
+}
+
+bool TEditPages::closeAllAsking()
+{
+    QList<TMyEdit *> modified;
+    QStringList names;
+    for (int i = 0; i < PageCount(); ++i) {
+        TMyEdit *editor = PageEditor(i);
+        if (!editor->isModified())
+            continue;
+        modified.append(editor);
+        names.append(editor->FileName.isEmpty() ? m_tabs->tabText(i) : editor->FileName);
+    }
+    const QString project = m_host.modifiedProjectFile();
+    if (!project.isEmpty())
+        names.append(project);
+    if (!names.isEmpty()) {
+        QList<bool> save;
+        const AskAnswer answer = AskSaveFiles(m_asker, PageRules::SaveChangesQuestion, names, save);
+        if (answer == AskAnswer::Cancel)
             return false;
+        const bool saving = answer == AskAnswer::Yes;
+        for (int i = 0; saving && i < modified.size(); ++i) {
+            if (save.value(i) && !saveByCommand(modified[i]))
+                return false;
+        }
+        if (saving && !project.isEmpty() && save.value(names.size() - 1)) {
+            if (const Status saved = m_host.saveProject(); !saved) {
+                m_asker.error(saved.error());
+                return false;
+            }
+        }
+        for (int i = 0; i < modified.size(); ++i) {
+            if (!saving || !save.value(i))
+                discardChanges(modified[i]);
         }
     }
-    return !m_host.projectOpen() || m_host.closeProjectAfterPages();
+    while (PageCount() > 0) {
+        TMyEdit *editor = PageEditor(0);
+        if (editor->belongsToProject())
+            m_host.projectPageClosed(*editor);
+        if (!editor->FileName.isEmpty())
+            OpeningCopy::remove(editor->FileName);
+        removePage(editor);
+    }
+    return true;
+}
+
+void TEditPages::discardChanges(TMyEdit *editor)
+{
+    if (editor->FileName.isEmpty() || !OpeningCopy::exists(editor->FileName))
+        return;
+    if (const Status restored = OpeningCopy::restore(editor->FileName); !restored)
+        m_asker.error(PageRules::SaveError + editor->FileName + u"\n"_s + restored.error());
 }
 
 void TEditPages::removePage(TMyEdit *editor)

@@ -47,6 +47,12 @@ public:
     bool SaveAllPages(bool closing) override;
     bool ClosePage(TMyEdit *editor, bool ask, bool noSave) override;
     bool CloseAll() override;
+    // One question over every modified page and the modified project (their names with a
+    // check box each), then: Save writes the checked ones (a failed or cancelled save stops
+    // here, every page still open) and discards the others; Discard discards all; Cancel
+    // does nothing. A discarded page gets its opening copy back. Then every page closes.
+    // False, with nothing closed, on Cancel or a failed save.
+    bool closeAllAsking();
     void InsertAtCaret(const QString &text) override;
     void InsertTagPair(const QString &open, const QString &close, bool takeSelection,
                        int stepBack, int kind) override;
@@ -72,6 +78,10 @@ private:
     bool saveAs(TMyEdit *editor, bool renameTab);
     bool saveByCommand(TMyEdit *editor);       // "&Save": the dialog for a page without a file
     void removePage(TMyEdit *editor);
+    // Writes the page's opening copy; a failure is shown and leaves no copy behind.
+    void keepOpeningCopy(const QString &fileName, const QByteArray &bytes);
+    // Puts the opening copy back over the file (a preview may have written it).
+    void discardChanges(TMyEdit *editor);
     void setTabCaption(TMyEdit *editor);
 
     QTabWidget *m_tabs;

@@ -146,7 +146,8 @@ private:
     void fileOpened(const QString &fileName) override;
     bool projectOpen() const override { return bool(m_project); }
     Status saveProject() override;
-    bool closeProjectAfterPages() override;
+    QString modifiedProjectFile() const override;
+    void closeProjectQuietly() override { CloseProject(); }
     // TProjectObserver
     void rootLoaded(TProjectRoot &root) override;
     void dirLoaded(TProjectRoot &root, TDir &dir) override;

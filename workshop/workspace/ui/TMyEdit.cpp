@@ -33,7 +33,7 @@ const int routedKeys[] = {'V' | ctrl, QsciScintillaBase::SCK_INSERT | shift, 'Z'
 TMyEdit::TMyEdit(const PageOptions &options, QWidget *parent)
     : QsciScintilla(parent), m_options(&options)
 {
-    setEolMode(EolWindows);
+    setEolMode(EolUnix);
     setEolVisibility(false);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
     setUtf8(true);
@@ -98,10 +98,22 @@ void TMyEdit::SetHighlighterByType(int type)
     }
 }
 
-void TMyEdit::loadText(const QString &text)
+void TMyEdit::loadText(const QString &text, TextFile::LineEnd whenNone)
 {
+    switch (TextFile::mainLineEnd(text, whenNone)) {
+    case TextFile::LineEnd::Lf: setEolMode(EolUnix); break;
+    case TextFile::LineEnd::CrLf: setEolMode(EolWindows); break;
+    case TextFile::LineEnd::Cr: setEolMode(EolMac); break;
+    }
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    setText(text);
+    // setText() would stop at the first NUL character; the byte count keeps all of them. A
+    // read-only page takes the text all the same, as setText() would.
+    const QByteArray bytes = text.toUtf8();
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    setReadOnly(readOnly);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     setModified(false);
@@ -110,10 +122,28 @@ void TMyEdit::loadText(const QString &text)
     setCursorPosition(0, 0);
 }
 
+TextFile::LineEnd TMyEdit::lineEnd() const
+{
+    switch (eolMode()) {
+    case EolWindows: return TextFile::LineEnd::CrLf;
+    case EolMac: return TextFile::LineEnd::Cr;
+    case EolUnix: break;
+    }
+    return TextFile::LineEnd::Lf;
+}
+
+QString TMyEdit::documentText() const
+{
+    // text() would stop at the first NUL character.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes, length) : QString();
+}
+
 void TMyEdit::InsertAtCaret(const QString &text)
 {
     beginUndoAction();
-    QsciScintilla::replaceSelectedText(text);
+    QsciScintilla::replaceSelectedText(TextFile::withLineEnds(text, lineEnd()));
     endUndoAction();
 }
 

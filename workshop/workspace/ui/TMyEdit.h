@@ -3,6 +3,8 @@
 
 #include "workshop/workspace/PageText.h"
 
+#include "platform/LineEnds.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
@@ -10,8 +12,10 @@
 struct PageOptions;
 class PagePrinter;
 
-// The editor of one page: QScintilla in CR LF mode with the page's own fields. Tabs are kept
-// as they are and shown four columns wide. Undo keeps at most PageRules::UndoLimit steps.
+// The editor of one page: QScintilla with the page's own fields. The text keeps the file's
+// own line ends, each line its own; lines typed or inserted get the page's main line end.
+// NUL characters are held like any other. Tabs are kept as they are and shown four columns
+// wide. Undo keeps at most PageRules::UndoLimit steps.
 class TMyEdit : public QsciScintilla, public PageText
 {
     Q_OBJECT
@@ -38,9 +42,14 @@ public:
     void SetHighlighterByType(int type);
     int highlighterType() const { return m_highlighter; }
 
-    // Replaces the whole text as a freshly loaded file: no undo history, not modified.
-    void loadText(const QString &text);
-    // Replaces the selection (or inserts at the caret) as one undo step.
+    // Replaces the whole text as a freshly loaded file: no undo history, not modified. The
+    // page's line end becomes the text's main one, `whenNone` when it has no line end.
+    void loadText(const QString &text, TextFile::LineEnd whenNone = TextFile::LineEnd::Lf);
+    TextFile::LineEnd lineEnd() const;
+    // The whole text, NUL characters included, with its line ends as they are.
+    QString documentText() const;
+    // Replaces the selection (or inserts at the caret) as one undo step; the text's line
+    // ends become the page's.
     void InsertAtCaret(const QString &text);
     // Caret line and column, counted from 1; setCaret takes the same.
     int caretLine() const;
@@ -59,7 +68,7 @@ public:
     QString selectedText() const override;
     void selectAll() override { QsciScintilla::selectAll(true); }
     void replaceSelectedText(const QString &text) override { InsertAtCaret(text); }
-    QString wholeText() const override { return text(); }
+    QString wholeText() const override { return documentText(); }
     void replaceWholeText(const QString &text) override;
 
 public Q_SLOTS:

@@ -7,7 +7,7 @@
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "platform/ProgramDir.h"
-#include "platform/ScriptedAsker.h"
+#include "platform/ScriptedSaveFilesAsker.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ protected:
         for (const QString &name : QDir(source).entryList(QDir::Files))
             QFile::copy(source + name, ProgramDirFile(u"packages/"_s + name));
     }
-    ScriptedAsker asker;
+    ScriptedSaveFilesAsker asker;
 };
 
 // Answers every modal window that opens while it lives: records its objectName, then

@@ -20,6 +20,7 @@
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
+#include "workshop/workspace/OpeningCopy.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
 
 #include <QAbstractButton>
@@ -117,7 +118,7 @@ TEST_F(MainFormTest, WelcomeClosedWithoutChoiceDoesNothing)
     closeForm(form);
 }
 
-TEST_F(MainFormTest, ClosingAsksForModifiedPagesOutsideTheProject)
+TEST_F(MainFormTest, DiscardOnClosingBringsBackTheFileAsOpened)
 {
     const QString page = freshDir(u"close"_s) + u"p.htm"_s;
     writeAll(page, "before\r\n");
@@ -131,44 +132,58 @@ TEST_F(MainFormTest, ClosingAsksForModifiedPagesOutsideTheProject)
     EXPECT_EQ(form.pages().PageCount(), 1);
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения в файл "_s + page + u"?"_s));
+    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения?"_s));
+    EXPECT_EQ(asker.saveFileLists, QList<QStringList>(2, QStringList{page}));
     EXPECT_EQ(readAll(page), "before\r\n");
-    EXPECT_FALSE(QFileInfo::exists(page + u".~tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(page)));
 }
 
-TEST_F(MainFormTest, ClosingWithModifiedProjectSavesItsPages)
+// One question lists every modified page and the project; Cancel keeps everything, and a
+// page left unchecked is discarded while the checked ones are saved.
+TEST_F(MainFormTest, OneCloseQuestionListsEveryModifiedPageAndTheProject)
 {
     const QString dir = freshDir(u"projclose"_s);
     const QString project = makeProjectFile(dir);
     const QString outside = dir + u"outside.htm"_s;
+    const QString index = dir + u"www/index.html"_s;
     writeAll(outside, "outside\r\n");
     TMainForm form(asker);
     start(form, {project, outside});
-    ASSERT_TRUE(form.pages().LoadPage(dir + u"www/index.html"_s, 0, 0));
+    ASSERT_TRUE(form.pages().LoadPage(index, 0, 0));
     form.pages().ActiveEditor()->InsertAtCaret(u"new "_s);
     form.pages().setActivePage(0);
     form.pages().ActiveEditor()->InsertAtCaret(u"changed "_s);
-    asker.queueAnswer(AskAnswer::Yes);   // save the project
-    asker.queueAnswer(AskAnswer::No);    // the page outside it
-    EXPECT_TRUE(form.close());
-    EXPECT_EQ(asker.texts(), (QStringList{u"Сохранить изменения?"_s,
-                                          u"Сохранить изменения в файл "_s + outside + u"?"_s}));
-    EXPECT_EQ(readAll(dir + u"www/index.html"_s), "new <p>home</p>\r\n");
+    const QByteArray projectBefore = readAll(project);
+
+    asker.queueAnswer(AskAnswer::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(form.pages().PageCount(), 2);
+    EXPECT_TRUE(form.pages().PageEditor(0)->isModified());
+    EXPECT_TRUE(form.pages().PageEditor(1)->isModified());
     EXPECT_EQ(readAll(outside), "outside\r\n");
+
+    asker.queueSaveChoice({false, true, true});
+    asker.queueAnswer(AskAnswer::Yes);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения?"_s));
+    EXPECT_EQ(asker.saveFileLists.value(1), (QStringList{outside, index, project}));
+    EXPECT_EQ(readAll(index), "new <p>home</p>\r\n");
+    EXPECT_EQ(readAll(outside), "outside\r\n");
+    EXPECT_NE(readAll(project), projectBefore);
 }
 
-TEST_F(MainFormTest, CloseAllClosesPagesThenTheProject)
+TEST_F(MainFormTest, CloseAllAsksOnceThenClosesTheProject)
 {
     const QString dir = freshDir(u"closeall"_s);
     TMainForm form(asker);
     start(form, {makeProjectFile(dir)});
     ASSERT_TRUE(form.pages().LoadPage(dir + u"www/index.html"_s, 0, 0));
     form.pages().ActiveEditor()->InsertAtCaret(u"x"_s);
-    asker.queueAnswer(AskAnswer::Yes);   // the page
-    asker.queueAnswer(AskAnswer::No);    // the project, marked modified by the page's save
+    asker.queueAnswer(AskAnswer::Yes);
     form.action(u"CloseAll1"_s)->trigger();
-    EXPECT_EQ(asker.texts(), (QStringList{u"Сохранить изменения в файл "_s + dir + u"www/index.html?"_s,
-                                          u"Сохранить изменения?"_s}));
+    EXPECT_EQ(asker.texts(), QStringList{u"Сохранить изменения?"_s});
+    EXPECT_EQ(asker.saveFileLists.value(0).size(), 2);
+    EXPECT_EQ(readAll(dir + u"www/index.html"_s), "x<p>home</p>\r\n");
     EXPECT_EQ(form.pages().PageCount(), 0);
     EXPECT_EQ(form.CurrentProject(), nullptr);
     EXPECT_FALSE(form.menu(u"Project1"_s)->menuAction()->isVisible());

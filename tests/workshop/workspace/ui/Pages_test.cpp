@@ -6,8 +6,11 @@
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 
-#include "platform/ScriptedAsker.h"
+#include "platform/ScriptedSaveFilesAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/workshop/workspace/ui/LineEndCases.h"
+#include "workshop/workspace/OpeningCopy.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +45,8 @@ public:
     void fileOpened(const QString &fileName) override { opened.append(fileName); }
     bool projectOpen() const override { return false; }
     Status saveProject() override { return {}; }
-    bool closeProjectAfterPages() override { return true; }
+    QString modifiedProjectFile() const override { return {}; }
+    void closeProjectQuietly() override {}
 };
 
 class PagesTest : public testing::Test
@@ -68,7 +72,7 @@ protected:
 
     PageOptions options;
     QTabWidget tabs;
-    ScriptedAsker asker;
+    ScriptedSaveFilesAsker asker;
     NoProjectHost host;
     TEditPages pages;
 };
@@ -96,7 +100,7 @@ TEST_F(PagesTest, LoadKeepsTabsAndSaveWritesBackByteForByte)
     EXPECT_EQ(editor->highlighterType(), 0);
     EXPECT_EQ(tabs.tabText(0), u"page.htm"_s);
     EXPECT_EQ(host.opened, QStringList{path});
-    EXPECT_EQ(readAll(path + u".~tmp"_s), bytes);
+    EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), bytes);
     ASSERT_TRUE(pages.SavePage(editor, false));
     EXPECT_EQ(readAll(path), bytes);
 
@@ -121,6 +125,42 @@ TEST_F(PagesTest, SiteEncodingIsKeptOnSave)
     EXPECT_EQ(readAll(path), "<p>\xC6\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n");
 }
 
+class PageLineEnds : public PagesTest, public testing::WithParamInterface<LineEndCase>
+{
+};
+
+TEST_P(PageLineEnds, TypingChangesOnlyTheTypedLines)
+{
+    const QString path = file(GetParam().bytes);
+    TMyEdit *editor = load(path);
+    typeXAndEnterAtStart(*editor);
+    ASSERT_TRUE(pages.SaveActivePage());
+    EXPECT_EQ(readAll(path), expectedAfterTyping(GetParam()));
+    EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PageLineEnds, testing::ValuesIn(LineEndCases),
+                         [](const auto &info) { return lineEndCaseName(info.param); });
+
+// A full disk during a save: the old file survives, the message names it, the page stays
+// modified.
+TEST_F(PagesTest, SaveOnAFullDiskKeepsTheOldFile)
+{
+    const QString path = file("old text\n");
+    TMyEdit *editor = load(path);
+    editor->InsertAtCaret(QString(4000, u'x'));
+    bool saved = true;
+    {
+        TestSupport::FileSizeLimit limit(1000);
+        saved = pages.SaveActivePage();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(path), "old text\n");
+    EXPECT_TRUE(editor->isModified());
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.contains(path));
+}
+
 // Closing with "No" brings back the file as last saved, not as first opened.
 TEST_F(PagesTest, CloseWithNoRestoresLastSavedText)
 {
@@ -138,7 +178,7 @@ TEST_F(PagesTest, CloseWithNoRestoresLastSavedText)
     EXPECT_TRUE(pages.ClosePage(editor, true, false));
     EXPECT_EQ(asker.texts(), QStringList{u"Сохранить изменения в файл "_s + path + u"?"_s});
     EXPECT_EQ(readAll(path), "two\r\n");
-    EXPECT_FALSE(QFileInfo::exists(path + u".~tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(path)));
     EXPECT_EQ(pages.PageCount(), 0);
 }
 
@@ -152,8 +192,8 @@ TEST_F(PagesTest, SaveAsMovesAwayFromTheOldCopy)
     ASSERT_TRUE(pages.SaveActivePageAs());
     EXPECT_EQ(editor->FileName, other);
     EXPECT_EQ(tabs.tabText(0), u"b.htm"_s);
-    EXPECT_FALSE(QFileInfo::exists(path + u".~tmp"_s));
-    EXPECT_FALSE(QFileInfo::exists(other + u".~tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(path)));
+    EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(other)));
     editor->InsertAtCaret(u"more "_s);
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(pages.ClosePage(editor, true, false));
@@ -187,9 +227,10 @@ TEST_F(PagesTest, FailedSaveKeepsPageModified)
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_FALSE(pages.SaveActivePage());
-    EXPECT_EQ(asker.texts(), QStringList{u"Ошибка при сохранении файла "_s + path});
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.startsWith(u"Ошибка при сохранении файла "_s + path + u'\n'));
     EXPECT_TRUE(editor->isModified());
-    EXPECT_EQ(readAll(path + u".~tmp"_s), "x");
+    EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), "x");
 }
 
 TEST_F(PagesTest, OutsideChangeIsOfferedForReload)
@@ -217,7 +258,7 @@ TEST_F(PagesTest, OutsideChangeIsOfferedForReload)
     EXPECT_EQ(asker.shown[0].text, path + u" изменен внешней программой!\nПерегрузить этот файл?"_s);
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Warning);
     EXPECT_EQ(editor->text(), u"second\r\n"_s);
-    EXPECT_EQ(readAll(path + u".~tmp"_s), "second\r\n");   // the reload refreshes the copy
+    EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), "second\r\n");   // the reload refreshes the copy
 
     // "No" stops the report until the file changes again.
     writeAll(path, "third\r\n");
@@ -271,7 +312,7 @@ TEST_P(TagInsertionTest, InsertsAndPlacesCaret)
     QString before = c.before;
     const qsizetype selStart = before.indexOf(u'[');
     before.remove(u'[').remove(u']');
-    editor->loadText(before);
+    editor->loadText(before, TextFile::LineEnd::CrLf);
     const qsizetype selEnd = c.before.indexOf(u']') - 1;
     editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, selStart, selEnd);
     pages.InsertTagPair(c.open, c.close, c.takeSelection, 0, c.kind);
@@ -321,7 +362,7 @@ TEST_F(PagesTest, BreakLineAfterEdgeOnTyping)
     editor->loadText(u"abcdefg"_s);
     editor->setCursorPosition(0, 7);
     QTest::keyClicks(editor, u"a,b"_s);
-    EXPECT_EQ(editor->text(), u"abcdefga,\r\nb"_s);
+    EXPECT_EQ(editor->text(), u"abcdefga,\nb"_s);   // the page has no line end yet: LF
     // Left of the edge every key behaves normally.
     editor->loadText(u"ab"_s);
     editor->setCursorPosition(0, 2);
@@ -352,12 +393,12 @@ TEST_F(PagesTest, FindPageByNameIgnoresCase)
 
 namespace {
 
-// Ctrl+V and Shift+Ins go through the page's paste: line ends made CR LF, tabs kept, one
-// undo step; Ctrl+Z takes it back.
+// Ctrl+V and Shift+Ins go through the page's paste: line ends made the page's (CR LF here),
+// tabs kept, one undo step; Ctrl+Z takes it back.
 TEST_F(PagesTest, PasteKeysUseThePagesPaste)
 {
     TMyEdit *editor = pages.NewPage();
-    editor->loadText(u"[]"_s);
+    editor->loadText(u"[]"_s, TextFile::LineEnd::CrLf);
     editor->setCursorPosition(0, 1);
     QApplication::clipboard()->setText(u"a\tb\nc"_s);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
