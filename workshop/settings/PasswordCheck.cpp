@@ -11,7 +11,18 @@
 
 #include <sodium.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+QString SystemUserName()
+{
+    if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    const QString fromEnvironment = qEnvironmentVariable("USER");
+    return fromEnvironment.isEmpty() ? QString::fromUtf16(PasswordCheck::OwnerSection) : fromEnvironment;
+}
 
 namespace PasswordCheck {
 
