@@ -49,10 +49,11 @@ QString MakerSiteAddress()
 }
 
 AddressHistory::AddressHistory(const QString &fileName)
-    : m_path(ProgramDirFile(u"init/"_s + fileName))
+    : m_path(UserStateFile(fileName))
 {
-    if (QFileInfo::exists(m_path)) {
-        const auto lines = TextFile::readSuiteLines(m_path);
+    const QString earlier = UserStateFileToRead(fileName);
+    if (QFileInfo::exists(earlier)) {
+        const auto lines = TextFile::readSuiteLines(earlier);
         if (lines)
             for (const QString &line : *lines)
                 if (!line.isEmpty())

@@ -26,7 +26,10 @@ PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString
         screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen->availableGeometry();
     const QPoint place = PageSearch::promptPosition(caret - desktop.topLeft(), desktop.size());
-    box.move(place + desktop.topLeft());
+    // The whole question stays on the screen, whatever its size in this language and style.
+    const QSize size = box.sizeHint();
+    box.move(qBound(desktop.left(), place.x() + desktop.left(), desktop.right() - size.width()),
+             qBound(desktop.top(), place.y() + desktop.top(), desktop.bottom() - size.height()));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return PromptAnswer::Yes;

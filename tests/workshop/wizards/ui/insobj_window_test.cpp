@@ -36,8 +36,8 @@ TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
         EXPECT_EQ(page.text(), expected) << style.name;
         EXPECT_TRUE(WizardChecks::WellFormed(page.text()));
     }
-    const auto addresses = TextFile::readSuiteLines(ProgramDirFile(u"init/lastobj.dat"_s));
-    const auto plugins = TextFile::readSuiteLines(ProgramDirFile(u"init/lastplug.dat"_s));
+    const auto addresses = TextFile::readSuiteLines(UserStateFile(u"lastobj.dat"_s));
+    const auto plugins = TextFile::readSuiteLines(UserStateFile(u"lastplug.dat"_s));
     ASSERT_TRUE(addresses && plugins);
     EXPECT_EQ(*addresses, QStringList{u"x.test/m.swf"_s});
     EXPECT_EQ(*plugins, QStringList{u"http://plug.test/"_s});
