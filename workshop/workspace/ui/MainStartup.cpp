@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -151,8 +152,6 @@ void TMainForm::createSequence()
     sys.ReadProgramPaths();
     m_firstRun = m_settings->Owner.FirstRun;
     if (m_firstRun) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
         sys.TakeOverOlderRecent();
         sys.BuildRecentMenu();
     } else {
@@ -279,6 +278,10 @@ void TMainForm::readPlacement()
         setGeometry(place.Left, place.Top, place.Width, place.Height);
         if (place.Max)
             setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // No placement yet: two thirds of the screen, centred.
+        const QRect free = screen->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, free.size() * 2 / 3, free));
     }
     m_openDialogPath = place.Path;
 }
@@ -325,6 +328,16 @@ void TMainForm::storeOnClose()
     writePlacement();
     if (SysUser().StoreSettings)
         (void)SysUser().WriteSettings();
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // The window taking the focus back is a return to the workshop too, also where the
+    // system reports no change of the application's state: files changed meanwhile are
+    // offered for reloading.
+    if (event->type() == QEvent::WindowActivate && m_pages)
+        m_pages->applicationActivated();
+    return QMainWindow::event(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
