@@ -93,7 +93,11 @@ TEST_F(QlWindowTest, FirstStartSettingsAndUnreadableFile)
     registry->closeKey();
     start({file(u""_s)});   // a folder: cannot be read as a file
     EXPECT_EQ(asker.texts(), QStringList{u"Error on load file"_s});
-    EXPECT_EQ(window->DocFileName, u".txt"_s);   // New blank after the failed load
+    EXPECT_EQ(window->DocFileName, u"untitled.txt"_s);   // New blank after the failed load
+    // Save As proposes that visible name in the user's documents folder (or home).
+    choose(u"&File/Save &As..."_s);
+    EXPECT_EQ(asker.saveProposals, QStringList{QlDocument::NewDocumentFolder() + u"/untitled.txt"_s});
+    EXPECT_TRUE(window->isUntitled());   // the choice was cancelled
     EXPECT_TRUE(window->Settings.notfirst);
     EXPECT_TRUE(window->Settings.highlite);
     EXPECT_EQ(window->Settings.extended, u"/opt/weboria/kl"_s);
