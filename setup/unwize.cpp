@@ -10,6 +10,7 @@
 #include "setup/SetupStores.h"
 #include "setup/proc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
 {
     const QString logPath = places.programDir + QString::fromUtf16(InstallLogName);
     if (!QFileInfo(logPath).isFile()) {
-        asker.error(QString::fromUtf16(NoUninstallInfoText));
+        asker.error(QString::fromUtf16(NoUninstallInfoText) + u"\n"_s
+                    + QCoreApplication::translate("Uninstall", "%1 is missing.").arg(logPath));
         return false;
     }
     const IniFile log(logPath);
