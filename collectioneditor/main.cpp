@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collectioneditor/ui/BundlerStart.h"
 
-#include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bundler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Package Editor"));
-    Desktop::UseProgramIcon(QStringLiteral("bundler"));
+    UseProgramIcon(QStringLiteral("bundler"));
     return BundlerStart::Run();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lighteditor/ui/QlStart.h"
 
-#include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ql"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Quillet"));
-    Desktop::UseProgramIcon(QStringLiteral("ql"));
+    UseProgramIcon(QStringLiteral("ql"));
     return QlStart::Run();
 }

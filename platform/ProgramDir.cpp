@@ -48,12 +48,3 @@ QString UserStateDir()
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return dir;
 }
-
-QString UserStateFile(const QString &name) { return UserStateDir() + name; }
-
-QString UserStateFileToRead(const QString &name)
-{
-    const QString own = UserStateFile(name);
-    const QString shared = ProgramDirFile(QStringLiteral("init/") + name);
-    return !QFileInfo::exists(own) && QFileInfo::exists(shared) ? shared : own;
-}

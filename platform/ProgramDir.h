@@ -17,9 +17,3 @@ QString UserConfigDir();
 // per-user folder for working files (opening copies, search history, publish state). Created
 // on demand with mode 0700 so that other users can neither read nor plant files there.
 QString UserStateDir();
-
-// A working file of this user: UserStateDir() + name.
-QString UserStateFile(const QString &name);
-// Where to read that working file: the user's own, else, when he has none yet, the shared
-// copy that earlier versions kept in ProgramDir()'s init/ folder.
-QString UserStateFileToRead(const QString &name);

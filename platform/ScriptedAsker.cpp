@@ -45,9 +45,8 @@ QString ScriptedAsker::chooseOpenFile(const QString &caption, const QString &, c
     return nextFile(caption);
 }
 
-QString ScriptedAsker::chooseSaveFile(const QString &caption, const QString &dir, const QString &)
+QString ScriptedAsker::chooseSaveFile(const QString &caption, const QString &, const QString &)
 {
-    saveProposals.append(dir);
     return nextFile(caption);
 }
 

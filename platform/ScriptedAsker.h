@@ -30,7 +30,6 @@ public:
     QList<Message> shown;
     QStringList texts() const;      // the texts of `shown`, in order
     QStringList fileCaptions;       // captions of the file, folder and text choices asked
-    QStringList saveProposals;      // the names chooseSaveFile proposed, in order
 
     AskAnswer ask(AskIcon icon, const QString &text, AskButtons buttons,
                   const QString &caption = {}) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "templateeditor/ui/ShaperStart.h"
 
-#include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("shaper"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Template Editor"));
-    Desktop::UseProgramIcon(QStringLiteral("shaper"));
+    UseProgramIcon(QStringLiteral("shaper"));
     return ShaperStart::Run();
 }

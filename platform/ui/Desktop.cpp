@@ -7,10 +7,8 @@
 #include "platform/TextFile.h"
 #include "platform/ui/HelpWindow.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QIcon>
 #include <QPointer>
 #include <QUrl>
 
@@ -103,13 +101,6 @@ bool HelpKeyword(const QString &keyword, QWidget *parent)
 {
     const QString page = keywordPage(keyword);
     return showHelpPage(page.isEmpty() ? u"index.html"_s : page, parent);
-}
-
-void UseProgramIcon(const QString &program)
-{
-    const QString icon = ProgramDirFile(u"icons/hicolor/scalable/apps/weboria-"_s + program + u".svg"_s);
-    if (QFileInfo::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
 }
 
 } // namespace Desktop

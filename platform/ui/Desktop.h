@@ -21,8 +21,4 @@ void ShowHelpTopic(int topic, QWidget *parent = nullptr);
 void ShowHelpContents(QWidget *parent = nullptr);
 bool HelpKeyword(const QString &keyword, QWidget *parent = nullptr);
 
-// Windows of this program show the suite's icon of `program` (ProgramDir() +
-// "icons/hicolor/scalable/apps/weboria-<program>.svg"), when it is installed.
-void UseProgramIcon(const QString &program);
-
 } // namespace Desktop

@@ -2,7 +2,7 @@
 // Setwell: installs the suite's tools from "tarvosetup.ini" beside it, or, started with
 // "-unwize", removes an installation.
 #include "platform/ProgramDir.h"
-#include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
 #include "platform/ui/SelfTest.h"
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(u"Tarvo Setwell"_s);
-    Desktop::UseProgramIcon(u"setwell"_s);
+    UseProgramIcon(u"setwell"_s);
     const bool selfTest = SelfTest::IsRunning();
     const QString programDir = ProgramDir();
     const QString selfPath = QApplication::applicationFilePath();

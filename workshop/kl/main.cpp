@@ -4,7 +4,7 @@
 #include "workshop/settings/ui/PassForm.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
-#include "platform/ui/Desktop.h"
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/MessageBoxAsker.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ void armSelfTest(QApplication &app, TMainForm &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Desktop::UseProgramIcon(QStringLiteral("kl"));
+    UseProgramIcon(QStringLiteral("kl"));
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     MessageBoxAsker asker;
     TMainForm form(asker);

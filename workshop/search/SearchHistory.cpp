@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/SearchHistory.h"
 
-#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
+#include "workshop/settings/Users.h"
 
 #include <QFileInfo>
 
@@ -16,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+// Declared in Users.h; defined here so that the password manager, which links only this
+// library of the workshop, finds the owner the workshop's first start would name.
 QString SystemUserName()
 {
     if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)

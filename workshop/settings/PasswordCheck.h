@@ -11,9 +11,6 @@
 class IniFile;
 class Registry;
 
-// The system account's user name, or the owner's section name when it cannot be had.
-QString SystemUserName();
-
 // The log-in of the workshop and of the password manager: where the owner's profile file
 // lies, how a password is stored in it and how a typed one is checked. Both programs link
 // this (library kl_passwordcheck) so that they accept exactly the same passwords.

@@ -91,6 +91,8 @@ TSysUser::TSysUser(const QString &hiveFile, int screenWidth, int screenHeight)
     : MainWindow(screenWidth, screenHeight), BrowserWindow(screenWidth, screenHeight),
       m_hiveFile(hiveFile)
 {
+    // No browser found leaves the commands empty: the preview says so and offers the
+    // internal browser.
     const QStringList browsers = detectedBrowsers();
     NCPath = browsers.value(0);
     IEPath = browsers.value(1);

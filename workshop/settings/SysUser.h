@@ -54,8 +54,7 @@ public:
     static constexpr int MaxRecentFiles = 10;
 
     // Defaults and browser detection: NCPath and IEPath are the first and second of
-    // firefox, firefox-esr, chromium, google-chrome, epiphany, x-www-browser found on PATH,
-    // else empty; without a second one IEint is set (the internal browser).
+    // firefox, chromium, google-chrome, epiphany found on PATH, else "xdg-open".
     // `hiveFile` empty: the current user's store; else that file (tools, tests).
     explicit TSysUser(const QString &hiveFile = {}, int screenWidth = 1024,
                       int screenHeight = 768);
@@ -75,8 +74,7 @@ public:
     TWindowOpt MainWindow;
     TWindowOpt BrowserWindow;
 
-    // Sibling programs, read by ReadProgramPaths (the editors beside the workshop when the
-    // store names none); empty when not installed.
+    // Sibling programs, read by ReadProgramPaths; empty when not installed.
     QString CollectionEditorPath;   // \Software\Tarvo\KLWSDK "path"
     QString TemplateEditorPath;     // \Software\Tarvo\KLWSDK "pathT"
     QString FtpClientPath;          // \Software\Tarvo\TarvoFTP "path" + "tarvoftp"

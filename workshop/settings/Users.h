@@ -4,7 +4,6 @@
 #include "platform/Result.h"
 #include "workshop/settings/EditorOptions.h"
 #include "workshop/settings/FileTypes.h"
-#include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/Scrambler.h"
 
 #include <QString>
@@ -60,6 +59,9 @@ public:
     // Fails only when the password cannot be hashed; the other keys are written then too.
     Status WriteUser(IniFile &ini, const QString &section) const;
 };
+
+// The system account's user name, or the owner's section name when it cannot be had.
+QString SystemUserName();
 
 // The owner (administrator) of the installation. The class name is spelled so.
 class TAppOnwer : public TUser

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "text/tarvoStr.h"
 
 #include <QDir>

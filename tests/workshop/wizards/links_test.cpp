@@ -4,6 +4,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/ScriptedAsker.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "workshop/wizards/BuilderContext.h"
 #include "workshop/wizards/links.h"
 

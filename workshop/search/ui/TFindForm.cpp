@@ -2,7 +2,7 @@
 #include "workshop/search/ui/TFindForm.h"
 
 #include "platform/Asker.h"
-#include "platform/ProgramDir.h"
+#include "platform/UserState.h"
 #include "platform/ui/LanguageFile.h"
 #include "workshop/search/PageSearch.h"
 #include "workshop/search/ProjectFind.h"

@@ -99,6 +99,7 @@ TMainForm::TMainForm(Asker &asker, QWidget *parent)
             });
     EditPages->setAcceptDrops(true);
     EditPages->installEventFilter(this);
+    installEventFilter(this);
     createSequence();
     updateStatus();
 }
@@ -328,16 +329,6 @@ void TMainForm::storeOnClose()
     writePlacement();
     if (SysUser().StoreSettings)
         (void)SysUser().WriteSettings();
-}
-
-bool TMainForm::event(QEvent *event)
-{
-    // The window taking the focus back is a return to the workshop too, also where the
-    // system reports no change of the application's state: files changed meanwhile are
-    // offered for reloading.
-    if (event->type() == QEvent::WindowActivate && m_pages)
-        m_pages->applicationActivated();
-    return QMainWindow::event(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 #include "BuilderWindowFixture.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "workshop/wizards/ui/insobjForm.h"
 
 #include <QGroupBox>
