@@ -213,6 +213,9 @@ public:
     QString ProjUrl;
     bool ProjUrlOne = false;
     QStringList FrameList;
+    // Wildcards of files and folders the project leaves out of its site (besides the
+    // kinds the suite always leaves out). Kept under a key older readers pass over.
+    QStringList ExcludePatterns;
     TDecoration Decoration;
     int TemplateRootId = 0;
 

@@ -63,6 +63,10 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
     writeFtp(ini, ProjMainFTP, project.FTP, problems);
     writeDecoration(ini, ProjMainDecor, project.Decoration);
     ini.writeString(ProjMainInfo, u"Frame_List"_s, JoinText(project.FrameList, u";"_s));
+    if (project.ExcludePatterns.isEmpty())
+        ini.deleteKey(ProjMainInfo, ExcludeKey);
+    else
+        ini.writeString(ProjMainInfo, ExcludeKey, project.ExcludePatterns.join(u';'));
 
     for (const auto &root : project.Roots()) {
         const QString section = rootSection(root->RootID);

@@ -21,6 +21,8 @@ extern const QString ProjMainFTP;
 extern const QString ProjMainDecor;
 extern const QString OverPart;
 extern const QString GeneratorName;
+// The project's exclude patterns joined with ';', written only when there are some.
+extern const QString ExcludeKey;
 inline constexpr int GeneratorVersion = 3;
 inline constexpr int GeneratorSubVersion = 5;
 

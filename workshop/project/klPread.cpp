@@ -56,6 +56,7 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
     // The stored root folder, before a relocatable project moves it.
     readDecoration(ini, ProjMainDecor, p.Decoration, p.GetRootDir());
     p.FrameList = SplitText(ini.readString(ProjMainInfo, u"Frame_List"_s), u";"_s);
+    p.ExcludePatterns = ini.readString(ProjMainInfo, ExcludeKey).split(u';', Qt::SkipEmptyParts);
     if (p.PathVirtual)
         p.SetRootDir(QFileInfo(p.FileName).absolutePath());
     for (const QString &problem : std::as_const(problems))

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/LinkCheck.h"
 
+#include "platform/Charsets.h"
+#include "platform/TextFile.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/search/LineIndex.h"
-#include "workshop/search/SiteTextFile.h"
+#include "workshop/search/ExternalLinks.h"
+#include "workshop/search/HtmlLinks.h"
+#include "workshop/search/OrderedWork.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -15,38 +19,6 @@ using namespace Qt::StringLiterals;
 namespace LinkCheck {
 
 namespace {
-
-const QRegularExpression &attributePattern()
-{
-    static const QRegularExpression re(
-        uR"re((?<![\w-])(?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-const QRegularExpression &cssPattern()
-{
-    static const QRegularExpression re(
-        uR"re(url\(\s*(?:"([^"]*)"|'([^']*)'|([^)\s"']*))\s*\)|@import\s+(?:"([^"]*)"|'([^']*)'))re"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-void collect(const QString &text, const QRegularExpression &re, QList<Link> &links)
-{
-    QRegularExpressionMatchIterator it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        for (int group = 1; group <= m.lastCapturedIndex(); ++group) {
-            if (m.capturedStart(group) < 0)
-                continue;
-            QString value = m.captured(group);
-            value.replace(u"&amp;"_s, u"&"_s, Qt::CaseInsensitive);
-            links.append(Link{value, m.capturedStart(group)});
-            break;
-        }
-    }
-}
 
 bool insideAny(const QString &path, const QStringList &folders)
 {
@@ -66,17 +38,200 @@ bool scriptMade(const QString &target)
     return false;
 }
 
-} // namespace
-
-QList<Link> extractLinks(const QString &text, bool css)
+bool isExternal(const QString &target)
 {
-    QList<Link> links;
-    if (!css)
-        collect(text, attributePattern(), links);
-    collect(text, cssPattern(), links);
-    std::sort(links.begin(), links.end(), [](const Link &a, const Link &b) { return a.offset < b.offset; });
-    return links;
+    return target.startsWith(u"http://"_s, Qt::CaseInsensitive) || target.startsWith(u"https://"_s, Qt::CaseInsensitive);
 }
+
+bool isHtmlName(const QString &path)
+{
+    static const QRegularExpression html(u"\\.(html?|xhtml|shtml)$"_s, QRegularExpression::CaseInsensitiveOption);
+    return html.match(path).hasMatch();
+}
+
+// The text of a site file as UTF-8, the parsers' input.
+QByteArray utf8Text(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3);
+    if (Charsets::isValidUtf8(bytes))
+        return bytes;
+    return TextFile::decodeSiteBytes(bytes).text.toUtf8();
+}
+
+HtmlLinks::Page readPage(const QString &path, bool css)
+{
+    Result<QByteArray> bytes = TextFile::readBytes(path);
+    if (!bytes)
+        return {};
+    const QByteArray text = utf8Text(*bytes);
+    return css ? HtmlLinks::Page{HtmlLinks::readCss(text), {}} : HtmlLinks::readHtml(text);
+}
+
+struct ScannedFile
+{
+    const TUnit *unit;
+    QString rootFolder;
+    QStringList siteUrls;
+    bool css;
+    HtmlLinks::Page page;
+};
+
+class Checker
+{
+public:
+    Checker(const TProject &project, const Options &options) : m_options(options)
+    {
+        if (!project.GetRootDir().isEmpty())
+            m_siteFolders.append(project.GetRootDir());
+        for (const auto &root : project.Roots()) {
+            if (!root->NameRefused && !root->LocalPath.isEmpty())
+                m_siteFolders.append(QDir::cleanPath(root->LocalPath) + u'/');
+        }
+        for (const auto &root : project.Roots()) {
+            if (root->NameRefused || root->LocalPath.isEmpty())
+                continue;
+            QStringList urls;
+            for (const QString &url : {root->RootURL, project.ProjUrl}) {
+                if (!url.isEmpty())
+                    urls.append(url.endsWith(u'/') ? url : url + u'/');
+            }
+            for (const auto &unit : root->Units()) {
+                const int type = unit->UnitType.TypeIndex;
+                if ((type == 0 || type == 1) && !unit->NameRefused && !unit->Path.isEmpty())
+                    m_files.push_back({unit.get(), QDir::cleanPath(root->LocalPath) + u'/', urls, type == 1, {}});
+            }
+        }
+    }
+
+    QList<SiteFinding> run()
+    {
+        const int total = int(m_files.size());
+        bool stopped = false;
+        runInOrder(
+            total, [this](qsizetype i) { m_files[i].page = readPage(m_files[i].unit->Path, m_files[i].css); },
+            [&](qsizetype i) {
+                if (!m_files[i].css)
+                    m_anchors.insert(m_files[i].unit->Path, m_files[i].page.anchors);
+                stopped = m_options.progress && !m_options.progress(int(i) + 1, total);
+                return !stopped;
+            });
+        if (stopped)
+            return {};
+        for (const ScannedFile &file : m_files)
+            judge(file);
+        if (m_options.external)
+            judgeExternal();
+        return m_findings;
+    }
+
+private:
+    void judge(const ScannedFile &file)
+    {
+        const QString folder = QFileInfo(file.unit->Path).absolutePath() + u'/';
+        for (const HtmlLinks::Link &link : file.page.links) {
+            if (link.target.startsWith(u'#')) {
+                if (!file.css && !hasAnchor(file.unit->Path, fragment(link.target)))
+                    addInternal(file, link, SiteFinding::Kind::MissingAnchor);
+                continue;
+            }
+            const QString path = localTarget(link.target, folder, file.rootFolder, file.siteUrls, m_siteFolders);
+            if (path.isEmpty()) {
+                if (isExternal(link.target) && !scriptMade(link.target))
+                    m_external.append({&file, link});
+                continue;
+            }
+            const Target target = lookUp(path);
+            if (!target.exists)
+                addInternal(file, link, SiteFinding::Kind::BrokenLink);
+            else if (target.isFile && isHtmlName(path) && !hasAnchor(path, fragment(link.target)))
+                addInternal(file, link, SiteFinding::Kind::MissingAnchor);
+        }
+    }
+
+    struct Target
+    {
+        bool exists;
+        bool isFile;
+    };
+
+    // Many pages link the same files: each is looked up on the disk once.
+    Target lookUp(const QString &path)
+    {
+        auto it = m_targets.constFind(path);
+        if (it == m_targets.cend()) {
+            const QFileInfo info(path);
+            it = m_targets.insert(path, Target{info.exists(), info.isFile()});
+        }
+        return *it;
+    }
+
+    // An empty fragment, and "top", need no anchor.
+    bool hasAnchor(const QString &page, const QString &name)
+    {
+        if (name.isEmpty() || name.compare(u"top"_s, Qt::CaseInsensitive) == 0)
+            return true;
+        auto it = m_anchors.constFind(page);
+        if (it == m_anchors.cend())
+            it = m_anchors.insert(page, readPage(page, false).anchors);
+        return it->contains(name);
+    }
+
+    void judgeExternal()
+    {
+        QStringList urls;
+        for (const auto &[file, link] : m_external)
+            urls.append(link.target);
+        ExternalLinks::Limits limits;
+        limits.timeoutMs = m_options.timeoutMs;
+        const QHash<QString, ExternalLinks::Outcome> outcomes = ExternalLinks::check(urls, limits);
+        using State = ExternalLinks::Outcome::State;
+        for (const auto &[file, link] : m_external) {
+            const ExternalLinks::Outcome outcome = outcomes.value(link.target);
+            HtmlLinks::Link shown = link;
+            switch (outcome.state) {
+            case State::Ok:
+                continue;
+            case State::Redirected:
+                shown.target += u" -> "_s + outcome.finalUrl;
+                add(*file, shown, SiteFinding::Kind::ExternalRedirect);
+                break;
+            case State::Broken:
+                if (!outcome.finalUrl.isEmpty() && outcome.finalUrl != link.target.section(u'#', 0, 0))
+                    shown.target += u" -> "_s + outcome.finalUrl;
+                shown.target += u" ("_s + outcome.reason + u')';
+                add(*file, shown, SiteFinding::Kind::ExternalBroken);
+                break;
+            case State::Unreachable:
+                shown.target += u" ("_s + outcome.reason + u')';
+                add(*file, shown, SiteFinding::Kind::ExternalUnreachable);
+                break;
+            }
+        }
+    }
+
+    void addInternal(const ScannedFile &file, const HtmlLinks::Link &link, SiteFinding::Kind kind)
+    {
+        if (m_options.internal)
+            add(file, link, kind);
+    }
+
+    void add(const ScannedFile &file, const HtmlLinks::Link &link, SiteFinding::Kind kind)
+    {
+        m_findings.append(SiteFinding{file.unit->Path, link.line, link.column, kind, link.target,
+                                      file.unit->RootIndex, file.unit->Index});
+    }
+
+    const Options &m_options;
+    QStringList m_siteFolders;
+    std::vector<ScannedFile> m_files;
+    QHash<QString, QSet<QString>> m_anchors;
+    QHash<QString, Target> m_targets;
+    QList<std::pair<const ScannedFile *, HtmlLinks::Link>> m_external;
+    QList<SiteFinding> m_findings;
+};
+
+} // namespace
 
 QString localTarget(const QString &target, const QString &fileFolder, const QString &rootFolder,
                     const QStringList &siteUrls, const QStringList &siteFolders)
@@ -99,10 +254,12 @@ QString localTarget(const QString &target, const QString &fileFolder, const QStr
         link = rest;
         base = rootFolder;
     }
-    const qsizetype cut = link.indexOf(QRegularExpression(u"[?#]"_s));
-    if (cut >= 0)
-        link.truncate(cut);
-    link = QUrl::fromPercentEncoding(link.toUtf8());
+    for (const char16_t mark : {u'?', u'#'}) {
+        if (const qsizetype cut = link.indexOf(mark); cut >= 0)
+            link.truncate(cut);
+    }
+    if (link.contains(u'%'))
+        link = QUrl::fromPercentEncoding(link.toUtf8());
     if (link.isEmpty())
         return {};
     if (link.startsWith(u'/'))
@@ -113,49 +270,15 @@ QString localTarget(const QString &target, const QString &fileFolder, const QStr
     return path;
 }
 
-QList<BrokenLink> findBrokenLinks(const TProject &project)
+QString fragment(const QString &target)
 {
-    QStringList siteFolders;
-    QStringList siteUrls;
-    if (!project.GetRootDir().isEmpty())
-        siteFolders.append(project.GetRootDir());
-    for (const auto &root : project.Roots()) {
-        if (!root->NameRefused && !root->LocalPath.isEmpty())
-            siteFolders.append(QDir::cleanPath(root->LocalPath) + u'/');
-    }
-    QList<BrokenLink> broken;
-    for (int r = 0; r < project.NumRoots(); ++r) {
-        const TProjectRoot &root = *project.GetRoot(r);
-        if (root.NameRefused || root.LocalPath.isEmpty())
-            continue;
-        const QString rootFolder = QDir::cleanPath(root.LocalPath) + u'/';
-        siteUrls = {};
-        for (const QString &url : {root.RootURL, project.ProjUrl}) {
-            if (!url.isEmpty())
-                siteUrls.append(url.endsWith(u'/') ? url : url + u'/');
-        }
-        for (const auto &unit : root.Units()) {
-            const int type = unit->UnitType.TypeIndex;
-            if ((type != 0 && type != 1) || unit->NameRefused || !QFileInfo(unit->Path).isFile())
-                continue;
-            Result<SiteTextFile> file = SiteTextFile::read(unit->Path);
-            if (!file)
-                continue;
-            const QString folder = QFileInfo(unit->Path).absolutePath() + u'/';
-            const QList<Link> links = extractLinks(file->text, type == 1);
-            if (links.isEmpty())
-                continue;
-            const LineIndex lines(file->text);
-            for (const Link &link : links) {
-                const QString path = localTarget(link.target, folder, rootFolder, siteUrls, siteFolders);
-                if (path.isEmpty() || QFileInfo::exists(path))
-                    continue;
-                broken.append(BrokenLink{r, unit->Index, unit->Path, link.target,
-                                         lines.lineOf(link.offset), lines.columnOf(link.offset)});
-            }
-        }
-    }
-    return broken;
+    const qsizetype hash = target.indexOf(u'#');
+    return hash < 0 ? QString() : QUrl::fromPercentEncoding(target.sliced(hash + 1).toUtf8());
+}
+
+QList<SiteFinding> check(const TProject &project, const Options &options)
+{
+    return Checker(project, options).run();
 }
 
 } // namespace LinkCheck

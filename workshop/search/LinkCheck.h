@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/search/SiteFinding.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TProject;
 
-// The link check of the project doctor: links of HTML and CSS files that point into the
-// site and name no existing file.
+// The link check of the project doctor: the links of the project's HTML and CSS files that
+// point into the site and name no existing file or no existing anchor, and, on request, the
+// links to other sites that do not answer well.
 namespace LinkCheck {
 
-struct Link
-{
-    QString target;     // as written in the file
-    qsizetype offset;   // of the target's first character
-};
-
-// Every href and src attribute value, CSS url() and @import of an HTML text (`css` false)
-// or a CSS text, in text order. Entities &amp; in values are decoded.
-QList<Link> extractLinks(const QString &text, bool css);
-
 // Where a link leads on disk, or empty when it leaves the site or cannot be judged (another
-// host, a scheme such as mailto:, a page anchor, a script-made address).
+// host, a scheme such as mailto:, a page anchor, a script-made address). ?query and
+// #fragment are left out, %-escapes decoded.
 //  `fileFolder`  the folder of the file holding the link, ending in '/'
 //  `rootFolder`  the folder "/" stands for (the file's root), ending in '/'
 //  `siteUrls`    addresses of the site ("http://host/dir/"): links starting with one of
@@ -31,18 +27,19 @@ QList<Link> extractLinks(const QString &text, bool css);
 QString localTarget(const QString &target, const QString &fileFolder, const QString &rootFolder,
                     const QStringList &siteUrls, const QStringList &siteFolders);
 
-struct BrokenLink
+// The #fragment of a link, %-escapes decoded; empty when there is none.
+QString fragment(const QString &target);
+
+struct Options
 {
-    int rootIndex;
-    int unitIndex;
-    QString page;       // full name of the file holding the link
-    QString target;     // as written
-    int line;
-    int column;
+    bool internal = true;     // links into the site and their anchors
+    bool external = false;    // http and https links to other sites
+    int timeoutMs = 20000;    // per external link
+    // Told the number of files read so far and the total; false stops the check.
+    std::function<bool(int done, int total)> progress;
 };
 
-// The broken links of the project's HTML (type 0) and CSS (type 1) files, in project order.
-// Files that cannot be read are skipped.
-QList<BrokenLink> findBrokenLinks(const TProject &project);
+// The findings in project order: per file in text order, then the external ones.
+QList<SiteFinding> check(const TProject &project, const Options &options = {});
 
 } // namespace LinkCheck

@@ -4,10 +4,13 @@
 #include "platform/Asker.h"
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/search/HtmlCheck.h"
 #include "workshop/search/LinkCheck.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/SearchTexts.h"
+#include "workshop/search/SiteCharsets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,6 +18,11 @@ using namespace Qt::StringLiterals;
 using namespace SearchTexts;
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProjectDoctor", text);
+}
 
 // Diskless removal of a missing file, or deletion from the disk too for a blank one.
 class Doctor
@@ -26,6 +34,8 @@ public:
           m_onFinding(onFinding)
     {
     }
+
+    QStringList cures() const { return m_cures; }
 
     int run()
     {
@@ -53,8 +63,10 @@ private:
             const TDateTime onDisk = DayCount::fromDateTime(info.lastModified());
             if (onDisk - unit.Modified > 0.0001) {
                 ++m_found;
-                if (decide(AskDate, ModifiedEntry, unit))
+                if (decide(AskDate, ModifiedEntry, unit)) {
                     unit.Modified = onDisk;
+                    m_cures << tr("Date set from the disk: %1").arg(unit.Path);
+                }
             }
         }
         if (m_request.blankFiles && (!exists || info.size() == 0)) {
@@ -88,14 +100,28 @@ private:
         return false;
     }
 
+    // A file leaves the disk only after a question that names it; "Ask for cure" has just
+    // asked one, "Auto cure" asks now. Declined, the file leaves the project only.
     bool remove(TProjectRoot &root, TUnit &unit, bool fromDisk)
     {
         if (m_tree && !m_tree->selectUnitNode(unit)) {
             m_asker.error(QString::fromUtf16(NodeMissing));
             return false;
         }
-        if (fromDisk && QFileInfo::exists(unit.Path))
-            QFile::remove(unit.Path);
+        const QString path = unit.Path;
+        if (fromDisk && QFileInfo::exists(path)) {
+            const bool confirmed = m_request.action == DoctorRequest::AskForCure
+                                   || m_asker.ask(AskIcon::Question, tr("Delete the blank file %1 from the disk?").arg(path),
+                                                  AskButtons::YesNo) == AskAnswer::Yes;
+            if (!confirmed)
+                m_cures << tr("Removed from the project, kept on the disk: %1").arg(path);
+            else if (QFile::remove(path))
+                m_cures << tr("Deleted from the disk and the project: %1").arg(path);
+            else
+                m_cures << tr("Removed from the project; could not be deleted from the disk: %1").arg(path);
+        } else {
+            m_cures << tr("Removed from the project: %1").arg(path);
+        }
         std::unique_ptr<TUnit> removed = m_project.RemoveUnit(&unit, &root);
         if (m_tree && removed)
             m_tree->deleteUnitNode(*removed);
@@ -109,6 +135,7 @@ private:
     DoctorTree *m_tree;
     const std::function<void(const QString &)> &m_onFinding;
     int m_found = 0;
+    QStringList m_cures;
 };
 
 } // namespace
@@ -118,17 +145,30 @@ DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &a
                        const std::function<void(const QString &)> &onFinding)
 {
     DoctorResult result;
-    result.found = Doctor(project, request, asker, messages, tree, onFinding).run();
+    Doctor doctor(project, request, asker, messages, tree, onFinding);
+    result.found = doctor.run();
+    result.cures = doctor.cures();
+    for (const QString &cure : std::as_const(result.cures)) {
+        messages.addMessage(cure);
+        if (onFinding)
+            onFinding(cure);
+    }
     if (result.found > 0 && request.action != DoctorRequest::DetectOnly)
         project.Modified = true;
-    if (request.links) {
-        for (const LinkCheck::BrokenLink &link : LinkCheck::findBrokenLinks(project)) {
-            const QString entry = QString::fromUtf16(BrokenLinkEntry) + link.page + u" -> "_s + link.target;
-            messages.addMessage(entry, link.column, link.rootIndex, link.unitIndex, link.line);
-            if (onFinding)
-                onFinding(entry + u" (line %1, column %2)"_s.arg(link.line).arg(link.column));
-            ++result.brokenLinks;
-        }
+    if (request.links || request.externalLinks) {
+        LinkCheck::Options options;
+        options.internal = request.links;
+        options.external = request.externalLinks;
+        result.findings = LinkCheck::check(project, options);
+    }
+    if (request.html)
+        result.findings += HtmlCheck::checkProject(project);
+    if (request.encodings)
+        result.findings += SiteCharsets::auditProject(project);
+    SiteFindings::report(result.findings, messages);
+    if (onFinding) {
+        for (const SiteFinding &f : std::as_const(result.findings))
+            onFinding(SiteFindings::lineText(f));
     }
     return result;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/search/SiteFinding.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,31 +22,42 @@ struct DoctorRequest
     bool missingFiles = false;   // "Delete non-existing files from project"
     bool dates = false;          // "Conform data modifycation"
     bool links = false;          // "Check links and pictures" (only listed, never cured)
+    bool externalLinks = false;  // "Check external links" (only listed)
+    bool html = false;           // "Check HTML" (only listed)
+    bool encodings = false;      // "Check encodings" (only listed)
     Action action = AutoCure;
 
-    bool anyCheck() const { return blankFiles || missingFiles || dates || links; }
+    bool anyCheck() const
+    {
+        return blankFiles || missingFiles || dates || links || externalLinks || html || encodings;
+    }
 };
 
 struct DoctorResult
 {
-    int found = 0;          // findings of the three file checks
-    int brokenLinks = 0;
-    int total() const { return found + brokenLinks; }
+    int found = 0;                  // findings of the three file checks
+    QStringList cures;              // every cure done, in order, as listed
+    QList<SiteFinding> findings;    // of the site checks, listed only
+    int total() const { return found + int(findings.size()); }
 };
 
 // Examines every file of every root once, in project order, skipping files open in a page
 // and files whose name was refused when the project was read. Per file, in this order:
 //  dates    the file exists and is more than 0.0001 day newer on disk than its Modified
 //           date: the date is set to the disk's;
-//  blank    the file has 0 bytes (a missing file counts as 0): it is deleted from the disk
-//           and from the project;
+//  blank    the file has 0 bytes (a missing file counts as 0): it is removed from the
+//           project, and deleted from the disk after a question naming it (AutoCure asks
+//           "Delete the blank file ... from the disk?"; AskForCure's own question counts);
 //  missing  the file does not exist: it is removed from the project.
 // AutoCure cures, AskForCure asks first (Yes/No), DetectOnly adds "Find ... file: " + full
 // name to the messages list. A file removed by one check is not examined by the next.
 // Removing needs the file's tree node when `tree` is given ("Указанный файл не найден в
 // проекте!" otherwise, nothing removed). The project is marked modified when anything was
-// found and the action is not DetectOnly. Broken links are listed after the file checks.
-// `onFinding`, when given, hears the entry text of every finding in every mode.
+// found and the action is not DetectOnly. Every cure done is listed in the messages, then
+// the findings of the link checks are listed after
+// the file checks, one messages-list entry each (SiteFindings::lineText).
+// `onFinding`, when given, hears the entry text of every finding in every mode, and of every
+// cure.
 DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
                        MessageSink &messages, DoctorTree *tree,
                        const std::function<void(const QString &)> &onFinding = {});

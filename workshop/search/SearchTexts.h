@@ -24,7 +24,6 @@ inline constexpr char16_t NodeMissing[] = u"Указанный файл не н�
 inline constexpr char16_t ModifiedEntry[] = u"Find modified file: ";
 inline constexpr char16_t BlankEntry[] = u"Find blank file: ";
 inline constexpr char16_t MissingEntry[] = u"Find non-existing file: ";
-inline constexpr char16_t BrokenLinkEntry[] = u"Find broken link: ";
 inline constexpr char16_t ErrorsFound[] = u"%1 ошибок найдено\nПродолжить?";
 
 } // namespace SearchTexts

@@ -78,6 +78,7 @@ TEST_F(DoctorTest, DetectOnlyListsFindingsAndChangesNothing)
 
 TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
 {
+    asker.queueAnswer(AskAnswer::Yes);   // "Delete the blank file ... from the disk?"
     const DoctorResult result = run(true, true, false, DoctorRequest::AutoCure);
     EXPECT_EQ(result.found, 2);   // blank.html, missing.html (removed by the first check)
     EXPECT_EQ(names(), (QStringList{u"index.html"_s, u"about.html"_s, u"style.css"_s, u"item.html"_s,
@@ -87,6 +88,25 @@ TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
     for (int i = 0; i < main().NumUnits(); ++i)
         EXPECT_EQ(main().unit(i)->Index, i);
     EXPECT_TRUE(site.project().Modified);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_EQ(asker.texts(), QStringList{u"Delete the blank file "_s + www + u"blank.html from the disk?"_s});
+    const QStringList cures{u"Deleted from the disk and the project: "_s + www + u"blank.html"_s,
+                            u"Removed from the project: "_s + www + u"missing.html"_s};
+    EXPECT_EQ(result.cures, cures);
+    EXPECT_EQ(host.messageTexts(), cures);
+}
+
+TEST_F(DoctorTest, AutoCureKeepsABlankFileOnDiskWhenTheQuestionIsDeclined)
+{
+    setFileTime(site.path(u"www/notes.txt"_s), QDateTime(QDate(2095, 1, 1), QTime(0, 0)));
+    asker.queueAnswer(AskAnswer::No);
+    const DoctorResult result = run(true, false, true, DoctorRequest::AutoCure);
+    const QString www = site.path(u"www/"_s);
+    EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
+    EXPECT_FALSE(names().contains(u"blank.html"_s));
+    EXPECT_EQ(result.cures, (QStringList{u"Removed from the project, kept on the disk: "_s + www + u"blank.html"_s,
+                                         u"Removed from the project: "_s + www + u"missing.html"_s,
+                                         u"Date set from the disk: "_s + www + u"notes.txt"_s}));
 }
 
 TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)
@@ -125,7 +145,7 @@ TEST_F(DoctorTest, DatesFollowTheDiskOnlyWhenNewerAndPresent)
     EXPECT_EQ(index.Modified, indexBefore);
 }
 
-TEST_F(DoctorTest, BrokenLinksAreListedWithTheirPlace)
+TEST_F(DoctorTest, LinkFindingsAreListedWithTheirPlace)
 {
     DoctorRequest r;
     r.links = true;
@@ -134,17 +154,21 @@ TEST_F(DoctorTest, BrokenLinksAreListedWithTheirPlace)
     const DoctorResult result = runDoctor(site.project(), r, asker, host, nullptr,
                                           [&heard](const QString &entry) { heard << entry; });
     EXPECT_EQ(result.found, 0);
-    EXPECT_EQ(result.brokenLinks, 5);
     const QString index = site.path(u"www/index.html"_s);
-    ASSERT_EQ(host.messages.size(), 5);
-    EXPECT_EQ(host.messages[0].text, u"Find broken link: "_s + index + u" -> missing-page.html"_s);
+    const QStringList expected{
+        index + u":7:41: broken link: missing-page.html"_s,
+        index + u":8:36: broken link: img/gone.png"_s,
+        index + u":10:33: missing anchor: /news/item.html?x=1#p"_s,   // item.html has no "p"
+        index + u":10:74: broken link: http://site.example.org/news/old.html"_s,
+        site.path(u"www/style.css"_s) + u":1:24: broken link: img/bg.png"_s,
+        site.path(u"www/news/item.html"_s) + u":2:43: broken link: ../nowhere/"_s,
+    };
+    EXPECT_EQ(host.messageTexts(), expected);
+    EXPECT_EQ(heard, expected);
+    ASSERT_EQ(result.findings.size(), 6);
     EXPECT_EQ((std::tuple{host.messages[0].line, host.messages[0].column, host.messages[0].root, host.messages[0].unit}),
               (std::tuple{7, 41, 0, 0}));
-    EXPECT_EQ(host.messages[1].text, u"Find broken link: "_s + index + u" -> img/gone.png"_s);
-    EXPECT_EQ(host.messages[2].text, u"Find broken link: "_s + index + u" -> http://site.example.org/news/old.html"_s);
-    EXPECT_EQ(host.messages[3].text, u"Find broken link: "_s + site.path(u"www/style.css"_s) + u" -> img/bg.png"_s);
-    EXPECT_EQ(host.messages[4].text, u"Find broken link: "_s + site.path(u"www/news/item.html"_s) + u" -> ../nowhere/"_s);
-    EXPECT_EQ(heard.size(), 5);
+    EXPECT_EQ(result.findings[2].kind, SiteFinding::Kind::MissingAnchor);
     EXPECT_FALSE(site.project().Modified);
 }
 
@@ -169,19 +193,13 @@ TEST(LinkCheck, JudgesOnlyLinksIntoTheSite)
         {u"//cdn.example/x.js"_s, QString()},
         {u"../../../../etc/passwd"_s, QString()},
         {u"<?php echo $x ?>.html"_s, QString()},
+        {u" with space.html "_s, u"/site/www/d/with space.html"_s},
         {u""_s, QString()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LinkCheck::localTarget(c.link, u"/site/www/d/"_s, u"/site/www/"_s, urls, {site}), c.target)
             << c.link.toStdString();
 
-    const QString html = u"<a HREF=\"x.html\" data-href=\"no\"><img src='y.png'> <td background=z.gif>"
-                         "<div style=\"background: url( 'w.png' )\"><a href=a&amp;b.html>"_s;
-    QStringList found;
-    for (const LinkCheck::Link &l : LinkCheck::extractLinks(html, false))
-        found << l.target + u'@' + QString::number(l.offset);
-    EXPECT_EQ(found, (QStringList{u"x.html@9"_s, u"y.png@42"_s, u"w.png@101"_s, u"a&b.html@119"_s}));
-    EXPECT_EQ(LinkCheck::extractLinks(u"@import \"a.css\"; p { background: url(b.png) }"_s, true).size(), 2);
 }
 
 TEST(ProjectStats, SizesAndTheirTexts)

@@ -32,8 +32,11 @@ TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages,
     FooItemsChk = checkBox(cureGrp, u"FooItemsChk"_s, u"Delete non-existing files from project"_s);
     DatesChk = checkBox(cureGrp, u"DatesChk"_s, u"Conform data modifycation"_s);
     LinksChk = checkBox(cureGrp, u"LinksChk"_s, u"Check links and pictures"_s);
+    ExternalChk = checkBox(cureGrp, u"ExternalChk"_s, tr("Check external links"));
+    HtmlChk = checkBox(cureGrp, u"HtmlChk"_s, tr("Check HTML"));
+    EncodingsChk = checkBox(cureGrp, u"EncodingsChk"_s, tr("Check encodings"));
     auto *cure = new QVBoxLayout(cureGrp);
-    for (QCheckBox *c : {FooFilesChk, FooItemsChk, DatesChk, LinksChk})
+    for (QCheckBox *c : {FooFilesChk, FooItemsChk, DatesChk, LinksChk, ExternalChk, HtmlChk, EncodingsChk})
         cure->addWidget(c);
 
     ActionGrp = radioGroup(this, u"ActionGrp"_s, u"On detect"_s,
@@ -72,6 +75,9 @@ void TDoctorForm::OkBtnClick()
     request.missingFiles = FooItemsChk->isChecked();
     request.dates = DatesChk->isChecked();
     request.links = LinksChk->isChecked();
+    request.externalLinks = ExternalChk->isChecked();
+    request.html = HtmlChk->isChecked();
+    request.encodings = EncodingsChk->isChecked();
     request.action = DoctorRequest::Action(m_action->checkedId());
     if (!request.anyCheck()) {
         m_asker.error(QString::fromUtf16(SearchTexts::ChooseCheck));
@@ -80,7 +86,8 @@ void TDoctorForm::OkBtnClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const DoctorResult result = runDoctor(m_project, request, m_asker, m_messages, m_tree);
     QApplication::restoreOverrideCursor();
-    if (result.total() > 0 && request.action == DoctorRequest::DetectOnly)
+    // Findings and cures alike are listed: the user sees what was found and what was done.
+    if (result.total() > 0 || !result.cures.isEmpty())
         m_messages.showMessages();
     const QString question = QString::fromUtf16(SearchTexts::ErrorsFound).arg(result.total());
     if (m_asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes)

@@ -12,7 +12,7 @@ class QGroupBox;
 class QPushButton;
 class TProject;
 
-// "Project doctor" (`DoctorForm`): blank, missing and newer files, and broken links.
+// "Project doctor" (`DoctorForm`): blank, missing and newer files, links, HTML and encodings.
 class TDoctorForm : public QDialog
 {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
     QCheckBox *FooItemsChk;
     QCheckBox *DatesChk;
     QCheckBox *LinksChk;
+    QCheckBox *ExternalChk;
+    QCheckBox *HtmlChk;
+    QCheckBox *EncodingsChk;
     QGroupBox *ActionGrp;
     QPushButton *CloseBtn;
     QPushButton *OkBtn;

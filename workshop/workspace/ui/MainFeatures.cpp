@@ -11,6 +11,7 @@
 #include "workshop/search/PageSearch.h"
 #include "workshop/search/TextMatcher.h"
 #include "workshop/search/ui/TAdvFindForm.h"
+#include "workshop/search/ui/SiteCheckCommands.h"
 #include "workshop/search/ui/TDoctorForm.h"
 #include "workshop/search/ui/TFindForm.h"
 #include "workshop/search/ui/TStatForm.h"
@@ -155,6 +156,8 @@ void TMainForm::connectFeatures()
     on(u"Sendproject1"_s, [this] { sendProjectCommand(); });
     on(u"Mainproperties1"_s, [this, &wizards] { RunProjectProperties(wizards, this); });
     on(u"Statistics1"_s, [this] { statisticsCommand(); });
+    on(u"CheckPageHtml1"_s, [this] { SiteCheckCommands::checkPageHtml(m_features->searchHost); });
+    on(u"ConvertSiteUtf81"_s, [this] { SiteCheckCommands::convertSiteToUtf8(m_features->searchHost, m_asker); });
     on(u"ProjectDoctor1"_s, [this] {
         if (m_project) {
             TDoctorForm doctor(*m_project, m_asker, m_features->searchHost, &m_features->searchHost, this);

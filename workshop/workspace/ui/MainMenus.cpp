@@ -182,6 +182,8 @@ void TMainForm::createMenus()
     addItem(project, u"Mainproperties1"_s, u"Main properties..."_s, {}, false);
     addItem(project, u"Statistics1"_s, u"Statistics..."_s, {}, false);
     addItem(project, u"ProjectDoctor1"_s, u"Project &Doctor..."_s, {}, false);
+    addItem(project, u"CheckPageHtml1"_s, tr("Check &HTML of the page"), {}, false);
+    addItem(project, u"ConvertSiteUtf81"_s, tr("Convert site to UTF-8..."), {}, false);
     project->menuAction()->setVisible(false);
 
     QMenu *help = addMenu(nullptr, u"Help1"_s, u"&Help"_s);

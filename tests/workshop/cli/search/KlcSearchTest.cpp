@@ -141,6 +141,8 @@ TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)
         {u"find"_s, site, u"x"_s, u"--yes"_s},
         {u"doctor"_s, folder + u"none.klp"_s},
         {u"doctor"_s, site, u"--bogus"_s},
+        {u"recode"_s, site},
+        {u"recode"_s, site, u"--to"_s, u"no-such-charset"_s},
         {u"stats"_s, folder + u"junk.klp"_s},
     };
     for (const QStringList &args : cases) {
@@ -165,19 +167,32 @@ TEST(KlcDoctor, DetectsWithoutFixAndCuresWithIt)
 
     run = klc({u"doctor"_s, project, u"--links"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out.count(u"Find broken link: "_s), 5);
-    EXPECT_TRUE(run.out.contains(u"Find broken link: "_s + site + u"www/index.html -> img/gone.png (line 8, column 36)\n"_s))
-        << run.out.toStdString();
+    EXPECT_EQ(run.out.count(u": broken link: "_s), 5);
+    EXPECT_EQ(run.out.count(u": missing anchor: "_s), 1);
+    EXPECT_TRUE(run.out.contains(site + u"www/index.html:8:36: broken link: img/gone.png\n"_s)) << run.out.toStdString();
 
     run = klc({u"doctor"_s, project, u"--fix"_s, u"--missing"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, u"Find non-existing file: "_s + site + u"www/missing.html\n"_s);
+    EXPECT_EQ(run.out, u"Find non-existing file: "_s + site + u"www/missing.html\n"_s
+                     + u"Removed from the project: "_s + site + u"www/missing.html\n"_s);
     EXPECT_FALSE(readAll(project).contains("missing.html"));
     EXPECT_TRUE(QFileInfo::exists(site + u"www/blank.html"_s));
 
+    // A file leaves the disk only when --delete answers the question naming it.
+    const QString blank = site + u"www/blank.html"_s;
+    const QByteArray withBlank = readAll(project);
     run = klc({u"doctor"_s, project, u"--fix"_s, u"--blank"_s});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(QFileInfo::exists(site + u"www/blank.html"_s));
+    EXPECT_EQ(run.err, u"Delete the blank file "_s + blank + u" from the disk?\n"_s);
+    EXPECT_TRUE(run.out.endsWith(u"Removed from the project, kept on the disk: "_s + blank + u'\n'));
+    EXPECT_TRUE(QFileInfo::exists(blank));
+    EXPECT_FALSE(readAll(project).contains("blank.html"));
+    TestSupport::writeAll(project, withBlank);
+    EXPECT_EQ(klc({u"doctor"_s, project, u"--blank"_s, u"--delete"_s}).exitCode, 2);
+    run = klc({u"doctor"_s, project, u"--fix"_s, u"--delete"_s, u"--blank"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith(u"Deleted from the disk and the project: "_s + blank + u'\n'));
+    EXPECT_FALSE(QFileInfo::exists(blank));
     EXPECT_FALSE(readAll(project).contains("blank.html"));
 
     run = klc({u"doctor"_s, project});
@@ -194,6 +209,53 @@ TEST(KlcDoctor, DetectsWithoutFixAndCuresWithIt)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(readAll(project).contains("04.03.2095 05:06:07"));
     EXPECT_EQ(klc({u"doctor"_s, project, u"--dates"_s}).exitCode, 0);
+}
+
+TEST(KlcDoctor, SiteChecksListFindingsAndChangeNothing)
+{
+    const QString site = copySite(u"sitechecks"_s);
+    const QString project = site + u"site.klp"_s;
+    QFile::remove(site + u"www/missing.html"_s);
+    const auto before = snapshot(site);
+
+    KlcRun run = klc({u"doctor"_s, project, u"--html"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.startsWith(site + u"www/index.html:1:1: HTML warning: "_s)) << run.out.toStdString();
+    EXPECT_EQ(run.out.count(u'\n'), run.out.count(u": HTML "_s));
+
+    run = klc({u"doctor"_s, project, u"--encodings"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(snapshot(site), before);
+
+    QFile style(site + u"www/style.css"_s);
+    ASSERT_TRUE(style.open(QIODevice::Append));
+    style.write("p { }\n");   // the others end in CR LF
+    style.close();
+    run = klc({u"doctor"_s, project, u"--encodings"_s});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, site + u"www/style.css:3:6: mixed line ends: CR LF 2, LF 1, CR 0\n"_s);
+}
+
+TEST(KlcRecode, ConvertsTheSiteAndItsCodePage)
+{
+    const QString site = copySite(u"recode"_s);
+    const QString project = site + u"site.klp"_s;
+    QFile page(site + u"www/news/item.html"_s);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<meta charset=windows-1251>\n<p>\xcf\xf0\xe8\xe2\xe5\xf2</p>\n");
+    page.close();
+
+    KlcRun run = klc({u"recode"_s, project, u"--to"_s, u"utf-8"_s});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(u"converted: "_s + site + u"www/news/item.html\nbackup copies: "_s + site
+                                   + u"site-backup-"_s))
+        << run.out.toStdString();
+    EXPECT_EQ(readAll(site + u"www/news/item.html"_s), "<meta charset=utf-8>\n<p>Привет</p>\n");
+    EXPECT_TRUE(readAll(project).contains("UTF-8"));
+    EXPECT_EQ(klc({u"doctor"_s, project, u"--encodings"_s}).exitCode, 0);
+    run = klc({u"recode"_s, project, u"--to"_s, u"utf-8"_s});   // nothing left to convert
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
 }
 
 TEST(KlcStats, PrintsCountsAndSizes)

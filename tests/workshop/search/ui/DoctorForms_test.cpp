@@ -5,6 +5,7 @@
 #include "tests/text/PrintQString.h"
 #include "tests/workshop/search/SearchFixture.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/search/ui/SiteCheckCommands.h"
 #include "workshop/search/ui/TDoctorForm.h"
 #include "workshop/search/ui/TStatForm.h"
 
@@ -47,10 +48,10 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.show();
     asker.queueAnswer(AskAnswer::Yes);   // go on: the dialog stays
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"6 ошибок найдено\nПродолжить?"_s);
+    EXPECT_EQ(asker.texts().last(), u"7 ошибок найдено\nПродолжить?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
     EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(messages.messages.size(), 6);
+    EXPECT_EQ(messages.messages.size(), 7);
     EXPECT_EQ(messages.messagesShown, 1);
     EXPECT_FALSE(site.project().Modified);
 
@@ -63,6 +64,55 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(site.project().GetRoot(0)->NumUnits(), 7);
     EXPECT_TRUE(site.project().Modified);
+    EXPECT_EQ(messages.messages.last().text, u"Removed from the project: "_s + site.path(u"www/missing.html"_s));
+    EXPECT_EQ(messages.messagesShown, 2);   // the cure is listed
+}
+
+TEST(DoctorForm, HtmlAndEncodingChecksListTheirFindings)
+{
+    SiteFixture site(u"doctorchecks"_s);
+    MemorySearchHost messages;
+    ScriptedAsker asker;
+    TDoctorForm form(site.project(), asker, messages, nullptr);
+    EXPECT_EQ(form.HtmlChk->text(), u"Check HTML"_s);
+    EXPECT_EQ(form.EncodingsChk->text(), u"Check encodings"_s);
+    EXPECT_EQ(form.ExternalChk->text(), u"Check external links"_s);
+    TestSupport::writeAll(site.path(u"www/style.css"_s), "a { }\nb { }\r\n");
+    form.HtmlChk->setChecked(true);
+    form.EncodingsChk->setChecked(true);
+    asker.queueAnswer(AskAnswer::No);
+    form.OkBtn->click();
+    const QStringList texts = messages.messageTexts();
+    EXPECT_TRUE(texts.contains(site.path(u"www/style.css"_s) + u":2:6: mixed line ends: CR LF 1, LF 1, CR 0"_s))
+        << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.first().startsWith(site.path(u"www/index.html"_s) + u":1:1: HTML warning: "_s));
+    EXPECT_EQ(messages.messages.first().unit, 0);
+    EXPECT_FALSE(site.project().Modified);
+}
+
+TEST(SiteCheckCommands, PageHtmlAndSiteConversion)
+{
+    SiteFixture site(u"sitecommands"_s);
+    MemorySearchHost host;
+    host.currentProject = &site.project();
+    ScriptedAsker asker;
+    auto &page = host.addPage(std::make_unique<MemorySearchPage>(u"<p>one <b>two</p>\r\n"_s, site.path(u"www/about.html"_s), 1, 0));
+    SiteCheckCommands::checkPageHtml(host);
+    EXPECT_TRUE(host.messageTexts().contains(site.path(u"www/about.html"_s) + u":1:8: HTML warning: missing </b> before </p>"_s));
+    EXPECT_EQ(host.messagesShown, 1);
+
+    TestSupport::writeAll(site.path(u"www/about.html"_s), "<meta charset=windows-1251><p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");
+    host.messages.clear();
+    asker.queueAnswer(AskAnswer::No);
+    SiteCheckCommands::convertSiteToUtf8(host, asker);
+    EXPECT_TRUE(host.messages.isEmpty());   // declined: nothing done
+    asker.queueAnswer(AskAnswer::Yes);
+    SiteCheckCommands::convertSiteToUtf8(host, asker);
+    EXPECT_EQ(TestSupport::readAll(site.path(u"www/about.html"_s)), "<meta charset=utf-8><p>Привет</p>");
+    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(page.reloads, 1);
+    EXPECT_EQ(host.messageTexts().first(), u"Converted to UTF-8: "_s + site.path(u"www/about.html"_s));
+    EXPECT_EQ(site.project().Decoration.CodePageName, u"UTF-8"_s);
 }
 
 TEST(StatForm, ShowsTheProjectAndEachRoot)
