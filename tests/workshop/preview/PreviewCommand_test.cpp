@@ -206,8 +206,8 @@ TEST_P(PreviewFallbackTest, BrowserThatIsNotThereOffersTheInternalOne)
     command.run(PreviewBrowser::Other1);
     ASSERT_EQ(asker.shown.size(), 1);
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Question);
-    EXPECT_TRUE(asker.shown[0].text.contains(c.reason)) << asker.shown[0].text;
-    EXPECT_TRUE(asker.shown[0].text.contains(u"internal browser"_s)) << asker.shown[0].text;
+    EXPECT_TRUE(asker.shown[0].text.contains(c.reason)) << asker.shown[0].text.toStdString();
+    EXPECT_TRUE(asker.shown[0].text.contains(u"internal browser"_s)) << asker.shown[0].text.toStdString();
     const QStringList expected = c.answer == AskAnswer::Yes ? QStringList{u"file://"_s + page.name} : QStringList();
     EXPECT_EQ(host.shownInWindow, expected);
     EXPECT_FALSE(QFileInfo::exists(record));
