@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/settings/PasswordCheck.h"
+#include "workshop/settings/Users.h"
 
 #include <QDir>
 #include <QFile>

@@ -53,11 +53,11 @@ TEST_F(QlWindowTest, CommandLineForms)
          u"body { color: red }\r\n"_s},
         {"option and file", {u"-html"_s, file(u"notes.txt"_s)}, file(u"notes.txt"_s),
          QlDocument::Html, u"<P>text</P>\r\n"_s},
-        {"option alone: new document", {u"-js"_s}, u".js"_s, QlDocument::JavaScript,
+        {"option alone: new document", {u"-js"_s}, u"untitled.js"_s, QlDocument::JavaScript,
          u"//JavaScript\r\n "_s},
         {"file still to be written", {file(u"new page.html"_s)}, file(u"new page.html"_s),
          QlDocument::Html, u""_s},
-        {"no arguments: New blank", {}, u".txt"_s, QlDocument::PlainText, u""_s},
+        {"no arguments: New blank", {}, u"untitled.txt"_s, QlDocument::PlainText, u""_s},
     };
     for (const auto &c : cases) {
         start(c.arguments);

@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/settings/PasswordCheck.h"
+#include "workshop/settings/Users.h"
 #include "workshop/settings/ui/PassForm.h"
 
 #include <QApplication>

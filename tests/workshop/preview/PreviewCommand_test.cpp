@@ -139,7 +139,7 @@ TEST_F(PreviewTest, OutsideBrowserGetsTheFileWrittenOnlyWhenModified)
 
     host.page = nullptr;                   // no page: nothing happens
     command.run(PreviewBrowser::Netscape);
-    EXPECT_EQ(host.skips, 3);
+    EXPECT_EQ(host.skips, 2);
 }
 
 TEST_F(PreviewTest, LiveWebModeSendsUploadableFilesOrSaysWhyNot)

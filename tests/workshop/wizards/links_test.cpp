@@ -8,6 +8,7 @@
 #include "workshop/wizards/BuilderContext.h"
 #include "workshop/wizards/links.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,7 @@ TEST(LinkWizard, HistoryKeepsTwentyDistinctEntries)
     // An older version kept one history for everybody in the program folder: it is read
     // until the user has his own.
     const QString shared = ProgramDirFile(u"init/lasturi.dat"_s);
+    QDir().mkpath(ProgramDirFile(u"init"_s));
     ASSERT_TRUE(TextFile::writeSuiteLines(shared, {u"shared.test"_s}).ok());
     EXPECT_EQ(AddressHistory(u"lasturi.dat"_s).entries, QStringList{u"shared.test"_s});
     QFile::remove(shared);

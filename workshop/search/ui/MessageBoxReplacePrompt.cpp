@@ -30,10 +30,13 @@ PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString
         screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen->availableGeometry();
     const QPoint place = PageSearch::promptPosition(caret - desktop.topLeft(), desktop.size());
-    // The whole question stays on the screen, whatever its size in this language and style.
-    const QSize size = box.sizeHint();
-    box.move(qBound(desktop.left(), place.x() + desktop.left(), desktop.right() - size.width()),
-             qBound(desktop.top(), place.y() + desktop.top(), desktop.bottom() - size.height()));
+    box.move(place + desktop.topLeft());
+    // Shown, it has its final size: then the whole question is moved onto the screen.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    const QRect frame = box.frameGeometry();
+    box.move(box.pos() + QPoint(qBound(desktop.left(), frame.left(), desktop.right() + 1 - frame.width()) - frame.left(),
+                                qBound(desktop.top(), frame.top(), desktop.bottom() + 1 - frame.height()) - frame.top()));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return PromptAnswer::Yes;

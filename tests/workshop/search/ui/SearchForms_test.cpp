@@ -224,7 +224,7 @@ TEST(ReplacePromptBox, StaysOnTheScreenWhenTheFindDialogStepsAside)
     });
     EXPECT_EQ(prompt.askReplace(page, u"abc"_s), PromptAnswer::No);
     EXPECT_EQ(parent, &mainWindow);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown)) << shown.x() << "," << shown.y();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << QGuiApplication::primaryScreen()->availableGeometry().width() << "x" << QGuiApplication::primaryScreen()->availableGeometry().height();
 }
 
 TEST(AdvFindForm, ScopeControlsAndAFindOverTheSite)

@@ -8,6 +8,7 @@
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/Pages.h"
+#include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 #include "tests/workshop/publishing/FtpTestServer.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
