@@ -8,8 +8,28 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 
-set(CMAKE_AUTOMOC ON)
-set(CMAKE_AUTORCC ON)
+# Moc runs only for the targets that need it (weboria_enable_moc_where_needed, at the end).
+set(CMAKE_AUTOMOC OFF)
+
+# mold links the suite's many executables in a fraction of the default linker's time.
+find_program(WEBORIA_MOLD mold)
+if(WEBORIA_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Precompiled headers, one set per kind of target (logic, windows, tests, window tests),
+# built once and reused. Turn off (WEBORIA_PCH=OFF scripts/build ...) to share ccache hits
+# between checkouts: a precompiled header belongs to one build folder.
+option(WEBORIA_PCH "Precompile the Qt, standard and test headers" ON)
+set(WEBORIA_PCH_CORE
+    <algorithm> <array> <functional> <map> <memory> <optional> <utility> <vector>
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+    <QObject> <QProcess> <QRegularExpression> <QSet> <QString> <QStringList> <QTimer> <QUrl>)
+set(WEBORIA_PCH_WIDGETS ${WEBORIA_PCH_CORE}
+    <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox>
+    <QFormLayout> <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget>
+    <QMenu> <QMessageBox> <QPlainTextEdit> <QPushButton> <QRadioButton> <QSpinBox>
+    <QStackedWidget> <QTabWidget> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
 
 add_library(weboria_common INTERFACE)
 target_compile_features(weboria_common INTERFACE cxx_std_20)
@@ -18,6 +38,36 @@ target_compile_definitions(weboria_common INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)
 target_include_directories(weboria_common INTERFACE ${CMAKE_SOURCE_DIR})
+
+# The donors of the precompiled headers: each compiles with exactly the flags of the targets
+# that reuse its header (libraries -fPIC, tests -fPIE; Qt modules define their macros).
+if(WEBORIA_PCH)
+    set(pch_source ${CMAKE_BINARY_DIR}/weboria_pch.cpp)
+    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// The precompiled header's own unit.\n")
+    add_library(weboria_pch_logic STATIC ${pch_source})
+    target_link_libraries(weboria_pch_logic PRIVATE weboria_common Qt6::Core)
+    target_precompile_headers(weboria_pch_logic PRIVATE ${WEBORIA_PCH_CORE})
+    add_library(weboria_pch_window STATIC ${pch_source})
+    target_link_libraries(weboria_pch_window PRIVATE weboria_common Qt6::Widgets)
+    target_precompile_headers(weboria_pch_window PRIVATE ${WEBORIA_PCH_WIDGETS})
+    if(WEBORIA_TESTS)
+        # Empty test programs; their link is the price of a -fPIE header for the tests.
+        add_executable(weboria_pch_test ${pch_source})
+        target_link_libraries(weboria_pch_test PRIVATE weboria_testmain weboria_common)
+        target_precompile_headers(weboria_pch_test PRIVATE ${WEBORIA_PCH_CORE} <gtest/gtest.h>)
+        add_executable(weboria_pch_test_gui ${pch_source})
+        target_link_libraries(weboria_pch_test_gui PRIVATE weboria_testmain_gui weboria_common)
+        target_precompile_headers(weboria_pch_test_gui PRIVATE ${WEBORIA_PCH_WIDGETS} <gtest/gtest.h>)
+        set_target_properties(weboria_pch_test weboria_pch_test_gui PROPERTIES
+                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+    endif()
+endif()
+
+function(_weboria_reuse_pch target donor)
+    if(WEBORIA_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()
 
 # QScintilla has no CMake package on Debian; an imported target stands in for it.
 find_library(QSCINTILLA_LIBRARY NAMES qscintilla2_qt6 REQUIRED)
@@ -49,6 +99,7 @@ function(weboria_logic_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC weboria_common Qt6::Core ${ARG_LIBS})
+    _weboria_reuse_pch(${name} weboria_pch_logic)
     set_property(GLOBAL APPEND PROPERTY WEBORIA_LOGIC_LIBRARIES ${name})
 endfunction()
 
@@ -57,6 +108,7 @@ function(weboria_window_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC weboria_common Qt6::Widgets ${ARG_LIBS})
+    _weboria_reuse_pch(${name} weboria_pch_window)
 endfunction()
 
 # weboria_program(NAME SOURCES ... [LIBS ...]): one of the suite's programs in bin/.
@@ -99,8 +151,10 @@ function(weboria_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_GUI)
         target_link_libraries(${name} PRIVATE weboria_testmain_gui)
+        _weboria_reuse_pch(${name} weboria_pch_test_gui)
     else()
         target_link_libraries(${name} PRIVATE weboria_testmain)
+        _weboria_reuse_pch(${name} weboria_pch_test)
     endif()
     target_link_libraries(${name} PRIVATE weboria_common ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -162,5 +216,42 @@ function(weboria_check_logic_libraries)
                                     "move the window code into a window library.")
             endif()
         endforeach()
+    endforeach()
+endfunction()
+
+# Turns moc on for each target whose sources (or the headers beside its .cpp files) declare
+# a Q_OBJECT, Q_GADGET or Q_NAMESPACE; an automoc step for every other target costs time
+# on each build for nothing.
+function(weboria_enable_moc_where_needed dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set(files "")
+        foreach(source IN LISTS sources)
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+            list(APPEND files ${source})
+            if(source MATCHES "\\.cpp$")
+                string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+                list(APPEND files ${header})
+            endif()
+        endforeach()
+        foreach(file IN LISTS files)
+            if(EXISTS ${file})
+                file(STRINGS ${file} moc_lines REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+                if(moc_lines)
+                    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+                    break()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        weboria_enable_moc_where_needed(${subdir})
     endforeach()
 endfunction()

@@ -118,7 +118,7 @@ int runDoctor(const QStringList &args)
     return result.total() > 0 ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"check a project for blank, missing and changed files"_s,
+const KlcCommandRegistrar registrar({Name, u"check a project's files, links, HTML and encodings"_s,
                                      usage(), runDoctor});
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop `kl`: every argument is a file or a project to open.
 #include "workshop/preferences/ui/PreferencesCommand.h"
+#include "workshop/preview/ui/WebPageView.h"
 #include "workshop/settings/ui/PassForm.h"
+#include "workshop/wizards/ui/PreviewFile.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "platform/ui/ProgramIcon.h"
@@ -48,6 +50,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     UseProgramIcon(QStringLiteral("kl"));
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
+    PreviewFile::setPageViewMaker(&NewWebPageView);
     MessageBoxAsker asker;
     TMainForm form(asker);
     asker.setParent(&form);

@@ -196,7 +196,9 @@ FolderMade CreateFolder(TProject &project, int rootIndex, const QString &dirName
                              ? QString()
                              : ProjectPlaces::folderOf(project, {rootIndex, dirName, dir ? name : QString()});
     const QString shown = path.isEmpty() ? name : path.chopped(1);
-    if (!yes(asker, AskIcon::Question, u"Создать директорию  "_s + shown + u" ?"_s))
+    // A folder that is already on disk only joins the project: there is nothing to create.
+    const bool onDisk = !path.isEmpty() && QFileInfo(path).isDir();
+    if (!onDisk && !yes(asker, AskIcon::Question, u"Создать директорию  "_s + shown + u" ?"_s))
         return FolderMade::Nothing;
     if (path.isEmpty() || !QDir().mkpath(path)) {
         asker.error(CreateFolderFailed);

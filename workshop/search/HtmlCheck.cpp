@@ -8,6 +8,8 @@
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
+#include <algorithm>
+
 namespace HtmlCheck {
 
 namespace {
@@ -51,6 +53,10 @@ QList<SiteFinding> checkText(const QByteArray &utf8, const QString &file)
     tidyParseString(doc, text.constData());
     tidyRelease(doc);
     tidyBufFree(&errors);
+    // Tidy reports some findings when it tidies up, after it has read further: text order.
+    std::stable_sort(collector.findings.begin(), collector.findings.end(), [](const SiteFinding &a, const SiteFinding &b) {
+        return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+    });
     return collector.findings;
 }
 

@@ -82,7 +82,7 @@ Result<AdoptedSite> AdoptSite(const AdoptRequest &request, const TFilesOpt &type
                           == QDir(parent).canonicalPath();
     AdoptedSite result;
     result.project = std::make_unique<TProject>(request.alias.isEmpty() ? site.fileName() : request.alias,
-                                                relative, QString(), projectFile, request.author,
+                                                relative, request.projUrl, projectFile, request.author,
                                                 environment);
     TProject &project = *result.project;
     project.SetRootDir(parent);

@@ -34,6 +34,7 @@ struct AdoptRequest
     QString projectFile;     // empty: DefaultProjectFile(siteFolder)
     QString alias;           // the project's; empty: the folder's name
     QString author;
+    QString projUrl;         // the default web address, also the root's
     TFTPInfo ftp;            // the account of the project and its root
 };
 

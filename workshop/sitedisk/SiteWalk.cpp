@@ -23,8 +23,20 @@ QString SiteFile::relativePath() const
 QString SiteLeftOut::text() const { return path + u": "_s + reason; }
 
 namespace {
-
 QString tr(const char *text, int n = -1) { return QCoreApplication::translate("SiteWalk", text, nullptr, n); }
+} // namespace
+
+QString LeftOutSummary(const QList<SiteLeftOut> &leftOut, int shown)
+{
+    QStringList lines;
+    for (int i = 0; i < leftOut.size() && i < shown; ++i)
+        lines << leftOut.at(i).text();
+    if (leftOut.size() > shown)
+        lines << tr("... and %1 more").arg(leftOut.size() - shown);
+    return lines.join(u'\n');
+}
+
+namespace {
 
 constexpr QDir::Filters EntryFilter = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
 

@@ -35,6 +35,9 @@ struct SiteLeftOut
     QString text() const;   // "path: reason", for lists and messages
 };
 
+// The first `shown` entries a line each, and how many more there are, for a message.
+QString LeftOutSummary(const QList<SiteLeftOut> &leftOut, int shown = 15);
+
 struct SiteListing
 {
     QList<SiteFolder> folders;   // in name order

@@ -26,7 +26,12 @@ struct FrameAnswers
 
 struct NewProjAnswers
 {
-    // Step 1 "First"
+    // Step 1 "First". With Existing, Dir is a site that exists: it becomes the root as it
+    // is, SecondRoot (optional) a further root beside it, and a start page is written only
+    // with StartPage; the other steps do not apply.
+    bool Existing = false;
+    QString SecondRoot;
+    bool StartPage = false;
     QString Dir;
     QString Filename;
     bool StorePath = true;
@@ -93,6 +98,14 @@ QString ComposeFrameset(const NewProjAnswers &answers, const PageSyntax &syntax,
 // Makes one page of the new project with the page header wizard (the frame pages and the
 // start page). The window shows the wizard; the default writes its initial answers.
 using StartPageMaker = std::function<Status(const FileWizJob &job, const QString &title)>;
+// `makePage`, or when empty the page header wizard's initial answers written without a window.
+StartPageMaker PageMakerOr(const StartPageMaker &makePage, WizardHost &host);
+
+// "&Готово" with Existing: adopts the folder (and the second root), writes the start page
+// when asked (an existing file only after a question), saves the project and opens it in
+// the host. A failure has been shown; the wizard stays open.
+Result<QString> AdoptExistingSite(NewProjAnswers answers, WizardHost &host,
+                                  const StartPageMaker &makePage = {});
 
 // "&Готово": checks the frames, builds the project, writes its folders and files and
 // saves it. On success the host's project is replaced by the new one (closeProject, then

@@ -322,13 +322,20 @@ Result<QString> ProjectBuilder::build()
 
 } // namespace
 
+StartPageMaker PageMakerOr(const StartPageMaker &makePage, WizardHost &host)
+{
+    if (makePage)
+        return makePage;
+    // The pages are written into the new project, not the host's open one.
+    return [&host](const FileWizJob &job, const QString &title) {
+        return FinishFileWizard(job, InitialFileWizAnswers(host.settings(), job.project, job.rootIndex, title), host);
+    };
+}
+
 Result<QString> BuildNewProject(NewProjAnswers answers, WizardHost &host,
                                 const StartPageMaker &makePage)
 {
-    // The pages are written into the new project, not the host's open one.
-    StartPageMaker maker = makePage ? makePage : [&host](const FileWizJob &job, const QString &title) {
-        return FinishFileWizard(job, InitialFileWizAnswers(host.settings(), job.project, job.rootIndex, title), host);
-    };
+    const StartPageMaker maker = PageMakerOr(makePage, host);
     ProjectBuilder builder(answers, host, maker);
     Result<QString> made = builder.build();
     if (!made)

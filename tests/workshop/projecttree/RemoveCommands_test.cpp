@@ -203,6 +203,16 @@ TEST_F(RemoveTest, CreateFolderRefusesBadNamesAndMakesFoldersAndSubFolders)
     EXPECT_FALSE(QFileInfo::exists(site + u"www/later"_s));
 }
 
+TEST_F(RemoveTest, AFolderAlreadyOnDiskJoinsWithoutTheQuestion)
+{
+    QDir().mkpath(site + u"www/existing/inner"_s);
+    const qsizetype said = host.scripted.shown.size();
+    EXPECT_EQ(CreateFolder(*project, 0, u"existing"_s, {}, host), FolderMade::Folder);
+    EXPECT_EQ(CreateFolder(*project, 0, u"existing"_s, u"inner"_s, host), FolderMade::SubFolder);
+    EXPECT_EQ(host.scripted.shown.size(), said);
+    EXPECT_EQ(project->FindDir(0, u"existing"_s)->SubDirs, QStringList{u"inner"_s});
+}
+
 TEST_F(RemoveTest, AFolderThatCannotBeMadeIsReportedAndLeavesTheModel)
 {
     TestSupport::writeAll(site + u"www/blocked"_s, "a file in the way");

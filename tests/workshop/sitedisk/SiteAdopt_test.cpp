@@ -39,7 +39,7 @@ TEST(AdoptSite, TakesEveryFileButTheExcludedKindsAndWritesNothing)
     const QString site = parent + u"site"_s;
     const auto before = checksums(site);
 
-    Result<AdoptedSite> adopted = AdoptSite({site, {}, {}, {}, {}}, shippedFileTypes());
+    Result<AdoptedSite> adopted = AdoptSite({.siteFolder = site}, shippedFileTypes());
     ASSERT_TRUE(adopted) << adopted.error().toStdString();
     const TProject &project = *adopted->project;
     ASSERT_EQ(project.NumRoots(), 1);
@@ -88,7 +88,9 @@ TEST(AdoptSite, ProjectElsewhereKeepsAnAbsoluteRootFolder)
 {
     const QString parent = copySiteFixture(u"elsewhere"_s);
     const QString projects = TestSupport::freshDir(u"elsewhere-projects"_s);
-    Result<AdoptedSite> adopted = AdoptSite({parent + u"site/"_s, projects + u"my.klp"_s, u"My site"_s, {}, {}},
+    Result<AdoptedSite> adopted = AdoptSite({.siteFolder = parent + u"site/"_s,
+                                             .projectFile = projects + u"my.klp"_s,
+                                             .alias = u"My site"_s},
                                             shippedFileTypes());
     ASSERT_TRUE(adopted) << adopted.error().toStdString();
     EXPECT_FALSE(adopted->project->PathVirtual);
@@ -101,7 +103,7 @@ TEST(AdoptRoot, SecondRootBesideTheFirstAndRefusals)
     const QString parent = copySiteFixture(u"second"_s);
     QDir().mkpath(parent + u"cgi-bin"_s);
     TestSupport::writeAll(parent + u"cgi-bin/form.pl"_s, "print 1;\n");
-    Result<AdoptedSite> adopted = AdoptSite({parent + u"site"_s, {}, {}, {}, {}}, shippedFileTypes());
+    Result<AdoptedSite> adopted = AdoptSite({.siteFolder = parent + u"site"_s}, shippedFileTypes());
     ASSERT_TRUE(adopted);
     TProject &project = *adopted->project;
 

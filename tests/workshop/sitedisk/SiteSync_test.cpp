@@ -24,7 +24,7 @@ QStringList newFiles(const RootDiff &diff)
 
 std::unique_ptr<TProject> adoptAndReload(const QString &parent)
 {
-    Result<AdoptedSite> adopted = AdoptSite({parent + u"site"_s, {}, {}, {}, {}}, shippedFileTypes());
+    Result<AdoptedSite> adopted = AdoptSite({.siteFolder = parent + u"site"_s}, shippedFileTypes());
     EXPECT_TRUE(adopted);
     EXPECT_TRUE(adopted->project->SaveToFile());
     auto project = std::make_unique<TProject>(QString(), false, QString(), QString(), QString());
@@ -122,7 +122,8 @@ TEST(SyncWithDisk, AddingOneFolderTakesOnlyThatFolder)
 TEST(SyncWithDisk, ProjectFileInsideTheSiteIsNoPageOfIt)
 {
     const QString parent = copySiteFixture(u"inside"_s);
-    Result<AdoptedSite> adopted = AdoptSite({parent + u"site"_s, parent + u"site/site.klp"_s, {}, {}, {}},
+    Result<AdoptedSite> adopted = AdoptSite({.siteFolder = parent + u"site"_s,
+                                             .projectFile = parent + u"site/site.klp"_s},
                                             shippedFileTypes());
     ASSERT_TRUE(adopted);
     EXPECT_FALSE(adopted->project->PathVirtual);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/projecttree/ui/TAddFileForm.h"
 
+#include "workshop/sitedisk/SiteExclusion.h"
+
 #include "workshop/project/klPclasses.h"
 #include "workshop/projecttree/FileCommands.h"
 #include "workshop/projecttree/ProjectCommands.h"
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,12 +128,19 @@ QWidget *TAddFileForm::buildFileSide()
     SizeLbl = new QLabel;
     SizeLbl->setObjectName(u"SizeLbl"_s);
 
+    PathEd = new QLineEdit;
+    PathEd->setObjectName(u"PathEd"_s);
+    PathEd->setPlaceholderText(tr("Type or paste a folder or file and press Enter"));
+    PathEd->setClearButtonEnabled(true);
+    PathEd->installEventFilter(this);
+
     auto *lists = new QSplitter(Qt::Horizontal);
     lists->addWidget(ShellTree1);
     lists->addWidget(FileListBox);
     lists->setSizes({230, 170});
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PathEd);
     layout->addWidget(lists, 1);
     layout->addWidget(FilterBox);
     layout->addWidget(SizeLbl);
@@ -237,10 +248,47 @@ void TAddFileForm::setFolder(const QString &path)
     // Several patterns may match one file; the listing names every file once.
     const QStringList patterns = FilterBox->currentData().toStringList();
     FileListBox->clear();
-    const QFileInfoList files = QDir(m_folder).entryInfoList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files)
-        FileListBox->addItem(file.fileName());
+    const QFileInfoList files = QDir(m_folder).entryInfoList(patterns, QDir::Files | QDir::Hidden,
+                                                             QDir::Name | QDir::IgnoreCase);
+    const SiteExclusion::ExcludeRules excluded(m_project.ExcludePatterns);
+    for (const QFileInfo &file : files) {
+        if (!excluded.excludesEntry(file.fileName(), file.fileName()))
+            FileListBox->addItem(file.fileName());
+    }
     SizeLbl->clear();
+    if (!PathEd->hasFocus())
+        PathEd->setText(QDir::toNativeSeparators(m_folder));
+}
+
+void TAddFileForm::goToPath(const QString &typed)
+{
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(typed.trimmed()).replace(
+        QRegularExpression(u"^~(?=/|$)"_s), QDir::homePath()));
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setFolder(info.absoluteFilePath());
+    } else if (info.isFile()) {
+        setFolder(info.absolutePath());
+        selectFiles({info.fileName()});
+        if (FileListBox->selectedItems().isEmpty())
+            m_host.asker().warn(tr("\"%1\" is not listed: the file filter or the kinds the project "
+                                   "leaves out hide it.").arg(info.absoluteFilePath()));
+    } else {
+        m_host.asker().warn(tr("\"%1\" does not exist.").arg(path));
+    }
+}
+
+bool TAddFileForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the path field goes there, instead of pressing "&Ok".
+    if (watched == PathEd && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            goToPath(PathEd->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAddFileForm::selectFiles(const QStringList &names)

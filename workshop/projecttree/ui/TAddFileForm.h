@@ -39,6 +39,8 @@ public:
     // The name of the last file added, empty when none was.
     QString lastAdded() const { return m_lastAdded; }
 
+    // A typed or pasted folder or file: Enter shows that folder (and selects the file).
+    QLineEdit *PathEd = nullptr;
     QTreeView *ShellTree1 = nullptr;
     QListWidget *FileListBox = nullptr;
     QComboBox *FilterBox = nullptr;
@@ -59,11 +61,13 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildFileSide();
     QWidget *buildProjectSide();
     void fillFilters();
+    void goToPath(const QString &typed);
     void filterChosen(int index);
     void fileClicked();
     void fileDoubleClicked();

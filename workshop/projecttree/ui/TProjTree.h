@@ -72,6 +72,8 @@ public:
     void Connect();
     void OpenWith(OpenWithProgram program);
     void SortNode();
+    // "Add fol&der...": a folder of the node's root on disk with all below it (two levels).
+    void AddFolderFromDisk();
     // Double click on a node.
     void OpenNode(QTreeWidgetItem *node);
 
@@ -83,6 +85,10 @@ public:
     void RemoveExistingRoot();
     // "Sav&e Project As...".
     void SaveProjectAs();
+    // "S&ynchronise with disk...": lists what differs, adds and drops on confirmation.
+    void SynchroniseWithDisk();
+    // "Roots" → "&Adopt Existing Folder...": a folder beside the roots becomes a root as it is.
+    void AdoptRootFolder();
     // A node dragged onto an editor page: a file inserts its link, any other node its
     // address. False when the data is no node of this tree.
     bool dropOnPage(const class QMimeData *data);
@@ -120,6 +126,7 @@ protected:
 
 private:
     QTreeWidgetItem *addRootNode(TProjectRoot &root);
+    void showAdded(TProjectRoot &root, const struct SiteAdded &added);
     QTreeWidgetItem *addFolderNode(QTreeWidgetItem *parent, TDir *dir, const QString &name);
     QTreeWidgetItem *addFileNode(QTreeWidgetItem *parent, TUnit &unit);
     QTreeWidgetItem *placeOfLoadedUnit(QTreeWidgetItem *rootNode, const TUnit &unit) const;

@@ -41,6 +41,7 @@ constexpr MenuItem Items[] = {
     {u"NewUnit1", u"&New Unit...", &TProjTree::NewUnit},
     {u"RemoveUnit1", u"&Remove Unit...", &TProjTree::RemoveUnitCommand},
     {u"Newfolder1", u"New &folder...", &TProjTree::NewFolder},
+    {u"Addfolder1", u"Add fol&der...", &TProjTree::AddFolderFromDisk},
     {u"Removefolder1", u"&Remove folder...", &TProjTree::RemoveFolderCommand},
     {u"InsertURL1", u"Insert &URL", &TProjTree::InsertURL},
     {u"Createlink1", u"Create &link", &TProjTree::CreateLink},

@@ -6,11 +6,27 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+QWidget *newTextBrowser(const QUrl &page, QWidget *parent)
+{
+    auto *view = new QTextBrowser(parent);
+    view->setSource(page);
+    return view;
+}
+
+PreviewFile::PageViewMaker pageViewMaker = &newTextBrowser;
+} // namespace
+
+void PreviewFile::setPageViewMaker(PageViewMaker maker)
+{
+    pageViewMaker = maker ? maker : &newTextBrowser;
+}
 
 PreviewFile::~PreviewFile()
 {
@@ -34,7 +50,7 @@ bool PreviewFile::show(const QString &html, QWidget *parent)
     QDialog window(parent);
     window.setObjectName(u"PreviewForm"_s);
     window.setWindowTitle(u"Preview"_s);
-    auto *view = new QWebEngineView(&window);
+    QWidget *view = pageViewMaker(QUrl::fromLocalFile(m_path), &window);
     view->setObjectName(u"PreviewView"_s);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
@@ -42,7 +58,6 @@ bool PreviewFile::show(const QString &html, QWidget *parent)
     layout->addWidget(view, 1);
     layout->addWidget(buttons);
     window.resize(640, 480);
-    view->setUrl(QUrl::fromLocalFile(m_path));
     window.exec();
     return true;
 }

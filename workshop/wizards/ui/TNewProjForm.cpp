@@ -2,6 +2,7 @@
 #include "workshop/wizards/ui/TNewProjForm.h"
 
 #include "platform/ProgramDir.h"
+#include "workshop/sitedisk/SiteAdopt.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/ui/DecorPage.h"
 #include "workshop/wizards/ui/FileField.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -115,8 +117,18 @@ QWidget *TNewProjForm::firstPage()
     auto *ftp = named(new QPushButton(u"..."_s, w), u"FTPBtn"_s);
     ftp->setAutoDefault(false);
     ftp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *form = new QFormLayout;
-    form->addRow(u"Path to the root of this project:"_s, DirEd);
+    ExistingChk = named(new QCheckBox(tr("&Use an existing folder: the site's folder becomes the "
+                                         "project's root as it is"), w), u"ExistingChk"_s);
+    SecondRootEd = new FileField(u"SecondRootEd"_s, FileField::Kind::Folder, asker, w);
+    SecondRootEd->edit()->setPlaceholderText(tr("optional, a folder beside the site such as cgi-bin"));
+    StartPageChk = named(new QCheckBox(tr("Write a start page into the site (asks before replacing one)"), w),
+                         u"StartPageChk"_s);
+    m_dirLabel = new QLabel(w);
+    auto *form = m_firstForm = new QFormLayout;
+    form->addRow(QString(), ExistingChk);
+    form->addRow(m_dirLabel, DirEd);
+    form->addRow(tr("Second root folder:"), SecondRootEd);
+    form->addRow(QString(), StartPageChk);
     form->addRow(u"Name of project file:"_s, FilenameEd);
     form->addRow(QString(), StorePathChk);
     form->addRow(u"Project name (alias):"_s, ProjNameEd);
@@ -125,6 +137,15 @@ QWidget *TNewProjForm::firstPage()
     layout->addLayout(form);
     layout->addStretch(1);
     connect(ftp, &QPushButton::clicked, this, &TNewProjForm::FTPBtnClick);
+    connect(ExistingChk, &QCheckBox::toggled, this, &TNewProjForm::existingToggled);
+    // Over an existing folder the project file and the name follow the folder by default.
+    connect(DirEd->edit(), &QLineEdit::textChanged, this, [this](const QString &dir) {
+        const QString folder = QDir::cleanPath(dir.trimmed());
+        FilenameEd->edit()->setPlaceholderText(ExistingChk->isChecked() && !folder.isEmpty()
+                                                   ? DefaultProjectFile(folder) : QString());
+        ProjNameEd->setPlaceholderText(ExistingChk->isChecked() ? QFileInfo(folder).fileName() : QString());
+    });
+    existingToggled(false);
     // The project file's dialog starts in the project's folder.
     connect(DirEd->edit(), &QLineEdit::textChanged, this, [this](const QString &dir) {
         FilenameEd->setStartFolder(dir);
@@ -276,6 +297,29 @@ void TNewProjForm::domainAnswered()
     }
 }
 
+void TNewProjForm::existingToggled(bool existing)
+{
+    m_dirLabel->setText(existing ? tr("Folder of the existing site:") : u"Path to the root of this project:"_s);
+    m_firstForm->setRowVisible(SecondRootEd, existing);
+    m_firstForm->setRowVisible(StartPageChk, existing);
+    StorePathChk->setEnabled(!existing);
+    if (existing) {
+        // The defaults of a new site name no existing one: the folder names the project.
+        const NewProjAnswers defaults = DefaultNewProjAnswers(m_host.settings());
+        if (FilenameEd->text() == defaults.Filename)
+            FilenameEd->setText({});
+        if (ProjNameEd->text() == defaults.ProjName)
+            ProjNameEd->setText({});
+    }
+    emit DirEd->edit()->textChanged(DirEd->text());
+    NextBtn->setText(isLastPage(currentPage()) ? finishCaption() : u"&Далее >"_s);
+}
+
+bool TNewProjForm::isLastPage(int page) const
+{
+    return ExistingChk->isChecked() ? page == 0 : WizardDialog::isLastPage(page);
+}
+
 void TNewProjForm::FTPBtnClick()
 {
     EditFtpSettings(m_answers.FTP, this);
@@ -333,6 +377,9 @@ void TNewProjForm::setAnswers(const NewProjAnswers &a)
 NewProjAnswers TNewProjForm::answers() const
 {
     NewProjAnswers a = m_answers;   // keeps the FTP account
+    a.Existing = ExistingChk->isChecked();
+    a.SecondRoot = SecondRootEd->text().trimmed();
+    a.StartPage = StartPageChk->isChecked();
     a.Dir = DirEd->text().trimmed();
     a.Filename = FilenameEd->text().trimmed();
     a.StorePath = StorePathChk->isChecked();
@@ -382,7 +429,7 @@ NewProjAnswers TNewProjForm::answers() const
 
 bool TNewProjForm::checkPage(int page)
 {
-    if (page >= 4)
+    if (page >= 4 || ExistingChk->isChecked())   // an existing site is checked as it is adopted
         return true;
     NewProjAnswers a = answers();
     if (!CheckNewProjStep(page + 1, a, m_host.asker()))
@@ -407,5 +454,7 @@ bool TNewProjForm::finish()
         wizard.exec();   // a page the user cancels is simply not made
         return Status();
     };
+    if (ExistingChk->isChecked())
+        return bool(AdoptExistingSite(answers(), m_host, showWizard));
     return bool(BuildNewProject(answers(), m_host, showWizard));
 }

@@ -10,6 +10,7 @@ class FileField;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -30,6 +31,8 @@ public:
 
 protected:
     bool checkPage(int page) override;
+    // Over an existing folder the first step is the only one.
+    bool isLastPage(int page) const override;
     bool finish() override;
     void pageShown(int page) override;
     int helpTopic(int page) const override { return 25 + page; }
@@ -43,11 +46,17 @@ private:
     void layoutChosen(int layout);
     void updateFrameTabs();
     void FTPBtnClick();
+    void existingToggled(bool existing);
 
     WizardHost &m_host;
     NewProjAnswers m_answers;
     PreviewFile m_preview;
     // Step 1
+    QCheckBox *ExistingChk;
+    QLabel *m_dirLabel;
+    class QFormLayout *m_firstForm;
+    FileField *SecondRootEd;
+    QCheckBox *StartPageChk;
     FileField *DirEd;
     FileField *FilenameEd;
     QCheckBox *StorePathChk;

@@ -138,6 +138,8 @@ void TMainForm::connectFeatures()
             RunRootWizard(wizards, nullptr, this);
     });
     on(u"RemoveExisting1"_s, [this] { m_features->tree->RemoveExistingRoot(); });
+    on(u"AdoptRoot1"_s, [this] { m_features->tree->AdoptRootFolder(); });
+    on(u"Synchronise1"_s, [this] { m_features->tree->SynchroniseWithDisk(); });
     // The pages' pop-up "Unit properties": the file properties of the page's unit.
     on(u"Unitproperties1"_s, [this] {
         const TMyEdit *editor = m_pages->ActiveEditor();

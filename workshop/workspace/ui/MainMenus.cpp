@@ -171,6 +171,7 @@ void TMainForm::createMenus()
     QMenu *roots = addMenu(project, u"Roots1"_s, u"Roots"_s);
     addItem(roots, u"CreateNew1"_s, u"&Create New..."_s, {}, false);
     addItem(roots, u"RemoveExisting1"_s, u"&Remove Existing..."_s, {}, false);
+    addItem(roots, u"AdoptRoot1"_s, tr("&Adopt Existing Folder..."), {}, false);
     project->addSeparator();
     // These two do nothing by design; they stay disabled so that no item looks dead.
     addItem(project, u"Renamefile1"_s, u"Re&name file..."_s, {}, false);
@@ -184,6 +185,7 @@ void TMainForm::createMenus()
     addItem(project, u"ProjectDoctor1"_s, u"Project &Doctor..."_s, {}, false);
     addItem(project, u"CheckPageHtml1"_s, tr("Check &HTML of the page"), {}, false);
     addItem(project, u"ConvertSiteUtf81"_s, tr("Convert site to UTF-8..."), {}, false);
+    addItem(project, u"Synchronise1"_s, tr("S&ynchronise with disk..."), {}, false);
     project->menuAction()->setVisible(false);
 
     QMenu *help = addMenu(nullptr, u"Help1"_s, u"&Help"_s);

@@ -6,6 +6,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/WorkshopSettings.h"
+#include "workshop/sitedisk/SiteSync.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
@@ -58,6 +59,7 @@ bool TMainForm::OpenFileOrProject(const QString &fileName)
         if (opened) {
             setProjectShown(true);
             emit projectOpened();
+            reportDiskDifferences();
         } else {
             CloseProject();
         }
@@ -82,6 +84,19 @@ void TMainForm::setProjectShown(bool shown)
     const int stored = CurrentUser().MainWindowOpt.NavigatorWidth;
     const int width = stored > 2 ? stored : 160;
     splitter->setSizes({width, qMax(100, splitter->width() - width)});
+}
+
+void TMainForm::reportDiskDifferences()
+{
+    const SiteDiff diff = DiffWithDisk(*m_project);
+    if (diff.differences() == 0 && diff.problems.isEmpty())
+        return;
+    QString line = tr("%1 new folders, %2 new files and %3 vanished files differ from the disk "
+                      "(Project, Synchronise with disk).")
+                       .arg(diff.newFolderCount()).arg(diff.newFileCount()).arg(diff.vanishedCount());
+    for (const QString &problem : diff.problems)
+        line += u' ' + problem;
+    message(line);
 }
 
 void TMainForm::CloseProject()

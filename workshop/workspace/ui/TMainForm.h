@@ -172,6 +172,8 @@ private:
     void readPlacement();
     void writePlacement();
     void setProjectShown(bool shown);
+    // A quiet line in the messages: how many files and folders differ from the disk.
+    void reportDiskDifferences();
 
     // Hosted features (MainFeatures.cpp): made before the layout, connected after the menus.
     void createFeatures();

@@ -6,8 +6,16 @@
 
 #include "workshop/projecttree/ui/ImagePreview.h"
 #include "workshop/projecttree/ui/TProjTree.h"
+#include "workshop/projecttree/ui/TSyncForm.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,6 +80,11 @@ protected:
     {
         const QList<QTreeWidgetItem *> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
+    }
+    QString parentOf(const QString &text) const
+    {
+        const QTreeWidgetItem *found = node(text);
+        return found && found->parent() ? found->parent()->text(0) : QString();
     }
     void run(const QString &text, void (TProjTree::*command)())
     {
@@ -340,6 +353,77 @@ TEST_F(ProjTreeTest, SaveProjectAsWritesTheNewFileAndReportsFailure)
     tree.SaveProjectAs();
     EXPECT_EQ(host.scripted.texts().last(), u"Ошибка при сохранении файла "_s + site + u"no/such/folder/x.klp"_s);
     EXPECT_EQ(project->FileName, copy + u".klp"_s);
+}
+
+// --- bringing in what is on disk: "Add folder..." and "Synchronise with disk" ---
+
+TEST_F(ProjTreeTest, AddFolderTakesEverythingBelowItTwoLevelsDeep)
+{
+    const QString gallery = site + u"www/gallery/"_s;
+    QDir().mkpath(gallery + u"2024/deep"_s);
+    TestSupport::writeAll(gallery + u"b.png"_s, "png");
+    TestSupport::writeAll(gallery + u".DS_Store"_s, "litter");
+    TestSupport::writeAll(gallery + u"2024/a.jpg"_s, "jpg");
+    TestSupport::writeAll(gallery + u"2024/deep/c.html"_s, "deep");
+    const int before = project->UnitCount();
+
+    host.scripted.queueFile(site + u"www/gallery"_s);
+    tree.setPopupNode(node(u"Main"_s));
+    tree.AddFolderFromDisk();
+
+    ASSERT_NE(project->FindDir(0, u"gallery"_s), nullptr);
+    EXPECT_EQ(project->FindDir(0, u"gallery"_s)->SubDirs, QStringList{u"2024"_s});
+    EXPECT_EQ(project->UnitCount(), before + 2);
+    EXPECT_EQ(parentOf(u"a.jpg"_s), u"2024"_s);
+    EXPECT_EQ(parentOf(u"2024"_s), u"gallery"_s);
+    EXPECT_EQ(parentOf(u"b.png"_s), u"gallery"_s);
+    EXPECT_EQ(node(u".DS_Store"_s), nullptr);
+    EXPECT_TRUE(host.scripted.texts().last().contains(u"gallery/2024/deep/"_s)) << host.scripted.texts().last().toStdString();
+    EXPECT_TRUE(project->Modified);
+
+    // A folder of another root, and one too deep for a project, are refused with the reason.
+    for (const QString &folder : {site + u"cgi"_s, gallery + u"2024/deep"_s}) {
+        host.scripted.queueFile(folder);
+        tree.setPopupNode(node(u"Main"_s));
+        tree.AddFolderFromDisk();
+        EXPECT_TRUE(host.scripted.texts().last().contains(folder)) << host.scripted.texts().last().toStdString();
+        EXPECT_EQ(project->UnitCount(), before + 2);
+    }
+}
+
+TEST_F(ProjTreeTest, SynchroniseListsThenAddsAndDropsOnConfirmation)
+{
+    TestSupport::writeAll(site + u"www/news.html"_s, "news");
+    TestSupport::writeAll(site + u"www/news.html~"_s, "backup");
+    ASSERT_TRUE(QFile::remove(site + u"www/style.css"_s));
+    const int before = project->UnitCount();
+
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<TSyncForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        for (int i = 0; i < form->DiffList->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *group = form->DiffList->topLevelItem(i);
+            for (int j = 0; j < group->childCount(); ++j)
+                listed << group->child(j)->text(0);
+        }
+        form->grab().save(TestSupport::scratchDir() + u"syncform.png"_s);
+        EXPECT_TRUE(form->AddChk->isChecked());
+        EXPECT_FALSE(form->DropChk->isChecked());
+        form->DropChk->setChecked(true);
+        form->OkBtn->click();
+    });
+    tree.SynchroniseWithDisk();
+
+    EXPECT_EQ(listed, (QStringList{u"Main: news.html"_s, site + u"www/style.css"_s}));
+    EXPECT_EQ(project->UnitCount(), before);   // one in, one out
+    EXPECT_EQ(parentOf(u"news.html"_s), u"Main"_s);
+    EXPECT_EQ(node(u"style.css"_s), nullptr);
+    EXPECT_EQ(project->FindUnit(0, site + u"www/style.css"_s), nullptr);
+
+    // In step now: said so, and no dialog.
+    tree.SynchroniseWithDisk();
+    EXPECT_EQ(host.scripted.texts().last(), u"The project is in step with its folders on disk."_s);
 }
 
 TEST(ImagePreviewTest, LargePicturesShrinkToThePanelKeepingTheirShape)

@@ -5,6 +5,7 @@
 #include "platform/UserState.h"
 #include "workshop/wizards/ui/insobjForm.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QSpinBox>
 
@@ -17,6 +18,9 @@ class ObjectWindow : public BuilderWindowFixture {};
 
 TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
 {
+    // The link wizard's tests share these histories in this test program; start without them.
+    QFile::remove(ProgramDirFile(u"init/lastobj.dat"_s));
+    QFile::remove(ProgramDirFile(u"init/lastplug.dat"_s));
     for (const Style &style : styles) {
         resetPage({}, u"sel"_s);
         {
