@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BuilderWindowFixture.h"
-#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 #include "platform/UserState.h"
 #include "workshop/wizards/ui/insobjForm.h"
@@ -19,8 +18,8 @@ class ObjectWindow : public BuilderWindowFixture {};
 TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
 {
     // The link wizard's tests share these histories in this test program; start without them.
-    QFile::remove(ProgramDirFile(u"init/lastobj.dat"_s));
-    QFile::remove(ProgramDirFile(u"init/lastplug.dat"_s));
+    QFile::remove(UserStateFile(u"lastobj.dat"_s));
+    QFile::remove(UserStateFile(u"lastplug.dat"_s));
     for (const Style &style : styles) {
         resetPage({}, u"sel"_s);
         {
