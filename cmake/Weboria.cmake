@@ -255,3 +255,23 @@ function(weboria_enable_moc_where_needed dir)
         weboria_enable_moc_where_needed(${subdir})
     endforeach()
 endfunction()
+
+# translations/*.ts are compiled to bin/translations/*.qm, beside the programs, so that a build
+# folder is a complete installation in every language. scripts/update-translations refreshes
+# the .ts files from the sources.
+function(weboria_compile_translations)
+    find_program(LRELEASE_PROGRAM lrelease PATHS /usr/lib/qt6/bin REQUIRED)
+    file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/*.ts)
+    set(qm_files "")
+    foreach(ts IN LISTS ts_files)
+        get_filename_component(base ${ts} NAME_WE)
+        set(qm ${CMAKE_BINARY_DIR}/bin/translations/${base}.qm)
+        add_custom_command(OUTPUT ${qm}
+            COMMAND ${LRELEASE_PROGRAM} -silent ${ts} -qm ${qm}
+            DEPENDS ${ts}
+            COMMENT "Compiling the translation ${base}")
+        list(APPEND qm_files ${qm})
+    endforeach()
+    add_custom_target(weboria_translations ALL DEPENDS ${qm_files})
+    add_dependencies(weboria_data weboria_translations)
+endfunction()

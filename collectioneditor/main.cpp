@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "collectioneditor/ui/BundlerStart.h"
 
 #include "platform/ui/ProgramIcon.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("bundler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Package Editor"));
     UseProgramIcon(QStringLiteral("bundler"));

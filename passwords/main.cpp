@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "passwords/ui/KeyfoldStart.h"
 
 #include "platform/ui/ProgramIcon.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("keyfold"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Password Manager"));
     UseProgramIcon(QStringLiteral("keyfold"));

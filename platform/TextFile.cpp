@@ -210,14 +210,15 @@ QByteArray declaredCharset(const QByteArray &bytes)
     return {};
 }
 
-SiteText decodeSiteBytes(const QByteArray &bytes)
+SiteEncoding detectSiteEncoding(const QByteArray &bytes)
 {
-    SiteText site;
+    SiteEncoding site;
     for (const Bom &bom : Boms) {
         if (QByteArrayView(bytes).startsWith(bom.bytes)) {
             site.encoding = bom.encoding;
-            site.bom = true;
-            site.text = toCrLf(Charsets::decode(bytes.mid(bom.bytes.size()), site.encoding));
+            site.bomSize = bom.bytes.size();
+            site.utf8 = site.encoding == "UTF-8"
+                        && Charsets::isValidUtf8(QByteArray::fromRawData(bytes.constData() + 3, bytes.size() - 3));
             return site;
         }
     }
@@ -228,7 +229,7 @@ SiteText decodeSiteBytes(const QByteArray &bytes)
         // letters typed later are saved the way the page says they are.
         const bool keepDeclared = declaredKnown && isAscii(bytes) && isAsciiCompatible(declared);
         site.encoding = keepDeclared ? declared : QByteArray("UTF-8");
-        site.text = toCrLf(QString::fromUtf8(bytes));
+        site.utf8 = true;
         return site;
     }
     // A page that claims UTF-8 but is not opens as Windows-1251, which keeps every byte.
@@ -236,7 +237,17 @@ SiteText decodeSiteBytes(const QByteArray &bytes)
                         && declared.compare("utf-8", Qt::CaseInsensitive) != 0
                         && declared.compare("utf8", Qt::CaseInsensitive) != 0;
     site.encoding = usable ? declared : QByteArray("windows-1251");
-    site.text = toCrLf(Charsets::decode(bytes, site.encoding));
+    return site;
+}
+
+SiteText decodeSiteBytes(const QByteArray &bytes)
+{
+    const SiteEncoding how = detectSiteEncoding(bytes);
+    const QByteArray body = QByteArray::fromRawData(bytes.constData() + how.bomSize, bytes.size() - how.bomSize);
+    SiteText site;
+    site.encoding = how.encoding;
+    site.bom = how.bomSize > 0;
+    site.text = toCrLf(how.utf8 ? QString::fromUtf8(body) : Charsets::decode(body, how.encoding));
     return site;
 }
 

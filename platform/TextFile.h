@@ -33,6 +33,15 @@ struct SiteText
 // Decoding: a byte-order mark, else UTF-8 when valid, else the charset of a <meta>
 // declaration, else Windows-1251.
 SiteText decodeSiteBytes(const QByteArray &bytes);
+// How decodeSiteBytes reads the bytes, without decoding them: the encoding, the length of
+// the byte-order mark, and whether the bytes after it are read as UTF-8 as they stand.
+struct SiteEncoding
+{
+    QByteArray encoding;
+    qsizetype bomSize = 0;
+    bool utf8 = false;
+};
+SiteEncoding detectSiteEncoding(const QByteArray &bytes);
 Result<SiteText> readSiteFile(const QString &path);
 // Encodes in `encoding` (with its BOM when `bom`), line ends made CR LF.
 QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "templateeditor/ui/ShaperStart.h"
 
 #include "platform/ui/ProgramIcon.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("shaper"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Template Editor"));
     UseProgramIcon(QStringLiteral("shaper"));

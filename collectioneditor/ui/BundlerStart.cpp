@@ -38,7 +38,7 @@ int Run()
     window.show();
     const QStringList arguments = selfTest ? QStringList() : QCoreApplication::arguments().mid(1);
     if (ProcessCommandLine(window, arguments)) {
-        ApplyLanguageFile(&window, DefaultLanguageFile());
+        ApplyRunLanguageFile(&window);
         const QString ownPath = QCoreApplication::applicationFilePath();
         Registry user(RegistryRoot::CurrentUser);
         BundlerSetup::WriteRegistry(user, ownPath);

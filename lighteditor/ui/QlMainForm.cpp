@@ -162,9 +162,8 @@ void TQLMainForm::FormShow()
 
 void TQLMainForm::applyLanguage()
 {
-    const QString file = DefaultLanguageFile();
-    ApplyLanguageFile(this, file);
-    ApplyLanguageFile(m_setup, file);
+    ApplyRunLanguageFile(this);
+    ApplyRunLanguageFile(m_setup);
 }
 
 void TQLMainForm::closeEvent(QCloseEvent *event)

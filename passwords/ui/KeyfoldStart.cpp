@@ -41,8 +41,8 @@ std::optional<QString> askPreviousPassword(const QString &owner, bool again)
 
 void applyLanguage(TMainForm &window)
 {
-    ApplyLanguageFile(&window, DefaultLanguageFile());
-    ApplyLanguageFile(window.prefForm(), DefaultLanguageFile());
+    ApplyRunLanguageFile(&window);
+    ApplyRunLanguageFile(window.prefForm());
 }
 
 // The windows of a normal start, built and closed at once; nothing is opened or saved.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/LanguageFile.h"
 
+#include "platform/UiLanguage.h"
+
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 
@@ -208,4 +210,10 @@ void ApplyLanguageFile(QWidget *window, const QString &languageFile)
 QString DefaultLanguageFile()
 {
     return ProgramDirFile(u"Russian.loc"_s);
+}
+
+void ApplyRunLanguageFile(QWidget *window)
+{
+    if (CurrentUiLanguage() == UiLanguage::Russian)
+        ApplyLanguageFile(window, DefaultLanguageFile());
 }

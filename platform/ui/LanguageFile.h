@@ -12,3 +12,6 @@ class QWidget;
 void ApplyLanguageFile(QWidget *window, const QString &languageFile);
 // ProgramDir() + "Russian.loc".
 QString DefaultLanguageFile();
+// The language file of this run: DefaultLanguageFile() when the language is Russian; in
+// English the window keeps the texts of the code, so that no screen mixes two languages.
+void ApplyRunLanguageFile(QWidget *window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Setwell: installs the suite's tools from "tarvosetup.ini" beside it, or, started with
 // "-unwize", removes an installation.
+#include "platform/UiLanguage.h"
 #include "platform/ProgramDir.h"
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/LanguageFile.h"
@@ -24,6 +25,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    InstallUiLanguage(app);
     QApplication::setApplicationDisplayName(u"Tarvo Setwell"_s);
     UseProgramIcon(u"setwell"_s);
     const bool selfTest = SelfTest::IsRunning();
@@ -55,7 +57,7 @@ int main(int argc, char **argv)
     TProcForm wizard(*script, SetupPlaces::current(programDir, selfPath), stores, asker,
                      launcher, &background);
     asker.setParent(&wizard);
-    ApplyLanguageFile(&wizard, DefaultLanguageFile());
+    ApplyRunLanguageFile(&wizard);
     wizard.setWindowModality(Qt::ApplicationModal);
     // exit() rather than quit(): quitting closes the windows, and closing the wizard asks
     // whether to leave the setup.

@@ -48,7 +48,7 @@ int Run()
 
     TemplateEditor editor(*workshop, asker);
     TemplateEditorForm window(editor, asker);
-    ApplyLanguageFile(&window, DefaultLanguageFile());
+    ApplyRunLanguageFile(&window);
     asker.setParent(&window);
     window.show();
     if (selfTest)

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestSupport.h"
 
+#include "platform/ProgramDir.h"
+#include "tests/support/TestLanguage.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +14,8 @@
 #include <QUuid>
 
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +65,20 @@ QString dataFile(const QString &relative)
 }
 
 QString binDir() { return qEnvironmentVariable("WEBORIA_BIN_DIR") + u'/'; }
+
+void useLanguage(UiLanguage language)
+{
+    const QString dir = ProgramDir() + u"translations/"_s;
+    QDir().mkpath(dir);
+    QFile::remove(dir + u"weboria_ru.qm"_s);
+    QFile::copy(binDir() + u"translations/weboria_ru.qm"_s, dir + u"weboria_ru.qm"_s);
+    const bool stored = WriteUiLanguageChoice(language == UiLanguage::Russian
+                                                  ? UiLanguageChoice::Russian
+                                                  : UiLanguageChoice::English)
+                            .ok();
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(InstallUiLanguage(*QCoreApplication::instance()), language);
+}
 
 QByteArray readAll(const QString &path)
 {

@@ -3,6 +3,9 @@
 #include "workshop/cli/KlcCommand.h"
 
 #include "workshop/project/klPclasses.h"
+#include "workshop/project/DayCount.h"
+#include "workshop/search/ByteMatcher.h"
+#include "workshop/search/FileReplace.h"
 #include "workshop/search/ProjectScan.h"
 #include "workshop/search/SearchTexts.h"
 #include "workshop/search/ToolProject.h"
@@ -14,20 +17,30 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Name = u"find"_s;
+constexpr int DefaultColumns = 200;
 
 QString usage()
 {
     return u"Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...\n"
-           "                [--type N]... [--replace WITH] [--yes]\n\n"
+           "                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]\n"
+           "                [--replace WITH [--yes]]\n\n"
            "Searches the text files of the project (types 0 to 10), root after root in project\n"
-           "order, and prints one line per hit, \"path:line:column: line text\", then\n"
-           "\"Всего найдено: N\". A hit may span lines (TEXT may hold line breaks).\n\n"
+           "order, and prints one line per hit, \"path:line:column: text\", then\n"
+           "\"Всего найдено: N\". A hit may span lines: a line break in TEXT matches any line end\n"
+           "(CR LF, LF or CR). Files in UTF-8 are searched as they are; other charsets are\n"
+           "decoded first (a Windows-1251 page is found by its Cyrillic words).\n\n"
            "  --regex        TEXT is a regular expression (PCRE; ^ and $ match at line ends;\n"
            "                 --case and --word do not apply: write (?i) or \\b)\n"
            "  --case         match case\n"
            "  --word         whole words only\n"
            "  --root ALIAS   search this root (repeatable; default all roots)\n"
            "  --type N       search files of type N, 0..10 (repeatable; default all)\n"
+           "  --max-columns N  show about N characters of a long line around the hit, with\n"
+           "                 \"…\" where it was cut (default 200; 0 shows whole lines)\n"
+           "  --count        print \"path:N\", the number of hits, for each file with hits\n"
+           "  --files-with-matches  print only the path of each file with hits\n"
+           "  --json         print one JSON object per line and hit: path, line, column,\n"
+           "                 offset (in the file's bytes), match, context\n"
            "  --replace WITH replace every hit by WITH, taken literally; the hits are listed\n"
            "                 and nothing is written unless --yes is given too\n"
            "  --yes          write the files with replacements (each once, in its own encoding\n"
@@ -37,6 +50,8 @@ QString usage()
            "project, or a file that cannot be read or written.\n"_s;
 }
 
+enum class Output { Lines, Count, Files, Json };
+
 struct Options
 {
     QString project;
@@ -44,6 +59,8 @@ struct Options
     FindOptions find;
     QStringList roots;
     QList<int> types;
+    int maxColumns = DefaultColumns;
+    Output output = Output::Lines;
     std::optional<QString> replacement;
     bool yes = false;
 };
@@ -51,6 +68,7 @@ struct Options
 QString parse(const QStringList &args, Options &o)
 {
     QStringList positional;
+    int outputs = 0;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         const auto value = [&]() -> std::optional<QString> {
@@ -66,16 +84,23 @@ QString parse(const QStringList &args, Options &o)
             o.find.wholeWord = true;
         else if (a == u"--yes")
             o.yes = true;
-        else if (a == u"--root" || a == u"--type" || a == u"--replace") {
+        else if (a == u"--count" || a == u"--files-with-matches" || a == u"--json") {
+            o.output = a == u"--count" ? Output::Count : a == u"--json" ? Output::Json : Output::Files;
+            ++outputs;
+        } else if (a == u"--root" || a == u"--type" || a == u"--replace" || a == u"--max-columns") {
             const auto v = value();
             if (!v)
                 return a + u" needs a value"_s;
+            bool ok = false;
             if (a == u"--root") {
                 o.roots << *v;
             } else if (a == u"--replace") {
                 o.replacement = *v;
+            } else if (a == u"--max-columns") {
+                o.maxColumns = v->toInt(&ok);
+                if (!ok || o.maxColumns < 0)
+                    return u"--max-columns takes a number of characters, 0 for whole lines"_s;
             } else {
-                bool ok = false;
                 const int type = v->toInt(&ok);
                 if (!ok || type < 0 || type > 10)
                     return u"--type takes a text file type, 0 to 10"_s;
@@ -92,45 +117,161 @@ QString parse(const QStringList &args, Options &o)
     o.text = positional[1];
     if (o.text.isEmpty())
         return QString::fromUtf16(SearchTexts::NoFindText);
+    if (outputs > 1)
+        return u"--count, --files-with-matches and --json go one at a time"_s;
     if (o.yes && !o.replacement)
         return u"--yes goes with --replace"_s;
     return {};
 }
 
-// Hits go out in blocks: a project can have very many.
-class HitPrinter
+// Output goes out in blocks: a project can have very many hits.
+class Printer
 {
 public:
-    ~HitPrinter() { flush(); }
-    void print(const ProjectHit &hit)
+    ~Printer() { flush(); }
+    QByteArray &buffer() { return m_buffer; }
+    void lineDone()
     {
-        // A file's hits come one after the other: its path is converted once.
-        if (hit.path != m_path) {
-            m_path = hit.path;
-            m_pathUtf8 = m_path.toUtf8();
-        }
-        m_buffer += m_pathUtf8;
-        m_buffer += ':';
-        m_buffer += QByteArray::number(hit.line);
-        m_buffer += ':';
-        m_buffer += QByteArray::number(hit.column);
-        m_buffer += ": ";
-        m_buffer += hit.lineText.toUtf8();
         m_buffer += '\n';
         if (m_buffer.size() > (1 << 16))
             flush();
     }
     void flush()
     {
-        Klc::writeStdout(m_buffer);
+        if (!m_buffer.isEmpty())
+            Klc::writeStdout(m_buffer);
         m_buffer.clear();
     }
 
 private:
     QByteArray m_buffer;
-    QString m_path;
-    QByteArray m_pathUtf8;
 };
+
+void appendJsonString(QByteArray &out, QByteArrayView utf8)
+{
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (uchar(c) < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[uchar(c) >> 4];
+            out += "0123456789abcdef"[uchar(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// The context with "…" where the line was cut.
+QByteArray shownContext(const HitContext &context)
+{
+    QByteArray text;
+    if (context.cutBefore)
+        text += "\xE2\x80\xA6";
+    text += context.text;
+    if (context.cutAfter)
+        text += "\xE2\x80\xA6";
+    return text;
+}
+
+// The matched text, cut like the context when it is longer than the window.
+QByteArray shownMatch(QByteArrayView subject, const FileHit &hit, int maxColumns)
+{
+    const QByteArrayView match = subject.sliced(hit.start, hit.length);
+    if (maxColumns <= 0 || match.size() <= maxColumns)
+        return match.toByteArray();
+    qsizetype end = 0;
+    for (int chars = 0; end < match.size() && chars < maxColumns; ++chars) {
+        ++end;
+        while (end < match.size() && (uchar(match[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return end < match.size() ? match.first(end).toByteArray() + "\xE2\x80\xA6" : match.toByteArray();
+}
+
+void printFile(Printer &out, const Options &o, const QByteArray &path, const SearchedFile &file)
+{
+    QByteArray &b = out.buffer();
+    if (o.output == Output::Files || o.output == Output::Count) {
+        b += path;
+        if (o.output == Output::Count) {
+            b += ':';
+            b += QByteArray::number(file.hits.size());
+        }
+        out.lineDone();
+        return;
+    }
+    const QByteArrayView subject = file.subject();
+    for (const FileHit &hit : file.hits) {
+        const HitContext context = hitContext(subject, hit, o.maxColumns);
+        if (o.output == Output::Json) {
+            b += "{\"path\":";
+            appendJsonString(b, path);
+            b += ",\"line\":" + QByteArray::number(hit.line) + ",\"column\":" + QByteArray::number(hit.column)
+                 + ",\"offset\":" + QByteArray::number(hit.fileOffset) + ",\"match\":";
+            appendJsonString(b, shownMatch(subject, hit, o.maxColumns));
+            b += ",\"context\":";
+            appendJsonString(b, shownContext(context));
+            b += '}';
+        } else {
+            b += path;
+            b += ':' + QByteArray::number(hit.line) + ':' + QByteArray::number(hit.column) + ": ";
+            b += shownContext(context);
+        }
+        out.lineDone();
+    }
+}
+
+Result<ProjectScanScope> chooseScope(const TProject &project, const Options &o)
+{
+    ProjectScanScope scope = ProjectScanScope::wholeProject(project);
+    if (!o.roots.isEmpty()) {
+        scope.roots.clear();
+        const QStringList names = project.RootNames();
+        for (const QString &alias : std::as_const(o.roots)) {
+            const int index = names.indexOf(alias);
+            if (index < 0)
+                return Result<ProjectScanScope>::failure(o.project + u": no root '%1'"_s.arg(alias));
+            scope.roots << index;
+        }
+    }
+    if (!o.types.isEmpty()) {
+        scope.types.fill(false);
+        for (const int type : std::as_const(o.types))
+            scope.types[size_t(type)] = true;
+    }
+    return scope;
+}
+
+// Writes every hit's replacement, file by file; the files were all read first.
+int writeReplacements(TProject &project, const ByteMatcher &matcher, const QString &replacement,
+                      const QList<SearchTarget> &changed)
+{
+    qsizetype count = 0;
+    Status failed;
+    for (const SearchTarget &target : changed) {
+        Result<qsizetype> replaced = FileReplace::replaceInFile(target.path, matcher, replacement);
+        if (!replaced) {
+            failed = replaced.status();
+            break;
+        }
+        count += *replaced;
+        if (TUnit *unit = project.GetUnit(target.rootIndex, target.unitIndex))
+            unit->Modified = DayCount::now();
+    }
+    Klc::printOut(QString::fromUtf16(SearchTexts::Replaced) + QString::number(count) + u'\n');
+    if (count > 0) {
+        project.Modified = true;
+        if (const Status saved = project.SaveToFile(); !saved)
+            return Klc::usageError(Name, saved.error());
+    }
+    if (!failed)
+        return Klc::usageError(Name, failed.error());
+    return 0;
+}
 
 int runFind(const QStringList &args)
 {
@@ -141,57 +282,36 @@ int runFind(const QStringList &args)
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
     TProject &project = *loaded->project;
-
-    ProjectScanScope scope = ProjectScanScope::wholeProject(project);
-    if (!o.roots.isEmpty()) {
-        scope.roots.clear();
-        const QStringList names = project.RootNames();
-        for (const QString &alias : std::as_const(o.roots)) {
-            const int index = names.indexOf(alias);
-            if (index < 0)
-                return Klc::usageError(Name, o.project + u": no root '%1'"_s.arg(alias));
-            scope.roots << index;
-        }
-    }
-    if (!o.types.isEmpty()) {
-        scope.types.fill(false);
-        for (const int type : std::as_const(o.types))
-            scope.types[size_t(type)] = true;
-    }
-    Result<TextMatcher> matcher = TextMatcher::make(o.text, o.find);
+    const Result<ProjectScanScope> scope = chooseScope(project, o);
+    if (!scope)
+        return Klc::usageError(Name, scope.error());
+    const Result<ByteMatcher> matcher = ByteMatcher::make(o.text, o.find);
     if (!matcher)
         return Klc::usageError(Name, matcher.error());
 
-    HitPrinter printer;
-    Result<ProjectScanResult> scanned = scanProject(
-        project, scope, *matcher, [&printer](const ProjectHit &hit) { printer.print(hit); },
-        o.replacement ? &*o.replacement : nullptr);
+    Printer printer;
+    qsizetype hits = 0;
+    QList<SearchTarget> changed;
+    ScanControl control;
+    if (o.output == Output::Files)
+        control.maxHitsPerFile = 1;
+    const Status scanned = scanTargets(collectTargets(project, *scope), *matcher,
+                                       [&](const SearchTarget &target, const SearchedFile &file) {
+        hits += file.hits.size();
+        changed.append(target);
+        printFile(printer, o, target.path.toUtf8(), file);
+        return true;
+    }, control);
     printer.flush();
     if (!scanned)
         return Klc::usageError(Name, scanned.error());
-    ProjectScanResult &result = scanned.value();
-
-    if (!o.replacement || !o.yes) {
-        Klc::printOut(QString::fromUtf16(SearchTexts::FoundTotal) + QString::number(result.hits) + u'\n');
-        if (o.replacement && result.hits > 0)
-            Klc::printErr(u"klc find: %1 files would change; nothing written without --yes"_s
-                              .arg(result.changed.size()));
-        return result.hits > 0 ? 0 : 1;
-    }
-    qsizetype writtenFiles = 0;
-    const Status written = writeChangedFiles(result.changed, &writtenFiles);
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < writtenFiles; ++i)
-        count += result.changed[i].replacements;
-    Klc::printOut(QString::fromUtf16(SearchTexts::Replaced) + QString::number(count) + u'\n');
-    if (writtenFiles > 0) {
-        project.Modified = true;
-        if (const Status saved = project.SaveToFile(); !saved)
-            return Klc::usageError(Name, saved.error());
-    }
-    if (!written)
-        return Klc::usageError(Name, written.error());
-    return result.hits > 0 ? 0 : 1;
+    if (o.replacement && o.yes)
+        return writeReplacements(project, *matcher, *o.replacement, changed) == 0 ? (hits > 0 ? 0 : 1) : 2;
+    if (o.output == Output::Lines)
+        Klc::printOut(QString::fromUtf16(SearchTexts::FoundTotal) + QString::number(hits) + u'\n');
+    if (o.replacement && hits > 0)
+        Klc::printErr(u"klc find: %1 files would change; nothing written without --yes"_s.arg(changed.size()));
+    return hits > 0 ? 0 : 1;
 }
 
 const KlcCommandRegistrar registrar({Name, u"find and replace text in a project's files"_s, usage(), runFind});

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
 #include "workshop/cli/KlcCommand.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ int usageError(const QString &command, const QString &message)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    InstallUiLanguage(app);
     QCoreApplication::setApplicationName(u"klc"_s);
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         return 0;

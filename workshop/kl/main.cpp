@@ -6,6 +6,7 @@
 #include "workshop/wizards/ui/PreviewFile.h"
 #include "workshop/workspace/ui/TMainForm.h"
 
+#include "platform/UiLanguage.h"
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/MessageBoxAsker.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     UseProgramIcon(QStringLiteral("kl"));
+    InstallUiLanguage(app);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     PreviewFile::setPageViewMaker(&NewWebPageView);
     MessageBoxAsker asker;

@@ -7,6 +7,7 @@
 #include "workshop/preferences/UserAccounts.h"
 #include "workshop/settings/WorkshopSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -112,6 +113,7 @@ PrefPages FillPages(const WorkshopSettings &settings)
     const TSysUser &sys = settings.SysUser;
     PrefPages pages;
     pages.appearance = appearanceOf(user.MainWindowOpt);
+    pages.language = ReadUiLanguageChoice();
     pages.doOnStart = user.DoOnStart;
     pages.onClose = {owner.StoreSettings, sys.StoreSettings, user.StoreSettings};
     pages.editor = EditorPageOf(user.EditorOpt);
@@ -173,6 +175,13 @@ Status ApplyPages(const PrefPages &pages, WorkshopSettings &settings, Asker &ask
             !stored) {
             return stored;
         }
+    }
+
+    if (pages.language != ReadUiLanguageChoice()) {
+        if (Status stored = WriteUiLanguageChoice(pages.language); !stored)
+            return stored;
+        asker.inform(QCoreApplication::translate(
+            "PrefApply", "The programs of the suite show the new language when they start again."));
     }
 
     // 4. The copies replace the settings.

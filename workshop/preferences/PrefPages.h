@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/UiLanguage.h"
 #include "workshop/settings/EditorOptions.h"
 #include "workshop/settings/FileTypes.h"
 
@@ -114,6 +115,7 @@ struct OwnerPageValues
 struct PrefPages
 {
     AppearanceValues appearance;
+    UiLanguageChoice language = UiLanguageChoice::System; // for every program of the suite
     int doOnStart = 1;
     CloseValues onClose;
     EditorPageValues editor;

@@ -46,3 +46,9 @@ QStringView LineIndex::lineText(qsizetype offset) const
         --end;
     return m_text.sliced(start, end - start);
 }
+
+qsizetype LineIndex::offsetOf(qint64 line, qsizetype column) const
+{
+    const qsizetype start = m_starts[std::clamp<qsizetype>(line, 1, m_starts.size()) - 1];
+    return std::clamp<qsizetype>(start + column - 1, 0, m_text.size());
+}

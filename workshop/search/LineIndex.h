@@ -13,6 +13,8 @@ public:
 
     int lineOf(qsizetype offset) const;                 // from 1
     int columnOf(qsizetype offset) const;               // from 1
+    // The offset of a line (from 1) and column (from 1), kept within the text.
+    qsizetype offsetOf(qint64 line, qsizetype column) const;
     // The line holding `offset`, without its line end.
     QStringView lineText(qsizetype offset) const;
 

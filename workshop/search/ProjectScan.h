@@ -2,67 +2,55 @@
 #pragma once
 
 #include "platform/Result.h"
-#include "workshop/search/SiteTextFile.h"
-#include "workshop/search/TextMatcher.h"
+#include "workshop/search/FileSearch.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <functional>
 
+class ByteMatcher;
 class TProject;
-class TUnit;
 
-// Which files of a project a search reads, and how.
+// Which files of a project a search reads.
 struct ProjectScanScope
 {
     QList<int> roots;                         // root indexes, in the order searched
     std::array<bool, 11> types{};             // text file types 0..10 searched
     bool subfolders = true;                   // false: only files at a root's top level
-    // true: hits lie within one line (the find dialog); false: the whole text is one
-    // subject, so a hit may span lines (the extended search).
-    bool byLines = false;
 
     // Every root, every text type.
     static ProjectScanScope wholeProject(const TProject &project);
 };
 
-struct ProjectHit
+// One file to search, taken from the project before the search starts, so the search may
+// run on other threads while the project changes.
+struct SearchTarget
 {
-    int rootIndex = 0;
-    int unitIndex = 0;
+    int rootIndex = -1;
+    int unitIndex = -1;
     QString path;
-    int line = 1;       // from 1
-    int column = 1;     // from 1
-    QString lineText;   // the line holding the hit's start, without its line end
 };
 
-// A file whose text a replace changed, not yet written.
-struct ChangedFile
+// The files the scope takes, in project order (each root, each of its files): files of
+// types above 10 or not chosen, files whose name was refused when the project was read,
+// and, without subfolders, files in folders are left out.
+QList<SearchTarget> collectTargets(const TProject &project, const ProjectScanScope &scope);
+
+struct ScanControl
 {
-    TUnit *unit = nullptr;
-    SiteTextFile file;       // as read
-    QString newText;
-    qsizetype replacements = 0;
+    const std::atomic<bool> *cancel = nullptr;   // set: no further file is searched
+    qsizetype maxHitsPerFile = -1;               // 1: only whether a file has hits
+    // After each file, on the calling thread: files done so far and in all.
+    std::function<void(qsizetype done, qsizetype total)> progress;
 };
 
-struct ProjectScanResult
-{
-    qsizetype hits = 0;
-    QList<ChangedFile> changed;   // replacing only: the files with at least one hit
-};
-
-// Reads the project's files in project order (each root, each of its files), skipping
-// files that do not exist, files of types above 10 or not chosen, files whose name was
-// refused when the project was read, and, without subfolders, files in folders. Each hit
-// is reported to `onHit` as it is found. With a replacement, the changed texts are
-// returned; nothing is written. A file that cannot be read ends the scan with its error.
-Result<ProjectScanResult> scanProject(const TProject &project, const ProjectScanScope &scope,
-                                      const TextMatcher &matcher,
-                                      const std::function<void(const ProjectHit &)> &onHit,
-                                      const QString *replacement = nullptr);
-
-// Writes the changed files one after the other; each gets `Modified` = now. The first
-// failure ends the writing (files written stay written); `written` gets how many were.
-Status writeChangedFiles(QList<ChangedFile> &changed, qsizetype *written = nullptr);
+// Searches the files on several threads. `visit` runs on the calling thread, in the order
+// of `targets`, for each file with hits (missing files have none); the file's bytes live
+// until it returns, and returning false ends the scan. A file that cannot be read ends the
+// scan with its error, after the files before it were visited.
+Status scanTargets(const QList<SearchTarget> &targets, const ByteMatcher &matcher,
+                   const std::function<bool(const SearchTarget &, const SearchedFile &)> &visit,
+                   const ScanControl &control = {});

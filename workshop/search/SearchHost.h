@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+class ProjectSearchSession;
 class TProject;
 class TUnit;
 
@@ -51,6 +52,9 @@ public:
     virtual QPoint caretScreenPos() const = 0;
     // Reads the page's text again from its file (after the file was changed on disk).
     virtual Status reloadFromFile() = 0;
+    // Saves the page to its file as "Save" does; false when it could not be saved (the
+    // page has told the user why).
+    virtual bool save() = 0;
 };
 
 // The pages and the project.
@@ -61,6 +65,9 @@ public:
     virtual int pageCount() const = 0;
     virtual SearchPage *page(int index) const = 0;
     virtual SearchPage *activePage() const = 0;   // null without pages
+    // The searches of the "Search results" panel, and bringing the panel to the front.
+    virtual ProjectSearchSession &searchSession() = 0;
+    virtual void showSearchResults() {}
     // "Sa&ve All" as when closing (SaveAllPages with the closing flag); false when a page
     // could not be saved or the user cancelled.
     virtual bool saveAllPages() = 0;

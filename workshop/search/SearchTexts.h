@@ -13,6 +13,7 @@ inline constexpr char16_t SaveOpenFiles[] = u"Сохранить открыты�
 inline constexpr char16_t MayBeOverwritten[] = u"\n(файлы могут быть перезаписаны!)";
 inline constexpr char16_t Replaced[] = u"Произведено замен: ";
 inline constexpr char16_t FoundTotal[] = u"Всего найдено: ";
+inline constexpr char16_t RegexError[] = u"Ошибка в регулярном выражении: %1 (позиция %2)";
 inline constexpr char16_t ReplacePrompt[] = u"Заменить это находжение \"%1\"?";
 inline constexpr char16_t FindingEntry[] = u"Finding \"%1\" in \"%2\"";
 inline constexpr char16_t CoincidenceEntry[] = u"The coincidence is retrieved in \"%1\"";

@@ -6,19 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
-// A site file read for a search: its text with CR LF line ends (as pages hold it), and what
-// it takes to write a changed text back as the file was: its encoding, byte-order mark and
-// line ends. A file with LF line ends only (CGI scripts) keeps them; any other keeps CR LF.
+// A site file read whole: its text with CR LF line ends (as pages hold it), its encoding and
+// whether it had a byte-order mark.
 struct SiteTextFile
 {
     QString text;
     QByteArray encoding;
     bool bom = false;
-    bool lfOnly = false;
 
     static Result<SiteTextFile> read(const QString &path);
     static SiteTextFile fromBytes(const QByteArray &bytes);
-    // Writes `text` (CR LF line ends) atomically in the file's own form; the file keeps its
-    // permissions.
-    Status write(const QString &path, const QString &newText) const;
 };

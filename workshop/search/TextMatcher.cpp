@@ -2,6 +2,7 @@
 #include "workshop/search/TextMatcher.h"
 
 #include "platform/TextFile.h"
+#include "workshop/search/SearchTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,7 @@ Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions
                                           | QRegularExpression::UseUnicodePropertiesOption);
         if (!matcher.m_regex.isValid()) {
             const qsizetype offset = std::max<qsizetype>(0, matcher.m_regex.patternErrorOffset() - 10);
-            return Result<TextMatcher>::failure(u"Ошибка в регулярном выражении: %1 (позиция %2)"_s
+            return Result<TextMatcher>::failure(QString::fromUtf16(SearchTexts::RegexError)
                                                     .arg(matcher.m_regex.errorString())
                                                     .arg(offset + 1));
         }

@@ -202,6 +202,21 @@ TEST_F(PrefTest, SystemPagesGoIntoSysUser)
               QStringList({u"c1"_s, u"c2"_s, u"g1"_s, u"g2"_s, u"u1"_s, u"u2"_s}));
 }
 
+// The language is the user's choice for every program; a change is said once, a re-apply of
+// the same choice says nothing.
+TEST_F(PrefTest, LanguageChoiceIsStoredForEveryProgram)
+{
+    PrefPages pages = Preferences::FillPages(*settings);
+    EXPECT_EQ(pages.language, UiLanguageChoice::System);
+    pages.language = UiLanguageChoice::Russian;
+    ASSERT_TRUE(Preferences::ApplyPages(pages, *settings, asker));
+    EXPECT_EQ(ReadUiLanguageChoice(), UiLanguageChoice::Russian);
+    EXPECT_EQ(asker.shown.size(), 1);
+    EXPECT_EQ(Preferences::FillPages(*settings).language, UiLanguageChoice::Russian);
+    ASSERT_TRUE(Preferences::ApplyPages(pages, *settings, asker));
+    EXPECT_EQ(asker.shown.size(), 1);
+}
+
 // --- Passwords and names --------------------------------------------------------------------
 
 TEST_F(PrefTest, NewPasswordIsStoredAsHashAndTheNextLogInAcceptsIt)

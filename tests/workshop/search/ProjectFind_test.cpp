@@ -7,7 +7,9 @@
 #include "tests/text/PrintQString.h"
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "platform/TextFile.h"
 #include "workshop/search/ProjectFind.h"
+#include "workshop/search/ProjectSearchSession.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -35,7 +37,11 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
 class ProjectFindTest : public ::testing::Test
 {
 protected:
-    ProjectFindTest() : site(u"projectfind"_s) { host.currentProject = &site.project(); }
+    ProjectFindTest() : site(u"projectfind"_s)
+    {
+        host.currentProject = &site.project();
+        host.asker = &asker;
+    }
 
     ProjectFindRequest findDialog(const QString &find, bool replace, FindOptions options = {})
     {
@@ -45,71 +51,113 @@ protected:
         r.replace = replace;
         r.options = options;
         r.scope = ProjectScanScope::wholeProject(site.project());
-        r.scope.byLines = true;
         return r;
     }
     ProjectFindRequest extended(const QString &find, bool replace, FindOptions options = {})
     {
         ProjectFindRequest r = findDialog(find, replace, options);
         r.extended = true;
-        r.scope.byLines = false;
         return r;
     }
     TUnit &unit(int root, int index) { return *site.project().GetUnit(root, index); }
+    SearchResultsModel &results() { return host.searchSession().results(); }
+    // The findings of the list shown, file row by file row.
+    QList<QList<Finding>> listed()
+    {
+        QList<QList<Finding>> files;
+        for (int row = 0; row < results().rowCount(); ++row) {
+            const QModelIndex file = results().index(row, 0);
+            QList<Finding> findings;
+            for (int i = 0; i < results().rowCount(file); ++i)
+                findings.append(*results().finding(results().index(i, 0, file)));
+            files.append(findings);
+        }
+        return files;
+    }
 
     SiteFixture site;
     MemorySearchHost host;
     ScriptedAsker asker;
 };
 
-TEST_F(ProjectFindTest, FindListsEachHitWithItsPlaceAndTheTotal)
+TEST_F(ProjectFindTest, FindListsHitsGroupedByFileWithTheirPlaces)
 {
-    const ProjectFindOutcome outcome = runProjectFind(host, asker, findDialog(u"cat"_s, false, {false, true, false}));
-    EXPECT_TRUE(outcome.done);
-    EXPECT_EQ(outcome.count, 6);
+    ASSERT_TRUE(host.findAndWait(findDialog(u"cat"_s, false, {false, true, false})));
+    EXPECT_EQ(host.resultsShown, 1);
+    EXPECT_EQ(results().findingCount(), 6);
     const QString about = site.path(u"www/about.html"_s);
-    const QString script = site.path(u"cgi/script.pl"_s);
-    ASSERT_EQ(host.messages.size(), 7) << host.messageTexts().join(u'\n').toStdString();
-    const auto &first = host.messages[0];
-    EXPECT_EQ(first.text, u"Finding \"cat\" in \"%1\""_s.arg(about));
-    EXPECT_EQ((std::tuple{first.column, first.root, first.unit, first.line}), (std::tuple{4, 0, 1, 2}));
-    EXPECT_EQ(host.messages[2].column, 12);
-    EXPECT_EQ(host.messages[3].text, u"Finding \"cat\" in \"%1\""_s.arg(site.path(u"www/notes.txt"_s)));
-    EXPECT_EQ(host.messages[3].line, 3);
-    EXPECT_EQ(host.messages[4].text, u"Finding \"cat\" in \"%1\""_s.arg(script));
-    EXPECT_EQ((std::tuple{host.messages[5].root, host.messages[5].unit, host.messages[5].line}), (std::tuple{1, 0, 3}));
-    EXPECT_EQ(host.messages.last().text, u"Всего найдено: 6"_s);
+    const QList<QList<Finding>> files = listed();
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(results().data(results().index(0, 0)).toString(), about + u" (3)"_s);
+    const Finding &first = files[0][0];
+    EXPECT_EQ((std::tuple{first.path, first.rootIndex, first.unitIndex, first.line, first.column}),
+              (std::tuple{about, 0, 1, qint64(2), qsizetype(4)}));
+    EXPECT_EQ(first.text, u"<p>cat cat cat</p>"_s);
+    EXPECT_EQ((std::pair{first.matchStart, first.matchLength}), (std::pair{qsizetype(3), qsizetype(3)}));
+    EXPECT_EQ((std::pair{first.endLine, first.endColumn}), (std::pair{qint64(2), qsizetype(7)}));
+    EXPECT_EQ(files[0][2].column, 12);
+    EXPECT_EQ(files[1][0].path, site.path(u"www/notes.txt"_s));
+    EXPECT_EQ(files[1][0].line, 3);
+    EXPECT_EQ((std::tuple{files[2][1].rootIndex, files[2][1].unitIndex, files[2][1].line}), (std::tuple{1, 0, qint64(3)}));
+    EXPECT_EQ(results().summary(), u"Всего найдено: 6"_s);
+    EXPECT_EQ(host.messageTexts(), QStringList{u"Всего найдено: 6"_s});
     EXPECT_TRUE(asker.shown.isEmpty());
     EXPECT_FALSE(site.project().Modified);
 }
 
-TEST_F(ProjectFindTest, ReplaceWritesOnlyFilesWithHitsInTheirOwnForm)
+TEST_F(ProjectFindTest, ReplaceOffersTheHitsAndWritesOnlyTheCheckedOnes)
 {
     const QString index = site.path(u"www/index.html"_s);
     const QString about = site.path(u"www/about.html"_s);
+    const QString notes = site.path(u"www/notes.txt"_s);
     const QString script = site.path(u"cgi/script.pl"_s);
-    const QByteArray indexBefore = readAll(index);
+    const QByteArray scriptBefore = readAll(script);
     const QDateTime indexTime = QFileInfo(index).lastModified();
     const double indexDate = unit(0, 0).Modified;
-    auto &page = host.addPage(std::make_unique<MemorySearchPage>(u"old"_s, about, 1, 0));
+    const auto before = snapshot(site.folder);
+    auto &page = host.addPage(std::make_unique<MemorySearchPage>(QString::fromUtf8(readAll(about)), about, 1, 0));
 
-    const ProjectFindOutcome outcome = runProjectFind(host, asker, findDialog(u"cat"_s, true, {false, true, false}));
-    EXPECT_EQ(outcome.count, 6);
-    EXPECT_EQ(host.messageTexts(), QStringList{u"Произведено замен: 6"_s});
-    EXPECT_EQ(readAll(about), "<html><body>\r\n<p>x x x</p>\r\n<p>Привет, мир! Pagekiln</p>\r\n</body></html>\r\n");
-    // A script with LF line ends keeps them and stays executable.
-    EXPECT_EQ(readAll(script), "#!/usr/bin/perl\nprint \"x\\n\";\n# x food\n");
+    ASSERT_TRUE(host.findAndWait(findDialog(u"cat"_s, true, {false, true, false})));
+    EXPECT_EQ(snapshot(site.folder), before);   // offered, not yet written
+    ASSERT_TRUE(results().checkable());
+    EXPECT_TRUE(host.searchSession().canReplace());
+    const QModelIndex aboutRow = results().index(0, 0);
+    EXPECT_EQ(results().data(aboutRow, Qt::CheckStateRole).toInt(), Qt::Checked);
+    ASSERT_TRUE(results().setData(results().index(1, 0, aboutRow), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(results().data(aboutRow, Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    ASSERT_TRUE(results().setData(results().index(2, 0), Qt::Unchecked, Qt::CheckStateRole));   // the script
+
+    EXPECT_EQ(host.searchSession().replaceChecked(), 3);
+    EXPECT_EQ(host.messageTexts(), QStringList{u"Произведено замен: 3"_s});
+    EXPECT_EQ(results().summary(), u"Произведено замен: 3"_s);
+    EXPECT_FALSE(results().checkable());
+    // The open page changed as one undo step, then saved; the unchecked hit stays.
+    EXPECT_EQ(page.undoGroups, 1);
+    EXPECT_EQ(page.saves, 1);
+    EXPECT_TRUE(page.content.contains(u"<p>x cat x</p>"_s));
+    EXPECT_EQ(readAll(about), page.content.toUtf8());
+    EXPECT_EQ(readAll(notes), "multi\r\nline\r\ntext x\r\n");
+    EXPECT_EQ(readAll(script), scriptBefore);
     EXPECT_TRUE(QFileInfo(script).isExecutable());
     // A file without hits is not written at all.
-    EXPECT_EQ(readAll(index), indexBefore);
     EXPECT_EQ(QFileInfo(index).lastModified(), indexTime);
     EXPECT_EQ(unit(0, 0).Modified, indexDate);
-    EXPECT_NEAR(unit(0, 1).Modified, DayCount::now(), 0.01);   // now, not the stored 2090
+    EXPECT_NEAR(unit(0, 7).Modified, DayCount::now(), 0.01);
     EXPECT_TRUE(site.project().Modified);
-    EXPECT_EQ(page.reloads, 1);
-    EXPECT_TRUE(page.content.contains(u"x x x"_s));
-    // Pictures are never searched.
-    EXPECT_TRUE(readAll(site.path(u"www/img/logo.png"_s)).contains("cat"));
+    EXPECT_TRUE(readAll(site.path(u"www/img/logo.png"_s)).contains("cat"));   // pictures are never searched
+}
+
+TEST_F(ProjectFindTest, ReplaceRefusesAFileChangedSinceTheSearch)
+{
+    const QString notes = site.path(u"www/notes.txt"_s);
+    ASSERT_TRUE(host.findAndWait(findDialog(u"cat"_s, true, {false, true, false})));
+    ASSERT_TRUE(TextFile::writeBytes(notes, "cat moved\r\n").ok());
+    for (int row : {0, 2})
+        ASSERT_TRUE(results().setData(results().index(row, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(host.searchSession().replaceChecked(), 0);
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.contains(notes)) << asker.shown[0].text.toStdString();
+    EXPECT_EQ(readAll(notes), "cat moved\r\n");
 }
 
 TEST_F(ProjectFindTest, SaveQuestionComesFirstAndCancelChangesNothing)
@@ -120,28 +168,28 @@ TEST_F(ProjectFindTest, SaveQuestionComesFirstAndCancelChangesNothing)
     const auto before = snapshot(site.folder);
 
     asker.queueAnswer(AskAnswer::Cancel);
-    EXPECT_FALSE(runProjectFind(host, asker, findDialog(u"cat"_s, true)).done);
+    EXPECT_FALSE(host.findAndWait(findDialog(u"cat"_s, true)));
     ASSERT_EQ(asker.shown.size(), 1);
     EXPECT_EQ(asker.shown[0].text, u"Сохранить открытые файлы перед заменой?\n(файлы могут быть перезаписаны!)"_s);
     EXPECT_EQ(asker.shown[0].buttons, AskButtons::YesNoCancel);
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Warning);
     EXPECT_EQ(snapshot(site.folder), before);
     EXPECT_EQ(host.saves, 0);
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(host.resultsShown, 0);
     EXPECT_FALSE(site.project().Modified);
 
     asker.queueAnswer(AskAnswer::Yes);   // saved first, then found in the saved text
-    EXPECT_TRUE(runProjectFind(host, asker, findDialog(u"edited"_s, false)).done);
+    EXPECT_TRUE(host.findAndWait(findDialog(u"edited"_s, false)));
     EXPECT_EQ(asker.shown.last().text, u"Сохранить открытые файлы перед заменой?"_s);
     EXPECT_EQ(host.saves, 1);
-    EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: 1"_s);
+    EXPECT_EQ(results().summary(), u"Всего найдено: 1"_s);
 
     page.content = u"other"_s;
     page.modified = true;
     asker.queueAnswer(AskAnswer::No);    // not saved: the file on disk is searched
-    EXPECT_TRUE(runProjectFind(host, asker, findDialog(u"other"_s, false)).done);
+    EXPECT_TRUE(host.findAndWait(findDialog(u"other"_s, false)));
     EXPECT_EQ(host.saves, 1);
-    EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: 0"_s);
+    EXPECT_EQ(results().summary(), u"Всего найдено: 0"_s);
 }
 
 TEST_F(ProjectFindTest, ChecksEndTheOperationBeforeAnythingChanges)
@@ -160,19 +208,18 @@ TEST_F(ProjectFindTest, ChecksEndTheOperationBeforeAnythingChanges)
         {extended(QString(), false), u"Не указан текст для поиска!"_s},
         {noRoot, u"Ни один из корней не выбран!"_s},
         {noType, u"Требуется выбрать хотя бы один тип файла!"_s},
-        {extended(u"(unclosed"_s, true, {false, false, true}), QString()},
+        {extended(u"(unclosed"_s, true, {false, false, true}), u"Ошибка в регулярном выражении: "_s},
     };
     for (const auto &c : cases) {
         asker.shown.clear();
-        EXPECT_FALSE(runProjectFind(host, asker, c.request).done);
+        EXPECT_FALSE(host.findAndWait(c.request));
         ASSERT_EQ(asker.shown.size(), 1);
         EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
-        if (!c.error.isEmpty()) {
-            EXPECT_EQ(asker.shown[0].text, c.error);
-        }
+        EXPECT_TRUE(asker.shown[0].text.startsWith(c.error)) << asker.shown[0].text.toStdString();
     }
     EXPECT_EQ(snapshot(site.folder), before);
     EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(host.resultsShown, 0);
 }
 
 TEST_F(ProjectFindTest, ExtendedScopeFollowsRootsTypesAndFolders)
@@ -200,25 +247,30 @@ TEST_F(ProjectFindTest, ExtendedScopeFollowsRootsTypesAndFolders)
                 r.scope.types[size_t(t)] = true;
         }
         r.scope.subfolders = c.subfolders;
-        host.messages.clear();
-        EXPECT_EQ(runProjectFind(host, asker, r).count, c.hits) << c.what;
-        EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: %1"_s.arg(c.hits)) << c.what;
-        if (c.hits > 0) {
-            EXPECT_EQ(host.messages.first().text.left(33), u"The coincidence is retrieved in \""_s);
-        }
+        ASSERT_TRUE(host.findAndWait(r));
+        EXPECT_EQ(results().findingCount(), c.hits) << c.what;
+        EXPECT_EQ(results().summary(), u"Всего найдено: %1"_s.arg(c.hits)) << c.what;
     }
-    EXPECT_EQ(host.messagesShown, 5);
+    // A new search replaces the list; the last few stay reachable.
+    EXPECT_EQ(results().listTitles().size(), SearchResultsModel::KeptLists);
+    results().showList(0);
+    EXPECT_EQ(results().findingCount(), 6);
 }
 
-TEST_F(ProjectFindTest, ExtendedFindsAcrossLinesAndReplacesByExpression)
+TEST_F(ProjectFindTest, ExtendedFindsAcrossLinesWhateverTheLineEnds)
 {
-    host.messages.clear();
-    EXPECT_EQ(runProjectFind(host, asker, extended(u"cat</p>\r\n<p>привет"_s, false)).count, 1);
-    EXPECT_EQ((std::tuple{host.messages[0].line, host.messages[0].column}), (std::tuple{2, 12}));
-
+    // about.html ends its lines with CR LF; the text may hold LF, CR LF or CR.
+    for (const QString &find : {u"cat</p>\n<p>привет"_s, u"cat</p>\r\n<p>привет"_s, u"cat</p>\r<p>привет"_s}) {
+        ASSERT_TRUE(host.findAndWait(extended(find, false)));
+        ASSERT_EQ(results().findingCount(), 1);
+        const Finding found = listed()[0][0];
+        EXPECT_EQ((std::tuple{found.line, found.column, found.endLine, found.endColumn}),
+                  (std::tuple{qint64(2), qsizetype(12), qint64(3), qsizetype(10)}));
+    }
     ProjectFindRequest r = extended(uR"(c\w+t)"_s, true, {false, false, true});
     r.replaceText = u"$0-dog"_s;
-    EXPECT_EQ(runProjectFind(host, asker, r).count, 6);
+    ASSERT_TRUE(host.findAndWait(r));
+    EXPECT_EQ(host.searchSession().replaceChecked(), 6);
     EXPECT_EQ(readAll(site.path(u"www/notes.txt"_s)), "multi\r\nline\r\ntext $0-dog\r\n");
     EXPECT_TRUE(readAll(site.path(u"www/about.html"_s)).contains("<p>$0-dog $0-dog $0-dog</p>"));
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,31 @@ Status MemorySearchPage::reloadFromFile()
     modified = false;
     ++reloads;
     return {};
+}
+
+bool MemorySearchPage::save()
+{
+    ++saves;
+    modified = false;
+    return TextFile::writeBytes(name, content.toUtf8()).ok();
+}
+
+ProjectSearchSession &MemorySearchHost::searchSession()
+{
+    if (!session) {
+        EXPECT_NE(asker, nullptr) << "the test gives the host an asker first";
+        session = std::make_unique<ProjectSearchSession>(*this, *asker);
+    }
+    return *session;
+}
+
+bool MemorySearchHost::findAndWait(const ProjectFindRequest &request)
+{
+    QSignalSpy finished(&searchSession(), &ProjectSearchSession::finished);
+    if (!startProjectFind(*this, *asker, request))
+        return false;
+    EXPECT_TRUE(finished.wait(30000));
+    return true;
 }
 
 MemorySearchPage &MemorySearchHost::addPage(std::unique_ptr<MemorySearchPage> page)

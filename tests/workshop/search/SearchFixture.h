@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/ToolProject.h"
 
@@ -28,6 +29,7 @@ public:
     bool modified = false;
     int undoGroups = 0;
     int reloads = 0;
+    int saves = 0;
 
     QString fileName() const override { return name; }
     int unitIndex() const override { return unit; }
@@ -42,6 +44,7 @@ public:
     void endReplacing() override {}
     QPoint caretScreenPos() const override { return {100, 100}; }
     Status reloadFromFile() override;
+    bool save() override;   // writes the text in UTF-8, as it stands
     QString selected() const { return content.sliced(selectionStart(), selectionEnd() - selectionStart()); }
 };
 
@@ -61,6 +64,9 @@ public:
     int messagesShown = 0;
     int saves = 0;
     bool saveSucceeds = true;
+    Asker *asker = nullptr;   // answers the search session's errors
+    int resultsShown = 0;
+    std::unique_ptr<ProjectSearchSession> session;
 
     MemorySearchPage &addPage(std::unique_ptr<MemorySearchPage> page);
     QStringList messageTexts() const;
@@ -72,6 +78,10 @@ public:
     bool saveAllPages() override;
     void addMessage(const QString &text, int column, int rootIndex, int unitIndex, int line) override;
     void showMessages() override { ++messagesShown; }
+    ProjectSearchSession &searchSession() override;
+    void showSearchResults() override { ++resultsShown; }
+    // Starts the search and waits for its end; false when it did not start.
+    bool findAndWait(const struct ProjectFindRequest &request);
 };
 
 // A copy of tests/data/search/site in a fresh folder, loaded.

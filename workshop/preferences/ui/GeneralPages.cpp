@@ -47,8 +47,16 @@ AppearancePage::AppearancePage(QWidget *parent) : PrefPage(parent)
     ShowBrowseTBChk = check(u"ShowBrowseTBChk"_s, u"Show Browse Tools menu"_s);
     ShowProjTBChk = check(u"ShowProjTBChk"_s, u"Show Project Tools menu"_s);
     ShowImgPrevChk = check(u"ShowImgPrevChk"_s, u"Show image preview window"_s);
+
+    auto *languageGroup = new QGroupBox(tr("Language"), this);
+    LanguageBox = named(new QComboBox(languageGroup), u"LanguageBox"_s);
+    // Each language is named in itself, so that a user can find theirs whatever is shown.
+    LanguageBox->addItems({tr("System"), u"English"_s, u"Русский"_s});
+    (new QVBoxLayout(languageGroup))->addWidget(LanguageBox);
+
     auto *layout = pageLayout(this);
     layout->addWidget(group);
+    layout->addWidget(languageGroup);
     layout->addStretch();
 }
 
@@ -62,6 +70,7 @@ void AppearancePage::load(const PrefPages &pages)
     ShowBrowseTBChk->setChecked(v.showBrowseTools);
     ShowProjTBChk->setChecked(v.showProjectTools);
     ShowImgPrevChk->setChecked(v.showImagePreview);
+    LanguageBox->setCurrentIndex(int(pages.language));
 }
 
 void AppearancePage::store(PrefPages &pages) const
@@ -70,6 +79,7 @@ void AppearancePage::store(PrefPages &pages) const
                         ShowFileTBChk->isChecked(),   ShowEditTBChk->isChecked(),
                         ShowBrowseTBChk->isChecked(), ShowProjTBChk->isChecked(),
                         ShowImgPrevChk->isChecked()};
+    pages.language = UiLanguageChoice(std::max(0, LanguageBox->currentIndex()));
 }
 
 // --- OnStart ---------------------------------------------------------------------------------

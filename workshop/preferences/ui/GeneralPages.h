@@ -20,6 +20,7 @@ public:
 
     QCheckBox *ShowMessagesChk, *ShowStatusChk, *ShowFileTBChk, *ShowEditTBChk,
         *ShowBrowseTBChk, *ShowProjTBChk, *ShowImgPrevChk;
+    QComboBox *LanguageBox; // "System", "English", "Русский", in UiLanguageChoice order
 };
 
 // "OnStart": what the workshop does when it starts.

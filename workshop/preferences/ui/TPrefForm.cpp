@@ -121,7 +121,7 @@ TPrefForm::TPrefForm(PreferencesContext context, QWidget *parent)
     m_panels->refresh();
     m_buttons->refresh();
     resize(780, 560);
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
 
     connect(OkBtn, &QPushButton::clicked, this, [this] {
         if (ApplyBtnClick())

@@ -177,7 +177,7 @@ void TIEForm::navigate(const QString &address)
 
 void TIEForm::showEvent(QShowEvent *event)
 {
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     StopBtn->setEnabled(true);
     QWidget::showEvent(event);
 }

@@ -44,7 +44,7 @@ TSyncForm::TSyncForm(const TProject &project, const SiteDiff &diff, QWidget *par
         for (const SiteFile &file : root.newFiles)
             files << alias + file.relativePath();
         for (const TUnit *unit : root.vanished)
-            vanished << unit->Path;
+            vanished << alias + SiteFile{unit->Dir, unit->SubDir, unit->Name, {}}.relativePath();
         for (const SiteLeftOut &left : root.leftOut)
             leftOut << alias + left.text();
     }

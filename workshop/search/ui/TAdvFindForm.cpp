@@ -12,7 +12,6 @@
 #include "workshop/search/ui/FormParts.h"
 #include "workshop/settings/FileTypes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -172,7 +171,7 @@ void TAdvFindForm::ExtendedFR1Click(SearchHost &host, Asker &asker, const TFiles
 
 void TAdvFindForm::showEvent(QShowEvent *event)
 {
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     const SearchPage *page = m_host.activePage();
     const TProject *project = m_host.project();
     if (page && project && page->rootIndex() >= 0 && page->unitIndex() >= 0) {
@@ -220,7 +219,7 @@ void TAdvFindForm::run(bool replace)
     for (int i = 0; i < AllRow; ++i)
         request.scope.types[size_t(i)] = allTypes || TypeList->topLevelItem(i)->checkState(0) == Qt::Checked;
     request.scope.subfolders = FoldersChk->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    runProjectFind(m_host, m_asker, request);
-    QApplication::restoreOverrideCursor();
+    // The search goes on in the "Search results" panel, behind this dialog.
+    if (startProjectFind(m_host, m_asker, request))
+        accept();
 }

@@ -64,7 +64,7 @@ TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages,
 
 void TDoctorForm::showEvent(QShowEvent *event)
 {
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     QDialog::showEvent(event);
 }
 

@@ -12,7 +12,6 @@
 #include "workshop/search/ui/FormParts.h"
 #include "workshop/search/ui/MessageBoxReplacePrompt.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +149,7 @@ int TFindForm::FindReplace1Click()
     if (const QString selected = PageSearch::findTextFromSelection(*page); !selected.isEmpty())
         FindTextBox->setCurrentText(selected);
     WhereGrp->setEnabled(m_host.project() != nullptr);
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     FindTextBox->setFocus();
     FindTextBox->lineEdit()->selectAll();
     return exec();
@@ -195,10 +194,9 @@ void TFindForm::projectSearch(bool replace)
     request.replace = replace;
     request.options = options();
     request.scope = ProjectScanScope::wholeProject(*m_host.project());
-    request.scope.byLines = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    runProjectFind(m_host, m_asker, request);
-    QApplication::restoreOverrideCursor();
+    // The search goes on in the "Search results" panel, behind this dialog.
+    if (startProjectFind(m_host, m_asker, request))
+        accept();
 }
 
 void TFindForm::FindBtnClick()

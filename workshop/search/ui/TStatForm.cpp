@@ -114,7 +114,7 @@ TStatForm::TStatForm(TProject &project, Asker &asker, MessageSink &messages, Doc
     connect(DoctorBtn, &QPushButton::clicked, this, &TStatForm::DoctorBtnClick);
     connect(SaveUploadBtn, &QPushButton::clicked, this, [this] { m_tools.saveAndUpload(); });
     connect(PropertiesBtn, &QPushButton::clicked, this, [this] { m_tools.properties(); });
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
 }
 
 void TStatForm::RootBoxClick(int row)

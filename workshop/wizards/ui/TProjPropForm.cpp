@@ -62,7 +62,7 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     layout->addWidget(m_texts, 1);
     layout->addLayout(buttons);
 
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     connect(ftp, &QPushButton::clicked, this, [this] { EditFtpSettings(m_ftp, this); });
     connect(ok, &QPushButton::clicked, this, &TProjPropForm::OkBtnClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

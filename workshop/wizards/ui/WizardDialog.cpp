@@ -51,7 +51,7 @@ void WizardDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_translated) {
         m_translated = true;
-        ApplyLanguageFile(this, DefaultLanguageFile());
+        ApplyRunLanguageFile(this);
     }
 }
 

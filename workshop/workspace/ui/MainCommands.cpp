@@ -133,23 +133,30 @@ void TMainForm::messageActivated(const QModelIndex &index)
     const auto target = m_messages->target(index.row());
     if (!target)
         return;
-    TMyEdit *editor = nullptr;
-    if (target->UnitIndex >= 0 && target->RootIndex >= 0) {
-        editor = m_pages->EditorOfUnit(target->UnitIndex, target->RootIndex);
-        if (!editor && openUnitAt(target->UnitIndex, target->RootIndex))
-            editor = m_pages->ActiveEditor();
-    } else if (!target->FileName.isEmpty()) {
-        const int page = m_pages->FindPageByName(target->FileName);
-        if (page >= 0)
-            editor = m_pages->PageEditor(page);
-        else if (m_pages->LoadPage(target->FileName, -1, -1))
-            editor = m_pages->ActiveEditor();
-    }
+    TMyEdit *editor = pageFor(target->UnitIndex, target->RootIndex, target->FileName);
     if (!editor)
         return;
-    m_pages->setActivePage(EditPages->indexOf(editor));
     editor->setCaret(target->Line, target->Col);
     editor->setFocus();
+}
+
+TMyEdit *TMainForm::pageFor(int unitIndex, int rootIndex, const QString &fileName)
+{
+    TMyEdit *editor = nullptr;
+    if (unitIndex >= 0 && rootIndex >= 0) {
+        editor = m_pages->EditorOfUnit(unitIndex, rootIndex);
+        if (!editor && openUnitAt(unitIndex, rootIndex))
+            editor = m_pages->ActiveEditor();
+    } else if (!fileName.isEmpty()) {
+        const int page = m_pages->FindPageByName(fileName);
+        if (page >= 0)
+            editor = m_pages->PageEditor(page);
+        else if (m_pages->LoadPage(fileName, -1, -1))
+            editor = m_pages->ActiveEditor();
+    }
+    if (editor)
+        m_pages->setActivePage(EditPages->indexOf(editor));
+    return editor;
 }
 
 // Files dropped on the page area while no page is open; the window taking the focus back.

@@ -15,6 +15,8 @@
 #include "workshop/search/ui/TDoctorForm.h"
 #include "workshop/search/ui/TFindForm.h"
 #include "workshop/search/ui/TStatForm.h"
+#include "workshop/search/ui/SearchResultsPanel.h"
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/preview/ui/TIEForm.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/ui/RegisterBuilders.h"
@@ -33,6 +35,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSplitter>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +85,10 @@ void TMainForm::connectFeatures()
     m_pages->setOtherDropHandler([tree = f.tree](const QMimeData *data) { return tree->dropOnPage(data); });
     f.srcView = new TSrcViewForm(this);
     f.findForm = new TFindForm(f.searchHost, m_asker, this);
+    f.resultsPanel = new SearchResultsPanel(f.searchHost.searchSession().results());
+    f.resultsPanel->setSession(&f.searchHost.searchSession());
+    ConPages->addTab(f.resultsPanel, tr("Search results"));
+    connect(f.resultsPanel, &SearchResultsPanel::findingActivated, this, &TMainForm::openFinding);
 
     BuilderServices services;
     services.showSource = [this](const QString &title, const QString &text) {
@@ -166,6 +173,45 @@ void TMainForm::connectFeatures()
             doctor.exec();
         }
     });
+}
+
+SearchResultsModel &TMainForm::searchResults()
+{
+    return m_features->searchHost.searchSession().results();
+}
+
+void TMainForm::showSearchResults()
+{
+    ConPages->setCurrentWidget(m_features->resultsPanel);
+    // A list needs more room than the console's few lines.
+    constexpr int ListHeight = 240;
+    auto *splitter = qobject_cast<QSplitter *>(centralWidget());
+    if (splitter && ConPages->height() < ListHeight && splitter->height() > 2 * ListHeight)
+        splitter->setSizes({splitter->height() - ListHeight, ListHeight});
+}
+
+// Opens the finding's file with the finding selected, in the middle of the view.
+void TMainForm::openFinding(const Finding &finding)
+{
+    TMyEdit *editor = pageFor(finding.unitIndex, finding.rootIndex, finding.path);
+    if (!editor)
+        return;
+    using Sci = QsciScintillaBase;
+    const auto position = [editor](qint64 line, qsizetype column) {
+        const long lineStart = editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(std::max<qint64>(line - 1, 0)));
+        if (column <= 1)
+            return lineStart;
+        const long at = editor->SendScintilla(Sci::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), long(column - 1));
+        return at > 0 ? at : lineStart;
+    };
+    const long anchor = position(finding.line, finding.column);
+    const long caret = finding.endLine > 0 ? position(finding.endLine, finding.endColumn) : anchor;
+    editor->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    editor->SendScintilla(Sci::SCI_SCROLLCARET);
+    const long shown = editor->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(std::max<qint64>(finding.line - 1, 0)));
+    const long lines = editor->SendScintilla(Sci::SCI_LINESONSCREEN);
+    editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, shown - lines / 2)));
+    editor->setFocus();
 }
 
 void TMainForm::findNextCommand()
@@ -264,8 +310,8 @@ void TMainForm::deleteFeatureWindows()
 // takes it again each time it is shown.
 void TMainForm::applyLanguageToFeatures()
 {
-    ApplyLanguageFile(m_features->findForm, DefaultLanguageFile());
-    ApplyLanguageFile(m_features->srcView, DefaultLanguageFile());
+    ApplyRunLanguageFile(m_features->findForm);
+    ApplyRunLanguageFile(m_features->srcView);
 }
 
 // The program ends with the main window: the browsing window and the source viewer close

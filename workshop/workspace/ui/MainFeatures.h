@@ -18,6 +18,7 @@ class TIEForm;
 class TMainForm;
 class TProjTree;
 class TSrcViewForm;
+class SearchResultsPanel;
 
 // The features the main window hosts: the wizards, the project tree, the searches, the
 // preview and publishing, each reached through its own host interface over the window.
@@ -35,6 +36,7 @@ struct MainFeatures
     TProjTree *tree = nullptr;                 // in the "Project Tree" page
     std::unique_ptr<ImagePreview> imagePreview;
     TFindForm *findForm = nullptr;             // made at start, kept for the whole run
+    SearchResultsPanel *resultsPanel = nullptr;   // a page of ConPages
     TSrcViewForm *srcView = nullptr;           // made at start, shown by the builders
     QPointer<TIEForm> browser;                 // made on first use, then kept hidden
 };

@@ -175,7 +175,7 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::showSequence()
 {
-    ApplyLanguageFile(this, DefaultLanguageFile());
+    ApplyRunLanguageFile(this);
     applyLanguageToFeatures();
     action(u"FromQwerty"_s)->setVisible(true);
     action(u"ToQwerty"_s)->setVisible(true);
@@ -197,7 +197,7 @@ void TMainForm::showSequence()
     } else {
         TWelcomeForm welcome(SysUser().RecentProjects.value(0), SysUser().RecentFiles.value(0),
                              this);
-        ApplyLanguageFile(&welcome, DefaultLanguageFile());
+        ApplyRunLanguageFile(&welcome);
         welcome.setChoiceEnabled(int(StartAction::NewProject),
                                  action(u"NewProject1"_s)->isEnabled());
         const int result = welcome.exec();

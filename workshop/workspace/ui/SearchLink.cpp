@@ -2,6 +2,7 @@
 #include "workshop/workspace/ui/SearchLink.h"
 
 #include "workshop/project/klPclasses.h"
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/TEditPages.h"
@@ -99,6 +100,11 @@ Status EditorSearchPage::reloadFromFile()
     return Status::failure(u"Ошибка при загрузке файла "_s + m_editor.FileName);
 }
 
+bool EditorSearchPage::save()
+{
+    return m_form.editPages().SavePage(&m_editor, false);
+}
+
 // --- WorkshopSearchHost ---
 
 WorkshopSearchHost::WorkshopSearchHost(TMainForm &form, std::function<TProjTree *()> tree)
@@ -162,6 +168,18 @@ SearchPage *WorkshopSearchHost::page(int index) const
 SearchPage *WorkshopSearchHost::activePage() const
 {
     return pageOf(m_form.pages().ActiveEditor());
+}
+
+ProjectSearchSession &WorkshopSearchHost::searchSession()
+{
+    if (!m_session)
+        m_session = std::make_unique<ProjectSearchSession>(*this, m_form.asker());
+    return *m_session;
+}
+
+void WorkshopSearchHost::showSearchResults()
+{
+    m_form.showSearchResults();
 }
 
 bool WorkshopSearchHost::saveAllPages()

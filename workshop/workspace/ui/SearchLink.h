@@ -32,6 +32,7 @@ public:
     void endReplacing() override;
     QPoint caretScreenPos() const override;
     Status reloadFromFile() override;
+    bool save() override;
 
 private:
     long bytePosition(qsizetype offset) const;
@@ -59,6 +60,8 @@ public:
     SearchPage *page(int index) const override;
     SearchPage *activePage() const override;
     bool saveAllPages() override;
+    ProjectSearchSession &searchSession() override;
+    void showSearchResults() override;
     // DoctorTree
     bool selectUnitNode(const TUnit &unit) override;
     void deleteUnitNode(const TUnit &unit) override;
@@ -68,6 +71,7 @@ private:
 
     TMainForm &m_form;
     std::function<TProjTree *()> m_tree;
+    std::unique_ptr<ProjectSearchSession> m_session;
     // One adapter per editor asked for; an adapter of a closed page is dropped when asked
     // again for a page at that place.
     mutable std::vector<std::unique_ptr<EditorSearchPage>> m_pages;

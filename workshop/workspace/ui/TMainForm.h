@@ -23,6 +23,8 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidget;
 class ComponentPalette;
+struct Finding;
+class SearchResultsModel;
 class ConsoleSheet;
 class PanelButton;
 class TAppOnwer;
@@ -96,6 +98,11 @@ public:
     void AddMessage(const QString &text);
     void AddMessage(const QString &text, const TMessObj &target);
     TMessagesModel &messages() { return *m_messages; }
+    // The lists of the "Search results" panel, for any feature that lists findings in files
+    // (beginList, addFindings, finishList); showSearchResults brings the panel to the front.
+    // Opening a finding opens its file at its place with its text selected.
+    SearchResultsModel &searchResults();
+    void showSearchResults();
     // The user's options changed: pages and window take them.
     void applyUserOptions();
 
@@ -199,6 +206,10 @@ private:
     void aboutCommand();
     void messageActivated(const QModelIndex &index);
     bool openUnitAt(int unitIndex, int rootIndex);
+    // The page of a project file (by unit) or of another file (by name), opened when it is
+    // not yet, and made active; null when it cannot be opened.
+    TMyEdit *pageFor(int unitIndex, int rootIndex, const QString &fileName);
+    void openFinding(const Finding &finding);
 
     Asker &m_asker;
     std::unique_ptr<WorkshopSettings> m_settings;

@@ -125,6 +125,57 @@ TEST(KlcFind, ReplaceWritesNothingWithoutYes)
     EXPECT_TRUE(readAll(project).contains("Project_Version=5"));
 }
 
+TEST(KlcFind, OutputOptionsForScripts)
+{
+    const QString site = copySite(u"findout"_s);
+    const QString project = site + u"site.klp"_s;
+    const QString index = site + u"www/index.html"_s;
+    const QString about = site + u"www/about.html"_s;
+    const QString item = site + u"www/news/item.html"_s;
+    const struct
+    {
+        QStringList args;
+        QString out;
+    } cases[] = {
+        {{u"--count"_s}, index + u":4\n"_s + about + u":1\n"_s + item + u":1\n"_s},
+        {{u"--files-with-matches"_s}, index + u"\n"_s + about + u"\n"_s + item + u"\n"_s},
+        {{u"--case"_s, u"--json"_s, u"--root"_s, u"Main"_s, u"--type"_s, u"10"_s}, QString()},
+        {{u"--case"_s, u"--word"_s, u"--json"_s, u"--max-columns"_s, u"12"_s},
+         uR"({"path":"%1","line":2,"column":14,"offset":21,"match":"Pagekiln","context":"…e>Pagekiln t…"})"_s.arg(index)
+             + u'\n'
+             + uR"({"path":"%1","line":6,"column":4,"offset":106,"match":"Pagekiln","context":"…p>Pagekiln m…"})"_s.arg(index)
+             + u'\n'
+             + uR"({"path":"%1","line":3,"column":17,"offset":59,"match":"Pagekiln","context":"…! Pagekiln</…"})"_s.arg(about)
+             + u'\n'
+             + uR"({"path":"%1","line":1,"column":12,"offset":11,"match":"Pagekiln","context":"…f Pagekiln</…"})"_s.arg(item)
+             + u'\n'},
+        {{u"--case"_s, u"--max-columns"_s, u"8"_s, u"--root"_s, u"Main"_s, u"--type"_s, u"0"_s},
+         index + u":2:14: …Pagekiln…\n"_s + index + u":6:4: …Pagekiln…\n"_s + index + u":6:44: …Pagekiln…\n"_s
+             + about + u":3:17: …Pagekiln…\n"_s + item + u":1:12: …Pagekiln…\nВсего найдено: 5\n"_s},
+    };
+    for (const auto &c : cases) {
+        const KlcRun run = klc(QStringList{u"find"_s, project, u"Pagekiln"_s} + c.args);
+        EXPECT_EQ(run.exitCode, c.out.isEmpty() ? 1 : 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << c.args.join(u' ').toStdString();
+    }
+}
+
+TEST(KlcFind, LongLinesPrintAWindowAndWholeLinesOnRequest)
+{
+    const QString site = copySite(u"findlong"_s);
+    const QByteArray line = QByteArray(5000, 'a') + "Pagekiln" + QByteArray(5000, 'b');
+    QFile notes(site + u"www/notes.txt"_s);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(line + "\n");
+    notes.close();
+    const QStringList args{u"find"_s, site + u"site.klp"_s, u"Pagekiln"_s, u"--type"_s, u"10"_s};
+    KlcRun run = klc(args);
+    const QString shown = u"…"_s + QString(96, u'a') + u"Pagekiln"_s + QString(96, u'b') + u"…"_s;
+    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + shown + u"\nВсего найдено: 1\n"_s);
+    run = klc(args + QStringList{u"--max-columns"_s, u"0"_s});
+    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + QString::fromLatin1(line) + u"\nВсего найдено: 1\n"_s);
+}
+
 TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)
 {
     const QString folder = TestSupport::freshDir(u"badfind"_s);
@@ -138,6 +189,8 @@ TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)
         {u"find"_s, site, u"x"_s, u"--type"_s, u"11"_s},
         {u"find"_s, site, u"x"_s, u"--root"_s, u"Nope"_s},
         {u"find"_s, site, u"(x"_s, u"--regex"_s},
+        {u"find"_s, site, u"x"_s, u"--max-columns"_s, u"-1"_s},
+        {u"find"_s, site, u"x"_s, u"--count"_s, u"--json"_s},
         {u"find"_s, site, u"x"_s, u"--yes"_s},
         {u"doctor"_s, folder + u"none.klp"_s},
         {u"doctor"_s, site, u"--bogus"_s},

@@ -415,7 +415,7 @@ TEST_F(ProjTreeTest, SynchroniseListsThenAddsAndDropsOnConfirmation)
     });
     tree.SynchroniseWithDisk();
 
-    EXPECT_EQ(listed, (QStringList{u"Main: news.html"_s, site + u"www/style.css"_s}));
+    EXPECT_EQ(listed, (QStringList{u"Main: news.html"_s, u"Main: style.css"_s}));
     EXPECT_EQ(project->UnitCount(), before);   // one in, one out
     EXPECT_EQ(parentOf(u"news.html"_s), u"Main"_s);
     EXPECT_EQ(node(u"style.css"_s), nullptr);

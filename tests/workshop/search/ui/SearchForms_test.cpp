@@ -6,7 +6,9 @@
 #include "tests/workshop/search/SearchFixture.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/SearchHistory.h"
+#include "workshop/search/ProjectFind.h"
 #include "workshop/search/ui/MessageBoxReplacePrompt.h"
+#include "workshop/search/ui/SearchResultsPanel.h"
 #include "workshop/search/ui/TAdvFindForm.h"
 #include "workshop/search/ui/TFindForm.h"
 #include "workshop/settings/FileTypes.h"
@@ -25,8 +27,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <deque>
@@ -161,16 +166,25 @@ TEST(FindForm, ReplaceInTheProjectAsksFirstAndCancelWritesNothing)
     EXPECT_EQ(asker.shown[0].buttons, AskButtons::OkCancel);
     EXPECT_EQ(readAll(site.path(u"www/about.html"_s)), about);
 
+    // OK: the hits to replace are listed in the results, checked; Replace there writes them.
+    host.asker = &asker;
+    QSignalSpy finished(&host.searchSession(), &ProjectSearchSession::finished);
     asker.queueAnswer(AskAnswer::Ok);
     form.ReplaceBtn->click();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(readAll(site.path(u"www/about.html"_s)), about);
+    EXPECT_EQ(host.resultsShown, 1);
+    EXPECT_EQ(host.searchSession().replaceChecked(), 6);
     EXPECT_TRUE(readAll(site.path(u"www/about.html"_s)).contains("<p>zz zz zz</p>"));
     EXPECT_EQ(host.messageTexts(), QStringList{u"Произведено замен: 6"_s});
 
     form.FindBtn->click();   // "zz" now: find lists the hits
-    EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: 0"_s);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 0"_s);
     form.FindTextBox->setCurrentText(u"zz"_s);
     form.FindBtn->click();
-    EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: 6"_s);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 6"_s);
 }
 
 TEST(ReplacePromptBox, AsksWithTheTextAndAnswersAll)
@@ -265,14 +279,53 @@ TEST(AdvFindForm, ScopeControlsAndAFindOverTheSite)
 
     form.FindEd->setPlainText(u"cat\n"_s);   // the last line end does not count
     form.WholeWordChk->setChecked(true);
+    host.asker = &asker;
+    QSignalSpy finished(&host.searchSession(), &ProjectSearchSession::finished);
     form.FindBtn->click();
-    EXPECT_EQ(host.messageTexts().last(), u"Всего найдено: 6"_s);
-    EXPECT_EQ(host.messagesShown, 1);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 6"_s);
+    EXPECT_EQ(host.resultsShown, 1);
 
     form.DeselectAllBtn->click();
     form.FindBtn->click();
     EXPECT_EQ(asker.texts().last(), u"Ни один из корней не выбран!"_s);
     form.close();
+}
+
+TEST(SearchResultsPanel, OffersAReplaceWithCheckBoxesAndWritesTheCheckedHits)
+{
+    SiteFixture site(u"resultspanel"_s);
+    MemorySearchHost host;
+    host.currentProject = &site.project();
+    ScriptedAsker asker;
+    host.asker = &asker;
+    SearchResultsPanel panel(host.searchSession().results());
+    panel.setSession(&host.searchSession());
+    panel.show();
+    const QByteArray script = readAll(site.path(u"cgi/script.pl"_s));
+
+    ProjectFindRequest request;
+    request.findText = u"cat"_s;
+    request.replaceText = u"dog"_s;
+    request.replace = true;
+    request.options.wholeWord = true;
+    request.scope = ProjectScanScope::wholeProject(site.project());
+    ASSERT_TRUE(host.findAndWait(request));
+    SearchResultsModel &results = host.searchSession().results();
+    ASSERT_EQ(results.rowCount(), 3);
+    EXPECT_TRUE(panel.ResultsView->isExpanded(results.index(0, 0)));
+    EXPECT_TRUE(panel.ReplaceBtn->isVisible());
+    EXPECT_FALSE(panel.CancelBtn->isVisible());
+    EXPECT_TRUE(panel.SummaryLbl->text().startsWith(u"6 hit(s) to replace in 3 file(s)"_s)) << panel.SummaryLbl->text().toStdString();
+    EXPECT_TRUE(results.flags(results.index(0, 0, results.index(0, 0))) & Qt::ItemIsUserCheckable);
+    ASSERT_TRUE(results.setData(results.index(2, 0), Qt::Unchecked, Qt::CheckStateRole));   // the script stays
+
+    panel.ReplaceBtn->click();
+    EXPECT_TRUE(readAll(site.path(u"www/about.html"_s)).contains("<p>dog dog dog</p>"));
+    EXPECT_EQ(readAll(site.path(u"cgi/script.pl"_s)), script);
+    EXPECT_EQ(panel.SummaryLbl->text(), u"Произведено замен: 4"_s);
+    EXPECT_FALSE(panel.ReplaceBtn->isVisible());
+    EXPECT_FALSE(results.data(results.index(0, 0), Qt::CheckStateRole).isValid());
 }
 
 TEST(AdvFindForm, NeedsAProject)

@@ -5,6 +5,7 @@
 #include "WindowDriver.h"
 
 #include "platform/ProgramDir.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/wizards/ui/TFileWizForm.h"
 #include "workshop/wizards/ui/TNewFileForm.h"
@@ -262,6 +263,7 @@ TEST(ProjPropWindow, OkStoresAddressAndApplyCancelStaysOpen)
 TEST(LanguageFile, AppliedToTheWizards)
 {
     WizardTestHost host;
+    TestSupport::useLanguage(UiLanguage::Russian);
     TProject &project = host.makeProject(TestSupport::freshDir(u"lang"_s));
     const QString file = ProgramDir() + u"Russian.loc"_s;
     TestSupport::writeAll(file, "[ProjPropForm]\r\nProjPropForm.OkBtn.Caption=Да\r\n"
@@ -272,6 +274,7 @@ TEST(LanguageFile, AppliedToTheWizards)
     root.show();
     EXPECT_EQ(control<QPushButton>(&root, u"CancelBtn"_s)->text(), u"Отмена"_s);
     QFile::remove(file);
+    TestSupport::useLanguage(UiLanguage::English);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/ui/TAdvFindForm.h"
 #include "workshop/search/ui/TDoctorForm.h"
@@ -17,6 +18,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
 
@@ -270,11 +272,14 @@ public:
     SearchPage *page(int) const override { return nullptr; }
     SearchPage *activePage() const override { return nullptr; }
     bool saveAllPages() override { return true; }
+    ProjectSearchSession &searchSession() override { return m_session; }
     bool selectUnitNode(const TUnit &) override { return false; }
     void deleteUnitNode(const TUnit &) override {}
 
 private:
     TProject &m_project;
+    ScriptedAsker m_asker;
+    ProjectSearchSession m_session{*this, m_asker};
 };
 
 // Every control the language file names exists in its window, so no translation is lost
@@ -357,11 +362,17 @@ protected:
         owner.Alias = u"boss"_s;
         owner.Secure = true;
         ASSERT_TRUE(owner.WriteOwner(machine).ok());
+        TestSupport::useLanguage(UiLanguage::Russian);
         writeAll(ProgramDirFile(u"Russian.loc"_s),
                  "[MainForm]\r\nMainForm.Save1.Caption=&\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0"
                  "\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C\r\n");
         page = freshDir(u"secured"_s) + u"p.htm"_s;
         writeAll(page, "p\r\n");
+    }
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        MainFormTest::TearDown();
     }
     QString page;
 };

@@ -4,6 +4,7 @@
 #include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/preferences/ui/PreferencesCommand.h"
 #include "workshop/projecttree/ui/TProjTree.h"
+#include "workshop/search/SearchResultsModel.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/workspace/TMessObj.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 
 using namespace MainFormFixture;
 
@@ -236,36 +238,59 @@ TEST_F(MainWiringTest, TextToolItemsChangeThePageInOneStep)
 }
 
 // "In files" over the whole project lists the hits; a double click opens the file there.
-TEST_F(MainWiringTest, ProjectSearchListsHitsThatJumpToTheFile)
+TEST_F(MainWiringTest, ProjectSearchListsHitsThatOpenAtTheMatch)
 {
     TMainForm form(asker);
     startWithProject(form);
     ASSERT_TRUE(form.pages().ClosePage(form.pages().ActiveEditor(), true, false));
+    QByteArray page;
+    for (int line = 1; line <= 300; ++line)
+        page += line == 150 ? "<p>one more home</p>\r\n" : "<p>line</p>\r\n";
+    writeAll(form.CurrentProject()->GetUnit(0, 0)->Path, page);
     form.pages().NewPage();
-    ModalWatcher watcher([](QWidget *modal) {
-        auto *pages = modal->findChild<QTabWidget *>(u"Pages"_s);
-        pages->setCurrentWidget(modal->findChild<QWidget *>(u"FileFindTab"_s));
-        modal->findChild<QWidget *>(u"WhereGrp"_s)->findChildren<QRadioButton *>().at(1)->setChecked(true);
-        modal->findChild<QComboBox *>(u"FindTextBox"_s)->setCurrentText(u"home"_s);
-        modal->findChild<QAbstractButton *>(u"FindBtn"_s)->click();
-        static_cast<QDialog *>(modal)->reject();
-    });
-    form.action(u"FindReplace1"_s)->trigger();
-    ASSERT_EQ(watcher.seen, QStringList{u"FindForm"_s});
+    const auto search = [&form](const QString &text) {
+        ModalWatcher watcher([text](QWidget *modal) {
+            auto *pages = modal->findChild<QTabWidget *>(u"Pages"_s);
+            pages->setCurrentWidget(modal->findChild<QWidget *>(u"FileFindTab"_s));
+            modal->findChild<QWidget *>(u"WhereGrp"_s)->findChildren<QRadioButton *>().at(1)->setChecked(true);
+            modal->findChild<QComboBox *>(u"FindTextBox"_s)->setCurrentText(text);
+            modal->findChild<QAbstractButton *>(u"FindBtn"_s)->click();
+        });
+        form.action(u"FindReplace1"_s)->trigger();
+        EXPECT_EQ(watcher.seen, QStringList{u"FindForm"_s});
+        QTRY_VERIFY(form.searchResults().summary().startsWith(u"Всего найдено"_s));
+    };
+    search(u"home"_s);
+    auto *panel = form.findChild<QWidget *>(u"SearchResultsSheet"_s);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(form.ConPages->currentWidget(), panel);
+    EXPECT_EQ(form.ConPages->tabText(form.ConPages->indexOf(panel)), u"Search results"_s);
+    SearchResultsModel &results = form.searchResults();
+    ASSERT_EQ(results.rowCount(), 1);
+    EXPECT_TRUE(results.data(results.index(0, 0)).toString().endsWith(u"index.html (1)"_s));
+    EXPECT_EQ(results.summary(), u"Всего найдено: 1"_s);
 
-    int hit = -1;
-    for (int row = 0; row < form.messages().rowCount(); ++row) {
-        if (form.messages().target(row))
-            hit = row;
-    }
-    ASSERT_GE(hit, 0) << asker.texts().join(u'|').toStdString();
-    EXPECT_TRUE(form.messages().text(hit).contains(u"index.html"_s));
-    emit form.MessList->doubleClicked(form.messages().index(hit));
-    TMyEdit *page = form.pages().ActiveEditor();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->UnitIndex, 0);
-    EXPECT_EQ(page->caretLine(), 1);
-    EXPECT_EQ(page->caretColumn(), 4);   // "<p>home"
+    // Enter on the hit opens the page there, the match selected, in the middle of the view.
+    auto *view = panel->findChild<QTreeView *>(u"ResultsView"_s);
+    view->setCurrentIndex(results.index(0, 0, results.index(0, 0)));
+    QTest::keyClick(view, Qt::Key_Return);
+    TMyEdit *editor = form.pages().ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->UnitIndex, 0);
+    EXPECT_EQ(editor->selectedText(), u"home"_s);
+    EXPECT_EQ(editor->caretLine(), 150);
+    const long first = editor->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long shown = editor->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    EXPECT_NEAR(149 - first, shown / 2, 1);
+
+    // A new search replaces the list; the one before stays in the panel's list of searches.
+    search(u"line"_s);
+    EXPECT_EQ(results.findingCount(), 299);
+    auto *lists = panel->findChild<QComboBox *>(u"ListBox"_s);
+    ASSERT_EQ(lists->count(), 2);
+    EXPECT_EQ(lists->currentIndex(), 1);
+    results.showList(0);
+    EXPECT_EQ(results.findingCount(), 1);
     closeForm(form);
 }
 

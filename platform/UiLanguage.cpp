@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/UiLanguage.h"
+
+#include "platform/ProgramDir.h"
+#include "platform/Registry.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString ChoiceKey = u"Software\\Tarvo\\KLW3"_s;
+const QString ChoiceValue = u"Language"_s;
+
+UiLanguage g_current = UiLanguage::English;
+// The translators of the current language, removed when another language is installed.
+QList<QTranslator *> g_installed;
+
+void removeInstalledTranslators()
+{
+    for (QTranslator *translator : std::as_const(g_installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    g_installed.clear();
+}
+
+bool install(QTranslator *translator)
+{
+    g_installed.append(translator);
+    return QCoreApplication::installTranslator(translator);
+}
+
+struct ChoiceName
+{
+    UiLanguageChoice choice;
+    QString name;
+};
+const ChoiceName ChoiceNames[] = {
+    {UiLanguageChoice::System, u"system"_s},
+    {UiLanguageChoice::English, u"en"_s},
+    {UiLanguageChoice::Russian, u"ru"_s},
+};
+} // namespace
+
+UiLanguage ResolveUiLanguage(UiLanguageChoice choice, const QLocale &system)
+{
+    switch (choice) {
+    case UiLanguageChoice::English: return UiLanguage::English;
+    case UiLanguageChoice::Russian: return UiLanguage::Russian;
+    case UiLanguageChoice::System: break;
+    }
+    const QStringList languages = system.uiLanguages();
+    const QString first = languages.isEmpty() ? system.name() : languages.first();
+    return first.startsWith(u"ru"_s, Qt::CaseInsensitive) ? UiLanguage::Russian
+                                                         : UiLanguage::English;
+}
+
+UiLanguageChoice ReadUiLanguageChoice()
+{
+    Registry store(RegistryRoot::CurrentUser);
+    if (!store.openKeyReadOnly(ChoiceKey))
+        return UiLanguageChoice::System;
+    const QString stored = store.readString(ChoiceValue, QString());
+    for (const ChoiceName &entry : ChoiceNames)
+        if (entry.name.compare(stored, Qt::CaseInsensitive) == 0)
+            return entry.choice;
+    return UiLanguageChoice::System;
+}
+
+Status WriteUiLanguageChoice(UiLanguageChoice choice)
+{
+    Registry store(RegistryRoot::CurrentUser);
+    if (!store.openKey(ChoiceKey, true))
+        return Status::failure(QCoreApplication::translate("UiLanguage",
+                                   "Cannot write the settings file %1")
+                                   .arg(Registry::hiveFile(RegistryRoot::CurrentUser)));
+    for (const ChoiceName &entry : ChoiceNames)
+        if (entry.choice == choice)
+            return store.writeString(ChoiceValue, entry.name);
+    return Status();
+}
+
+UiLanguage InstallUiLanguage(QCoreApplication &app)
+{
+    removeInstalledTranslators();
+    g_current = UiLanguage::English;
+    if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian)
+        return g_current;
+    auto suite = std::make_unique<QTranslator>(&app);
+    if (!suite->load(ProgramDirFile(u"translations/weboria_ru.qm"_s)))
+        return g_current;
+    install(suite.release());
+    auto qt = std::make_unique<QTranslator>(&app);
+    if (qt->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(qt.release());
+    g_current = UiLanguage::Russian;
+    return g_current;
+}
+
+UiLanguage CurrentUiLanguage()
+{
+    return g_current;
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The project search engine against GNU grep on the same files: every hit grep finds, on
+// the same line, with the same text; charsets other than UTF-8 through iconv; texts that
+// span lines whatever the file's line ends; long lines shown as a window around the hit.
+#include "platform/Charsets.h"
+#include "platform/TextFile.h"
+#include "tests/support/TestSupport.h"
+#include "workshop/search/ByteMatcher.h"
+#include "workshop/search/FileSearch.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_LE(process.exitCode(), 1) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+struct GrepCase
+{
+    const char *name;
+    QByteArray bytes;         // the file
+    QString find;
+    FindOptions options;
+    QStringList grep;         // grep's options and pattern, before the file
+    const char *charset = nullptr;   // the file's charset when not UTF-8: grep reads it through iconv
+};
+
+void PrintTo(const GrepCase &c, std::ostream *os) { *os << c.name; }
+
+QByteArray repeated(const QByteArray &piece, int times)
+{
+    QByteArray bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+const QByteArray Words = "<p>Pagekiln pagekiln PAGEKILN Pagekilns xPagekiln</p>\n"
+                         "<td>table Table TABLE tables _table table_ 1table table2 йtable tableё (table) "
+                         "таблица table</td>\r\n"
+                         "<a href=\"page1237.html\">x</a> <a href=\"page12a7.html\">y</a> href=\"page9997.html\"\n"
+                         "no hits on this line\n";
+
+class GrepExactness : public ::testing::TestWithParam<GrepCase>
+{
+};
+
+TEST_P(GrepExactness, FindsWhatGrepFindsOnTheSameLines)
+{
+    const GrepCase &c = GetParam();
+    const QString folder = TestSupport::freshDir(u"grep_"_s + QString::fromLatin1(c.name).replace(u' ', u'_'));
+    const QString file = folder + u"page.html"_s;
+    ASSERT_TRUE(TextFile::writeBytes(file, c.bytes).ok());
+    QString grepFile = file;
+    if (c.charset) {
+        grepFile = folder + u"page-utf8.html"_s;
+        ASSERT_TRUE(TextFile::writeBytes(grepFile, run(u"iconv"_s, {u"-f"_s, QString::fromLatin1(c.charset), u"-t"_s, u"UTF-8"_s, file})).ok());
+    }
+    const QList<QByteArray> expected = run(u"grep"_s, QStringList{u"-o"_s, u"-n"_s} + c.grep + QStringList{u"--"_s, grepFile}).split('\n');
+
+    const Result<ByteMatcher> matcher = ByteMatcher::make(c.find, c.options);
+    ASSERT_TRUE(matcher.ok()) << matcher.error().toStdString();
+    const Result<SearchedFile> searched = searchFile(file, *matcher);
+    ASSERT_TRUE(searched.ok()) << searched.error().toStdString();
+    QList<QByteArray> found;
+    for (const FileHit &hit : searched->hits)
+        found.append(QByteArray::number(hit.line) + ':' + searched->subject().sliced(hit.start, hit.length).toByteArray());
+    found.append(QByteArray());   // grep's output ends with a line end
+    EXPECT_GT(found.size(), 1) << "a case that finds nothing proves nothing";
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrepExactness,
+    ::testing::Values(
+        GrepCase{"literal", repeated(Words, 50), u"Pagekiln"_s, {true, false, false}, {u"-F"_s, u"Pagekiln"_s}},
+        GrepCase{"case-blind word", repeated(Words, 50), u"TABLE"_s, {false, true, false},
+                 {u"-i"_s, u"-w"_s, u"-F"_s, u"TABLE"_s}},
+        GrepCase{"regex", repeated(Words, 50), uR"(href="page[0-9]{3}7\.html")"_s, {false, false, true},
+                 {u"-P"_s, uR"(href="page[0-9]{3}7\.html")"_s}},
+        GrepCase{"Cyrillic word in a Windows-1251 page",
+                 Charsets::encodeCp1251(u"<p>Страница и страница, СТРАНИЦА</p>\r\n<p>нет</p>\r\nстраницы страница\r\n"_s),
+                 u"страница"_s, {false, true, false}, {u"-i"_s, u"-w"_s, u"страница"_s}, "CP1251"},
+        GrepCase{"ASCII word in a KOI8-R page",
+                 "<meta charset=\"koi8-r\">\n\xF3\xD4\xD2\xC1\xCE\xC9\xC3\xC1 table\n\xD4\xC1\xC2table table\n",
+                 u"table"_s, {true, true, false}, {u"-w"_s, u"table"_s}, "KOI8-R"},
+        GrepCase{"one very long line", "<script>" + repeated("var a=\"needle\";var b=1;", 40000) + "</script>\n",
+                 u"needle"_s, {true, false, false}, {u"-F"_s, u"needle"_s}}));
+
+// grep -z reads the whole file as one line, so a pattern may span its line ends.
+int grepAcrossLines(const QString &file, const QString &pattern)
+{
+    return int(run(u"grep"_s, {u"-z"_s, u"-o"_s, u"-P"_s, pattern, file}).count('\0'));
+}
+
+TEST(ByteSearch, ATextWithALineBreakMatchesEveryLineEnd)
+{
+    const QString folder = TestSupport::freshDir(u"bytesearch_lines"_s);
+    const struct
+    {
+        const char *name;
+        QByteArray end;
+    } files[] = {{"lf", "\n"}, {"crlf", "\r\n"}, {"cr", "\r"}, {"mixed", ""}};
+    for (const auto &f : files) {
+        QByteArray bytes;
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray end = f.end.isEmpty() ? QList<QByteArray>{"\n", "\r\n", "\r"}[i % 3] : f.end;
+            bytes += "<p>end</p>" + end + "<p>start " + QByteArray::number(i) + "</p>" + end;
+        }
+        const QString file = folder + QString::fromLatin1(f.name) + u".html"_s;
+        ASSERT_TRUE(TextFile::writeBytes(file, bytes).ok());
+        const int expected = grepAcrossLines(file, uR"(</p>(\r\n|\n|\r)<p>start)"_s);
+        EXPECT_EQ(expected, 30) << f.name;
+        for (const QString &find : {u"</p>\n<p>start"_s, u"</p>\r\n<p>start"_s, u"</p>\r<p>START"_s}) {
+            const Result<ByteMatcher> matcher = ByteMatcher::make(find, {});
+            const Result<SearchedFile> searched = searchFile(file, *matcher);
+            ASSERT_TRUE(searched.ok());
+            EXPECT_EQ(searched->hits.size(), expected) << f.name;
+            // Lines count CR LF, LF and a lone CR as one line end each.
+            EXPECT_EQ(searched->hits.last().line, 59) << f.name;
+        }
+    }
+}
+
+TEST(ByteSearch, ALongLineIsShownAsAWindowAroundEachHit)
+{
+    const QByteArray line = repeated("abcdefghij", 100000) + "needle" + repeated("klmnopqrst", 100000);
+    const QString file = TestSupport::freshDir(u"bytesearch_window"_s) + u"index.js"_s;
+    ASSERT_TRUE(TextFile::writeBytes(file, "first\n" + line + "\nlast needle\n").ok());
+    const Result<ByteMatcher> matcher = ByteMatcher::make(u"needle"_s, {true, false, false});
+    const Result<SearchedFile> searched = searchFile(file, *matcher);
+    ASSERT_TRUE(searched.ok());
+    ASSERT_EQ(searched->hits.size(), 2);
+    const FileHit &hit = searched->hits[0];
+    EXPECT_EQ((std::tuple{hit.line, hit.column, hit.fileOffset}), (std::tuple{qint64(2), qsizetype(1000001), qint64(1000006)}));
+
+    const HitContext window = hitContext(searched->subject(), hit, 200);
+    EXPECT_EQ(window.text.size(), 200);
+    EXPECT_TRUE(window.cutBefore);
+    EXPECT_TRUE(window.cutAfter);
+    EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength), "needle");
+    EXPECT_EQ(window.matchStart, 97);
+
+    const HitContext whole = hitContext(searched->subject(), hit, 0);
+    EXPECT_EQ(whole.text, line);
+    const HitContext last = hitContext(searched->subject(), searched->hits[1], 200);
+    EXPECT_EQ(last.text, "last needle");
+    EXPECT_FALSE(last.cutBefore || last.cutAfter);
+}
+
+TEST(ByteSearch, MissingFilesHaveNoHitsAndUnreadableOnesFail)
+{
+    const QString folder = TestSupport::freshDir(u"bytesearch_files"_s);
+    const Result<ByteMatcher> matcher = ByteMatcher::make(u"x"_s, {});
+    const Result<SearchedFile> missing = searchFile(folder + u"gone.html"_s, *matcher);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_TRUE(missing->missing());
+    const QString locked = folder + u"locked.html"_s;
+    ASSERT_TRUE(TextFile::writeBytes(locked, "x").ok());
+    QFile::setPermissions(locked, {});
+    if (QFile(locked).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running as root: every file can be read";
+    const Result<SearchedFile> failed = searchFile(locked, *matcher);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().contains(locked)) << failed.error().toStdString();
+}
+
+} // namespace

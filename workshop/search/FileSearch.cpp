@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/FileSearch.h"
+
+#include "platform/Charsets.h"
+#include "workshop/search/ByteMatcher.h"
+#include "workshop/search/HitPlaces.h"
+
+#include <algorithm>
+
+namespace {
+
+// Charsets in which an ASCII byte may stand for another character; a page declaring one is
+// never passed over by its bytes alone.
+bool asciiTransparent(QByteArrayView head)
+{
+    static const LiteralScan charset("charset", true);
+    if (charset.find(head) < 0)
+        return true;
+    const QByteArray declared = TextFile::declaredCharset(head.toByteArray());
+    return !declared.startsWith("utf-7") && !declared.startsWith("iso-2022") && !declared.startsWith("hz");
+}
+
+bool wideBom(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+           || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+}
+
+} // namespace
+
+QByteArrayView SearchedFile::subject() const
+{
+    if (transcoded())
+        return m_transcoded;
+    return QByteArrayView(raw()).sliced(m_encoding.bomSize);
+}
+
+Result<SearchedFile> searchFile(const QString &path, const ByteMatcher &matcher, qsizetype maxHits)
+{
+    Result<FileBytes> bytes = FileBytes::read(path);
+    if (!bytes)
+        return bytes.status();
+    return searchBytes(std::move(bytes).value(), matcher, maxHits);
+}
+
+Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)
+{
+    SearchedFile file;
+    file.m_raw = std::move(bytes);
+    const QByteArray &raw = file.raw();
+    if (file.missing())
+        return file;
+    // Most files are passed over here, before they are checked or decoded.
+    const QByteArrayView head = QByteArrayView(raw).first(std::min<qsizetype>(raw.size(), 8192));
+    if (!wideBom(raw) && asciiTransparent(head) && matcher.rulesOut(raw))
+        return file;
+    file.m_encoding = TextFile::detectSiteEncoding(raw);
+    if (!file.m_encoding.utf8) {
+        const QByteArray body = raw.sliced(file.m_encoding.bomSize);
+        file.m_transcoded = Charsets::decode(body, file.m_encoding.encoding).toUtf8();
+        if (file.m_transcoded.isNull())
+            file.m_transcoded = QByteArray("");
+    }
+    const QByteArrayView subject = file.subject();
+    HitPlaces places(subject, file.m_encoding, file.transcoded());
+    const Status searched = matcher.forEach(subject, [&](qsizetype start, qsizetype length) {
+        file.hits.append(places.place(start, length));
+        return maxHits < 0 || file.hits.size() < maxHits;
+    });
+    if (!searched)
+        return searched;
+    return file;
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/HitPlaces.h"
+
+#include "platform/Charsets.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool continuation(char c)
+{
+    return (uchar(c) & 0xC0) == 0x80;
+}
+
+// The first line end at `from` or later, or the end.
+qsizetype lineEndFrom(QByteArrayView text, qsizetype from, bool hasCr)
+{
+    const char *d = text.data();
+    if (!hasCr) {
+        const void *lf = std::memchr(d + from, '\n', size_t(text.size() - from));
+        return lf ? static_cast<const char *>(lf) - d : text.size();
+    }
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (d[i] == '\n' || d[i] == '\r')
+            return i;
+    }
+    return text.size();
+}
+
+// Forward over at most `count` characters, not past `limit`; `moved` gets how many.
+qsizetype forward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetype count, qsizetype &moved)
+{
+    moved = 0;
+    while (from < limit && moved < count) {
+        ++from;
+        while (from < limit && continuation(text[from]))
+            ++from;
+        ++moved;
+    }
+    return from;
+}
+
+qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetype count, qsizetype &moved)
+{
+    moved = 0;
+    while (from > limit && moved < count) {
+        --from;
+        while (from > limit && continuation(text[from]))
+            --from;
+        ++moved;
+    }
+    return from;
+}
+
+qsizetype codePoints(QByteArrayView utf8)
+{
+    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return !continuation(c); });
+}
+
+} // namespace
+
+qsizetype utf16Length(QByteArrayView utf8)
+{
+    qsizetype n = 0;
+    for (const char c : utf8) {
+        if (!continuation(c))
+            n += uchar(c) >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+HitPlaces::HitPlaces(QByteArrayView subject, const TextFile::SiteEncoding &encoding, bool transcoded)
+    : m_subject(subject), m_encoding(encoding), m_transcoded(transcoded),
+      m_hasCr(std::memchr(subject.data(), '\r', size_t(subject.size())) != nullptr)
+{
+}
+
+qint64 HitPlaces::fileBytes(qsizetype from, qsizetype to) const
+{
+    const QByteArrayView piece = m_subject.sliced(from, to - from);
+    const QByteArray name = m_encoding.encoding.toUpper();
+    if (name.startsWith("UTF-16"))
+        return 2 * utf16Length(piece);
+    if (name.startsWith("UTF-32"))
+        return 4 * codePoints(piece);
+    return Charsets::encode(QString::fromUtf8(piece), m_encoding.encoding).size();
+}
+
+FileHit HitPlaces::place(qsizetype start, qsizetype length)
+{
+    const char *d = m_subject.data();
+    qsizetype i = m_pos;
+    const auto newLine = [this](qsizetype lineStart) {
+        ++m_line;
+        m_lineStart = lineStart;
+        m_lineEnd = -1;
+    };
+    if (!m_hasCr) {
+        while (const void *lf = std::memchr(d + i, '\n', size_t(start - i))) {
+            i = static_cast<const char *>(lf) - d + 1;
+            newLine(i);
+        }
+        i = start;
+    } else {
+        while (i < start) {
+            if (d[i] == '\n') {
+                newLine(++i);
+            } else if (d[i] == '\r') {
+                const bool pair = i + 1 < m_subject.size() && d[i + 1] == '\n';
+                if (pair && i + 1 == start)
+                    break;   // the hit starts inside this line end: it is on the line before
+                i += pair ? 2 : 1;
+                newLine(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    m_pos = i;
+    if (m_columnPos < m_lineStart) {
+        m_columnPos = m_lineStart;
+        m_column = 1;
+    }
+    m_column += utf16Length(m_subject.sliced(m_columnPos, start - m_columnPos));
+    m_columnPos = start;
+    if (m_lineEnd < start)
+        m_lineEnd = lineEndFrom(m_subject, start, m_hasCr);
+
+    FileHit hit;
+    hit.start = start;
+    hit.length = length;
+    hit.lineStart = m_lineStart;
+    hit.lineEnd = m_lineEnd;
+    hit.line = m_line;
+    hit.column = m_column;
+    if (m_transcoded) {
+        m_fileOffset += fileBytes(m_offsetPos, start);
+        m_offsetPos = start;
+        hit.fileOffset = m_fileOffset + m_encoding.bomSize;
+        hit.fileLength = fileBytes(start, start + length);
+    } else {
+        hit.fileOffset = start + m_encoding.bomSize;
+        hit.fileLength = length;
+    }
+    return hit;
+}
+
+HitContext hitContext(QByteArrayView subject, const FileHit &hit, int maxColumns)
+{
+    const qsizetype lineStart = hit.lineStart;
+    const qsizetype lineEnd = std::max(hit.lineEnd, lineStart);
+    const qsizetype start = std::clamp(hit.start, lineStart, lineEnd);
+    const qsizetype matchEnd = std::clamp(hit.start + hit.length, start, lineEnd);
+    HitContext context;
+    const QByteArrayView line = subject.sliced(lineStart, lineEnd - lineStart);
+    const qsizetype n = maxColumns;
+    const bool fits = n <= 0 || line.size() <= n || (line.size() <= 4 * n && codePoints(line) <= n);
+    if (fits) {
+        context.text = line.toByteArray();
+        context.matchStart = start - lineStart;
+        context.matchLength = matchEnd - start;
+        return context;
+    }
+    qsizetype matchChars = 0;
+    const qsizetype shownEnd = forward(subject, start, matchEnd, n, matchChars);
+    const qsizetype room = n - matchChars;
+    qsizetype afterChars = 0;
+    forward(subject, shownEnd, lineEnd, room, afterChars);
+    qsizetype beforeChars = 0;
+    const qsizetype from = backward(subject, start, lineStart, std::max(room / 2, room - afterChars), beforeChars);
+    const qsizetype to = forward(subject, shownEnd, lineEnd, room - beforeChars, afterChars);
+    context.text = subject.sliced(from, to - from).toByteArray();
+    context.matchStart = start - from;
+    context.matchLength = shownEnd - start;
+    context.cutBefore = from > lineStart;
+    context.cutAfter = to < lineEnd;
+    return context;
+}
