@@ -90,6 +90,13 @@ LoadOutcome TRecords::LoadRecords(const QString &password)
         if (!records)
             return failed(records.error());
         m_key = opened->key;
+        // A file sealed with a cheaper derivation gets the current one at its next save.
+        if (m_key.params().weakerThan(m_params)) {
+            Result<SealedFile::SealKey> stronger = SealedFile::SealKey::fresh(password, m_params);
+            if (!stronger)
+                return failed(stronger.error());
+            m_key = *stronger;
+        }
         m_titles = std::move(records).value();
         m_changed = false;
         return {LoadOutcome::Loaded, {}};

@@ -50,7 +50,13 @@ QByteArray header(const SealKey &key, const QByteArray &nonce)
 
 KdfParams KdfParams::standard()
 {
-    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+    // A stolen data file is attacked offline: the moderate cost (about 0.7 s, 256 MiB).
+    return {crypto_pwhash_OPSLIMIT_MODERATE, crypto_pwhash_MEMLIMIT_MODERATE};
+}
+
+bool KdfParams::weakerThan(const KdfParams &other) const
+{
+    return opsLimit < other.opsLimit || memLimit < other.memLimit;
 }
 
 KdfParams KdfParams::fastest()

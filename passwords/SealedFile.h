@@ -31,6 +31,7 @@ struct KdfParams
     static KdfParams standard();
     static KdfParams fastest();
     bool acceptable() const;   // within the bounds a file may ask for
+    bool weakerThan(const KdfParams &other) const;
 };
 
 // A derived key with the salt and parameters it came from. The key bytes are wiped when

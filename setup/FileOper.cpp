@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/FileOper.h"
 
+#include "platform/LinkTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,19 +49,92 @@ QString safeRelativePath(QString name, bool *refuse)
     return *refuse ? QString() : parts.join(u'/');
 }
 
+// A walk of a path below the target as the system would resolve it: links already on disk
+// are followed, ".." steps back. The walk fails when it would leave the target, meets ".."
+// after a component that does not exist yet (a later entry could make that a link), or
+// follows too many links.
+class BeneathWalk
+{
+public:
+    explicit BeneathWalk(const QString &root) : m_root(root) {}
+
+    // Walks `relative` from the physical folder `from` (components below the root).
+    // `followLast`: a link at the last component is followed too.
+    std::optional<QStringList> walk(QStringList from, const QString &relative, bool followLast)
+    {
+        m_missing = false;
+        m_budget = 40;
+        if (!step(from, relative.split(u'/'), followLast))
+            return std::nullopt;
+        return from;
+    }
+
+    QString physical(const QStringList &at) const
+    {
+        return at.isEmpty() ? m_root : m_root + u'/' + at.join(u'/');
+    }
+
+private:
+    bool step(QStringList &at, const QStringList &parts, bool followLast)
+    {
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            const QString &part = parts.at(i);
+            if (part.isEmpty() || part == u"."_s)
+                continue;
+            if (part == u".."_s) {
+                if (m_missing || at.isEmpty())
+                    return false;
+                at.removeLast();
+                continue;
+            }
+            at << part;
+            if (m_missing)
+                continue;
+            const QString path = physical(at);
+            const QFileInfo info(path);
+            if (info.isSymLink() && (followLast || i + 1 < parts.size())) {
+                if (--m_budget < 0 || !followLink(at, path))
+                    return false;
+            } else if (!info.exists() && !info.isSymLink()) {
+                m_missing = true;
+            }
+        }
+        return true;
+    }
+
+    bool followLink(QStringList &at, const QString &path)
+    {
+        QString target = LinkTarget::linkText(path);
+        at.removeLast();
+        if (target.startsWith(u'/')) {
+            if (!isInsideFolder(target, m_root))
+                return false;
+            at.clear();
+            target = QDir(m_root).relativeFilePath(target);
+        }
+        return step(at, target.split(u'/'), true);
+    }
+
+    QString m_root;
+    bool m_missing = false;
+    int m_budget = 0;
+};
+
 class Unpacker
 {
 public:
     Unpacker(const QString &target, UnpackResult &result)
-        : m_target(QDir(target).canonicalPath()), m_result(result) {}
+        : m_target(QDir(target).canonicalPath()), m_walk(m_target), m_result(result) {}
 
     void entry(archive *a, archive_entry *e);
 
 private:
-    bool ensureDir(const QString &relative);
+    std::optional<QStringList> ensureDir(const QString &relative);
     bool clearWay(const QString &path);
     void writeFile(archive *a, const QString &path, int mode);
-    void makeLink(const QString &path, const QString &linkTarget, const QString &name);
+    void makeLink(const QStringList &folder, const QString &path, const QString &linkTarget,
+                  const QString &name);
+    void copyHardLink(const QString &source, const QString &path, const QString &name);
     void fail(const QString &text)
     {
         if (m_result.error.isEmpty())
@@ -65,29 +142,35 @@ private:
     }
 
     QString m_target;
+    BeneathWalk m_walk;
     UnpackResult &m_result;
+    QSet<QString> m_written;    // physical paths of regular files this run wrote
 };
 
-// Creates the folders of `relative` below the target one by one; an existing component
-// may be a link only when it resolves inside the target.
-bool Unpacker::ensureDir(const QString &relative)
+// Creates the folders of `relative` below the target one by one and returns where they
+// really are; an existing component may be a link only when it resolves inside the target.
+std::optional<QStringList> Unpacker::ensureDir(const QString &relative)
 {
-    QString path = m_target;
+    QStringList at;
     for (const QString &part : relative.split(u'/', Qt::SkipEmptyParts)) {
-        path += u'/' + part;
+        std::optional<QStringList> next = m_walk.walk(at, part, true);
+        if (!next)
+            return std::nullopt;
+        at = *next;
+        const QString path = m_walk.physical(at);
         const QFileInfo info(path);
-        if (info.exists() || info.isSymLink()) {
-            if (!info.isDir() || !isInsideFolder(info.canonicalFilePath(), m_target))
-                return false;
+        if (info.exists()) {
+            if (!info.isDir())
+                return std::nullopt;
             continue;
         }
-        if (!QDir().mkdir(path)) {
+        if (info.isSymLink() || !QDir().mkdir(path)) {
             fail(u"Cannot create folder "_s + path);
-            return false;
+            return std::nullopt;
         }
         m_result.createdDirs << path;
     }
-    return true;
+    return at;
 }
 
 // Makes room for a new file or link at `path`: an old file or link is removed.
@@ -95,8 +178,10 @@ bool Unpacker::clearWay(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isDir())) {
-        if (QFile::remove(path))
+        if (QFile::remove(path)) {
+            m_written.remove(path);
             return true;
+        }
         fail(u"Cannot replace "_s + path);
         return false;
     }
@@ -136,14 +221,16 @@ void Unpacker::writeFile(archive *a, const QString &path, int mode)
     }
     ::chmod(QFile::encodeName(path).constData(), mode_t(mode ? mode & 0777 : 0644));
     m_result.files << path;
+    m_written.insert(path);
 }
 
-void Unpacker::makeLink(const QString &path, const QString &linkTarget, const QString &name)
+// A link is kept only when its target, resolved through the links already on disk, stays
+// inside the target.
+void Unpacker::makeLink(const QStringList &folder, const QString &path,
+                        const QString &linkTarget, const QString &name)
 {
-    const QString parent = QFileInfo(path).absolutePath();
-    const QString resolved = QDir::cleanPath(QDir::isAbsolutePath(linkTarget)
-                                                 ? linkTarget : parent + u'/' + linkTarget);
-    if (linkTarget.isEmpty() || !isInsideFolder(resolved, m_target)) {
+    if (linkTarget.isEmpty() || linkTarget.startsWith(u'/')
+        || !m_walk.walk(folder, linkTarget, true)) {
         m_result.refused << name;
         return;
     }
@@ -152,6 +239,31 @@ void Unpacker::makeLink(const QString &path, const QString &linkTarget, const QS
             m_result.files << path;
         else
             fail(u"Cannot create link "_s + path);
+    }
+}
+
+// A hard link names another entry of the archive: that file is copied, but only when it
+// is a regular file this run wrote inside the target.
+void Unpacker::copyHardLink(const QString &source, const QString &path, const QString &name)
+{
+    bool refuse = false;
+    const QString relative = safeRelativePath(source, &refuse);
+    const std::optional<QStringList> at = refuse || relative.isEmpty()
+                                              ? std::nullopt : m_walk.walk({}, relative, false);
+    const QString sourcePath = at ? m_walk.physical(*at) : QString();
+    if (!at || !m_written.contains(sourcePath) || QFileInfo(sourcePath).isSymLink()) {
+        m_result.refused << name;
+        return;
+    }
+    if (sourcePath == path)
+        return;
+    if (clearWay(path)) {
+        if (QFile::copy(sourcePath, path)) {
+            m_result.files << path;
+            m_written.insert(path);
+        } else {
+            fail(u"Cannot write "_s + path);
+        }
     }
 }
 
@@ -166,36 +278,24 @@ void Unpacker::entry(archive *a, archive_entry *e)
     }
     if (relative.isEmpty())
         return;
-    const QString path = m_target + u'/' + relative;
     const mode_t type = archive_entry_filetype(e);
     if (type == AE_IFDIR) {
         if (!ensureDir(relative))
             m_result.refused << name;
         return;
     }
-    if (!ensureDir(QFileInfo(relative).path() == u"."_s ? QString() : QFileInfo(relative).path())) {
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    const std::optional<QStringList> folder = ensureDir(slash < 0 ? QString() : relative.left(slash));
+    if (!folder) {
         m_result.refused << name;
         return;
     }
-    if (const char *hard = archive_entry_hardlink(e)) {
-        // A hard link names another entry of the archive: copy that file.
-        bool refuseSource = false;
-        const QString source = safeRelativePath(entryText(archive_entry_hardlink_utf8(e), hard),
-                                                &refuseSource);
-        const QString sourcePath = m_target + u'/' + source;
-        if (refuseSource || source.isEmpty() || !QFileInfo(sourcePath).isFile()
-            || QFileInfo(sourcePath).isSymLink()) {
-            m_result.refused << name;
-        } else if (clearWay(path)) {
-            if (QFile::copy(sourcePath, path))
-                m_result.files << path;
-            else
-                fail(u"Cannot write "_s + path);
-        }
-        return;
-    }
-    if (type == AE_IFLNK)
-        makeLink(path, entryText(archive_entry_symlink_utf8(e), archive_entry_symlink(e)), name);
+    const QString path = m_walk.physical(*folder) + u'/' + relative.mid(slash + 1);
+    if (const char *hard = archive_entry_hardlink(e))
+        copyHardLink(entryText(archive_entry_hardlink_utf8(e), hard), path, name);
+    else if (type == AE_IFLNK)
+        makeLink(*folder, path, entryText(archive_entry_symlink_utf8(e), archive_entry_symlink(e)),
+                 name);
     else if (type == AE_IFREG || type == 0)
         writeFile(a, path, int(archive_entry_perm(e)));
     else
@@ -239,6 +339,13 @@ UnpackResult unpackArchive(const QString &archivePath, const QString &targetDir)
     if (status != ARCHIVE_EOF && result.error.isEmpty())
         result.error = QString::fromUtf8(archive_error_string(a));
     return result;
+}
+
+bool isRelativeBelow(const QString &path)
+{
+    bool refuse = false;
+    (void)safeRelativePath(path, &refuse);
+    return !refuse;
 }
 
 bool isInsideFolder(const QString &path, const QString &root)

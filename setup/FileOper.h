@@ -19,10 +19,15 @@ struct UnpackResult
 // Unpacks a ZIP (or any archive libarchive reads) into `targetDir`, which is created with
 // its missing parents. Folder names stored in the archive are kept and existing files are
 // replaced (a link in the way is replaced, never followed). Entries with absolute paths or
-// ".." components, links whose target lies outside `targetDir`, and anything that would
-// be written through a link leading out of it are refused and listed; the rest still goes
-// in. Nothing is ever written outside `targetDir`.
+// ".." components, links whose target, resolved through the links already on disk, lies
+// outside `targetDir`, hard links to anything but a file this run wrote, and anything that
+// would be written through a link leading out of it are refused and listed; the rest still
+// goes in. Nothing is ever written or linked outside `targetDir`.
 UnpackResult unpackArchive(const QString &archive, const QString &targetDir);
+
+// True when `path` (with '/' or '\\' separators) names a place below a folder: neither
+// absolute nor climbing out with "..". An empty path names the folder itself.
+bool isRelativeBelow(const QString &path);
 
 // True when `path` is `root` or lies below it, compared on cleaned absolute paths.
 bool isInsideFolder(const QString &path, const QString &root);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/SetupScript.h"
 
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "setup/SetupStores.h"
@@ -40,7 +41,7 @@ TSoftUnit readTool(const IniFile &ini, const QString &section)
     tool.ShortCut = ini.readString(section, u"ShortCut"_s);
     tool.Default = ini.readBool(section, u"Default"_s, true);
     tool.CheckStr = ini.readString(section, u"CheckStr"_s);
-    const int ddeCount = ini.readInteger(section, u"DDEcount"_s, 0);
+    const int ddeCount = IniCount::read(ini, section, u"DDEcount"_s);
     for (int i = 0; i <= ddeCount; ++i)
         tool.items << ini.readString(section, u"f"_s + QString::number(i));
     return tool;
@@ -119,9 +120,10 @@ Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &sto
         return invalid(QCoreApplication::translate("SetupScript", "the folder named by \"baseroot\" cannot be found."));
     script.baseroot = root.value();
 
+    // A count beyond the sections the script holds is damage: it names no tools.
     const int count = ini.readInteger(init, u"toolcount"_s, 0);
-    if (count <= 0)
-        return invalid(QCoreApplication::translate("SetupScript", "\"toolcount\" names no program."));
+    if (count <= 0 || count > ini.sections().size())
+        return invalid(QCoreApplication::translate("SetupScript", "\"toolcount\" does not match the programs described."));
     for (int i = 1; i <= count; ++i)
         script.tools << readTool(ini, u"TOOL"_s + QString::number(i));
     return script;

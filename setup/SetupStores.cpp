@@ -2,6 +2,7 @@
 #include "setup/SetupStores.h"
 
 #include "platform/Registry.h"
+#include "platform/RegistryHive.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,13 @@ bool SetupStores::keyExists(const QString &reference) const
         return false;
     const auto store = open(rootName);
     return store && store->openKeyReadOnly(key);
+}
+
+bool isBelowSuiteKey(const QString &key)
+{
+    static const QString suite = u"software\\tarvo\\"_s;
+    const QString normal = RegistryHive::normaliseKey(key).toLower();
+    return normal.startsWith(suite) && normal.size() > suite.size();
 }
 
 bool splitRootReference(const QString &reference, QString *rootName, QString *rest)

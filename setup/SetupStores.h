@@ -26,5 +26,9 @@ struct SetupStores
     bool keyExists(const QString &reference) const;
 };
 
+// True when `key` lies strictly below the suite's own key "Software\Tarvo" (any case and
+// separators); the only keys an uninstallation may remove from a user's store.
+bool isBelowSuiteKey(const QString &key);
+
 // Splits "ROOT\rest" at the first backslash; false when there is none.
 bool splitRootReference(const QString &reference, QString *rootName, QString *rest);

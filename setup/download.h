@@ -19,11 +19,14 @@ public:
 
 inline constexpr char16_t DownloadAbortedText[] = u"Download aborted";
 
-// GETs `url` (HTTP or HTTPS; certificates and host names are checked) into `target`. The
-// body goes to a temporary file beside `target` that replaces it only when the transfer is
-// complete, so a failed or aborted download leaves nothing behind. Fails on transport
-// errors, HTTP statuses of 400 and above, and aborts (DownloadAbortedText).
-Status downloadFile(const QString &url, const QString &target, DownloadObserver *observer);
+// GETs `url` (HTTP or HTTPS; certificates and host names are checked against the system's
+// authorities, or against the certificates in `caFile` when given) into `target`. An
+// HTTPS address follows redirects to HTTPS only. The body goes to a temporary file beside
+// `target` that replaces it only when the transfer is complete, so a failed or aborted
+// download leaves nothing behind. Fails on transport errors, HTTP statuses of 400 and
+// above, and aborts (DownloadAbortedText).
+Status downloadFile(const QString &url, const QString &target, DownloadObserver *observer,
+                    const QString &caFile = {});
 
 // The lower-case hex SHA-256 of a file, empty when it cannot be read.
 QString fileSha256(const QString &path);

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/DesktopEntry.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -115,6 +116,11 @@ void Installer::fetch(int index)
         failTool(index, u"no archive is named"_s);
         return;
     }
+    if (!isRelativeBelow(tool.ToolZip) || !isRelativeBelow(tool.ToolDir)) {
+        failTool(index, u"the archive name or folder leaves its folder: "_s + tool.ToolZip
+                            + u", "_s + tool.ToolDir);
+        return;
+    }
     const QString archive = m_places.setupDir + tool.ToolZip;
     bool downloaded = false;
     if (!tool.ToolExists && m_choices.download && !QFileInfo::exists(archive)) {
@@ -224,6 +230,7 @@ void Installer::registerUninstaller()
     QFile::setPermissions(inst, QFile::permissions(inst) | QFile::ExeOwner | QFile::ReadOwner);
 
     SetupStores stores{m_places.currentUserHive, root + u"init/machine.ini"_s};
+    recordCreatedKeys(IniFile(log), stores);
     auto machine = stores.open(u"HKLM"_s);
     if (machine->openKey(UninstallKey + m_script.appname, true)) {
         (void)machine->writeString(u"DisplayName"_s, m_script.appname + u" (uninstaller)"_s);
@@ -239,9 +246,29 @@ void Installer::registerUninstaller()
         addLogged(entry);
 }
 
+// The keys the uninstallation may remove whole: the registration this installer writes,
+// and the suite's keys listed by "unwize.ini" that do not exist yet (the programs make them
+// at their first start). Keys the user already had stay when the suite goes.
+void Installer::recordCreatedKeys(const IniFile &log, const SetupStores &stores)
+{
+    m_createdKeys = QStringList{u"HKLM\\"_s + UninstallKey + m_script.appname,
+                                u"HKLM\\"_s + ArpCacheKey + m_script.appname};
+    const int count = IniCount::read(log, RegSection, u"keycount"_s);
+    for (int i = 1; i <= count; ++i) {
+        const QString reference = log.readString(RegSection, u"key"_s + QString::number(i));
+        QString rootName, key;
+        if (!reference.contains(u'#') && splitRootReference(reference, &rootName, &key)
+            && isBelowSuiteKey(key) && !stores.keyExists(reference))
+            m_createdKeys << reference;
+    }
+}
+
 void Installer::writeLog()
 {
     IniFile log(withSlash(m_choices.root) + QString::fromUtf16(InstallLogName));
+    for (int i = 0; i < m_createdKeys.size(); ++i)
+        log.writeString(CreatedSection, u"key"_s + QString::number(i + 1), m_createdKeys.at(i));
+    log.writeInteger(CreatedSection, u"keycount"_s, int(m_createdKeys.size()));
     const QString files = u"FILES"_s;
     for (int i = 0; i < m_logged.size(); ++i)
         log.writeString(files, u"file"_s + QString::number(i + 1), m_logged.at(i));

@@ -9,6 +9,8 @@
 
 class Asker;
 class DownloadObserver;
+class IniFile;
+struct SetupStores;
 
 // What the wizard's first two pages chose.
 struct InstallChoices
@@ -58,6 +60,10 @@ private:
 inline constexpr char16_t InstallLogName[] = u"install.log";
 inline constexpr char16_t UnwizeIniName[] = u"unwize.ini";
 inline constexpr char16_t UninstallerName[] = u"inst";
+// Sections of "install.log": the keys "unwize.ini" asks to remove, and those of them (with
+// the installer's own registration) that the installation found missing and so may remove.
+inline const QString RegSection = QStringLiteral("REG");
+inline const QString CreatedSection = QStringLiteral("CREATED");
 
 // The installation: `install` runs once when the wizard reaches its third page (download,
 // unpack, desktop shortcuts), `finish` when the user presses "&Finish!" (read-me, web site,
@@ -83,6 +89,7 @@ private:
     void unpack(int index);
     void createShortcuts();
     void registerUninstaller();
+    void recordCreatedKeys(const IniFile &log, const SetupStores &stores);
     void writeLog();
     void buildProgramGroup();
     void addLogged(const QString &path);
@@ -96,4 +103,5 @@ private:
     QList<bool> m_ok;            // checked and neither download nor unpack failed
     QStringList m_failures;
     QStringList m_logged;
+    QStringList m_createdKeys;   // "ROOT\\key" references the uninstallation may remove
 };

@@ -3,8 +3,10 @@
 
 #include "platform/Asker.h"
 #include "platform/DesktopEntry.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/RegistryHive.h"
 #include "setup/DesktopLinks.h"
 #include "setup/FileOper.h"
 #include "setup/SetupStores.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -34,21 +37,53 @@ QString canonicalFolder(const QString &folder)
     return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
 }
 
+// "ROOT\\key" in a comparable form.
+QString referenceKey(const QString &rootName, const QString &key)
+{
+    const QString root = rootName.toUpper();
+    const QString shortRoot = root == u"HKEY_LOCAL_MACHINE"_s ? u"HKLM"_s
+                              : root == u"HKEY_CURRENT_USER"_s ? u"HKCU"_s : root;
+    return shortRoot + u'\\' + RegistryHive::normaliseKey(key).toLower();
+}
+
+// The installation's own store (HKLM here is a file in the installation folder, made by the
+// installer) may be cleaned anywhere; the user's store only below the suite's own key.
+bool mayTouch(const QString &referenceKey, const QString &key)
+{
+    return referenceKey.startsWith(u"HKLM\\"_s) || isBelowSuiteKey(key);
+}
+
+// The store entries "install.log" lists. A key goes whole only when the installation
+// recorded creating it, a value only in a key the uninstallation may touch at all.
+// Everything else the log names is left alone.
 void removeStoreEntries(const IniFile &log, const SetupStores &stores)
 {
-    const int count = log.readInteger(u"REG"_s, u"keycount"_s, 0);
+    QSet<QString> created;
+    const int createdCount = IniCount::read(log, CreatedSection, u"keycount"_s);
+    for (int i = 1; i <= createdCount; ++i) {
+        QString rootName, key;
+        if (splitRootReference(log.readString(CreatedSection, u"key"_s + QString::number(i)),
+                               &rootName, &key))
+            created.insert(referenceKey(rootName, key));
+    }
+    const int count = IniCount::read(log, RegSection, u"keycount"_s);
     for (int i = 1; i <= count; ++i) {
         QString rootName, key;
-        if (!splitRootReference(log.readString(u"REG"_s, u"key"_s + QString::number(i)),
+        if (!splitRootReference(log.readString(RegSection, u"key"_s + QString::number(i)),
                                 &rootName, &key))
             continue;
         const auto store = stores.open(rootName);
         if (!store)
             continue;
         const qsizetype hash = key.indexOf(u'#');
+        const QString keyPath = hash < 0 ? key : key.left(hash);
+        const QString reference = referenceKey(rootName, keyPath);
+        if (!mayTouch(reference, keyPath))
+            continue;
         if (hash < 0) {
-            store->deleteKey(key);
-        } else if (store->openKey(key.left(hash), false)) {
+            if (created.contains(reference))
+                store->deleteKey(key);
+        } else if (store->openKey(keyPath, false)) {
             (void)store->deleteValue(key.mid(hash + 1).left(100));
         }
     }
@@ -114,7 +149,7 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     // Files and links first, then folders from the deepest up, so that a folder shared by
     // several tools is empty by the time its turn comes, whatever the order of the log.
     QStringList folders;
-    const int count = log.readInteger(u"FILES"_s, u"filecount"_s, 0);
+    const int count = IniCount::read(log, u"FILES"_s, u"filecount"_s);
     for (int i = 1; i <= count; ++i) {
         const QString entry = log.readString(u"FILES"_s, u"file"_s + QString::number(i));
         const QString path = entry.isEmpty() ? QString() : resolvedPath(entry);

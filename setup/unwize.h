@@ -21,7 +21,8 @@ struct UninstallPlaces
     static UninstallPlaces current(const QString &programDir, const QString &selfPath);
 };
 
-// Removes what "install.log" lists: store keys and values, the files and folders, the menu
+// Removes what "install.log" lists: store keys the installation recorded creating, values
+// below the suite's own key or in those keys, the files and folders, the menu
 // group, the log and the program itself. Only paths inside the installation folder, the
 // desktop folder and the menu folder are touched; folders go only when empty, so files
 // that the installation did not put there survive. Returns false when nothing was done.

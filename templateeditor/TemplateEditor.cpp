@@ -2,6 +2,7 @@
 #include "templateeditor/TemplateEditor.h"
 
 #include "platform/Asker.h"
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
@@ -135,7 +136,10 @@ Status TemplateEditor::Load(const QString &contentFile)
         fields.info = ini.readString(TemplateSection, u"info"_s);
         fields.author = ini.readString(TemplateSection, u"author"_s);
         fields.over = ini.readString(TemplateSection, u"over"_s);
-        const int count = ini.readInteger(ResSection, u"rescount"_s, 0);
+        bool damaged = false;
+        const int count = IniCount::read(ini, ResSection, u"rescount"_s, &damaged);
+        if (damaged)
+            m_asker.warn(IniCount::damagedText(description, ResSection, u"rescount"_s));
         for (int i = 0; i < count; ++i) {
             const QString value = ini.readString(ResSection, u"res"_s + QString::number(i));
             if (!value.isEmpty())

@@ -80,6 +80,9 @@ AskAnswer MessageBoxAsker::ask(AskIcon icon, const QString &text, AskButtons but
     const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
     QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons), m_parent);
     box.setEscapeButton(boxButton(negativeAnswer(buttons)));
+    // A warning asks before something risky: Enter must not agree to it.
+    if (icon == AskIcon::Warning && buttons == AskButtons::YesNo)
+        box.setDefaultButton(QMessageBox::No);
     return answerOf(box.exec());
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,31 @@ TEST_F(RecordsFileTest, RoundTripKeepsEveryCharacterOfEveryField)
     ASSERT_EQ(reread.LoadRecords(u"secret"_s).state, LoadOutcome::Loaded);
     EXPECT_EQ(reread.Titles(), oddRecords());
     EXPECT_FALSE(reread.Changed());
+}
+
+// A file sealed with a cheaper key derivation opens, and its next save uses the current,
+// stronger one.
+TEST_F(RecordsFileTest, WeakerDerivationIsReplacedAtTheNextSave)
+{
+    TRecords weak = makeStore(file);
+    ASSERT_EQ(weak.LoadRecords(u"secret"_s).state, LoadOutcome::Loaded);
+    fill(weak, oddRecords());
+    ASSERT_TRUE(weak.SaveRecords().ok());
+    const auto opsOf = [this] { return qFromLittleEndian<quint32>(readAll(file).constData() + 12); };
+    ASSERT_EQ(opsOf(), SealedFile::KdfParams::fastest().opsLimit);
+
+    const SealedFile::KdfParams stronger{SealedFile::KdfParams::fastest().opsLimit + 1,
+                                         SealedFile::KdfParams::fastest().memLimit * 2};
+    TRecords store(file, LegacyDataFile::DataFileKeys(PasswordCheck::DefaultLoginKeys), stronger);
+    ASSERT_EQ(store.LoadRecords(u"secret"_s).state, LoadOutcome::Loaded);
+    EXPECT_EQ(store.Titles(), oddRecords());
+    store.DeleteRecord(1);
+    ASSERT_TRUE(store.SaveRecords().ok());
+    EXPECT_EQ(opsOf(), stronger.opsLimit);
+    EXPECT_EQ(qFromLittleEndian<quint64>(readAll(file).constData() + 16), stronger.memLimit);
+    TRecords reread = makeStore(file);
+    ASSERT_EQ(reread.LoadRecords(u"secret"_s).state, LoadOutcome::Loaded);
+    EXPECT_EQ(reread.count(), 2);
 }
 
 TEST_F(RecordsFileTest, BackupHoldsTheFileAsItWasBeforeTheLastSave)

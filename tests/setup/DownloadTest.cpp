@@ -117,3 +117,24 @@ TEST_F(Download, UntrustedCertificateIsRefused)
         << status.error().toStdString();
     EXPECT_TRUE(leftovers().isEmpty());
 }
+
+// Trusting the test server's own certificate, a protected download arrives; a redirect to
+// plain HTTP is refused and leaves nothing, one to HTTPS is followed.
+TEST_F(Download, HttpsRedirectsOnlyToHttps)
+{
+    SetupTestTools::HttpServer tls(served, true);
+    ASSERT_TRUE(tls.running());
+    ASSERT_TRUE(downloadFile(tls.url(u"big.zip"_s), target + u"direct.zip"_s, nullptr, tls.caFile()));
+    EXPECT_EQ(readAll(target + u"direct.zip"_s), payload);
+
+    const Status toPlain = downloadFile(tls.url(u"redirect/"_s + server->url(u"big.zip"_s)),
+                                        target + u"plain.zip"_s, nullptr, tls.caFile());
+    EXPECT_FALSE(toPlain);
+    EXPECT_TRUE(toPlain.error().contains(u"http"_s, Qt::CaseInsensitive)) << toPlain.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target + u"plain.zip"_s));
+
+    ASSERT_TRUE(downloadFile(tls.url(u"redirect/"_s + tls.url(u"big.zip"_s)),
+                             target + u"again.zip"_s, nullptr, tls.caFile()));
+    EXPECT_EQ(readAll(target + u"again.zip"_s), payload);
+    EXPECT_EQ(leftovers(), (QStringList{u"again.zip"_s, u"direct.zip"_s}));
+}

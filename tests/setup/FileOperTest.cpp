@@ -71,6 +71,7 @@ struct HostileCase
     const char *label;
     QList<Entry> entries;
     QStringList refused;
+    const char *archive = "evil.zip";   // ".tar" for hard links, which ZIP cannot hold
 };
 
 class UnpackHostile : public ::testing::TestWithParam<HostileCase>
@@ -87,9 +88,10 @@ TEST_P(UnpackHostile, RefusesAndWritesNothingOutside)
     QDir().mkpath(target);
     QList<Entry> entries = c.entries;
     entries << Entry{u"good.txt"_s, "fine"};
-    SetupTestTools::writeZip(dir + u"evil.zip"_s, entries);
+    const QString archive = QString::fromLatin1(c.archive);
+    SetupTestTools::writeZip(dir + archive, entries);
 
-    const UnpackResult result = unpackArchive(dir + u"evil.zip"_s, target);
+    const UnpackResult result = unpackArchive(dir + archive, target);
     EXPECT_TRUE(result.opened);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.refused, c.refused);
@@ -97,7 +99,13 @@ TEST_P(UnpackHostile, RefusesAndWritesNothingOutside)
     // The folder around the target holds only the archive and the target's own folder.
     QStringList outside = tree(dir);
     outside.removeIf([](const QString &p) { return p.startsWith(u"inst/target"_s); });
-    EXPECT_EQ(outside, (QStringList{u"evil.zip"_s, u"inst"_s}));
+    EXPECT_EQ(outside, (QStringList{archive, u"inst"_s}));
+    // Whatever links were kept lead nowhere outside.
+    for (const QString &path : tree(target)) {
+        const QString real = QFileInfo(target + u'/' + path).canonicalFilePath();
+        EXPECT_TRUE(real.isEmpty() || real.startsWith(QFileInfo(target).canonicalFilePath()))
+            << path.toStdString() << " -> " << real.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,22 +123,45 @@ INSTANTIATE_TEST_SUITE_P(
         // The link is refused, so the file meant to go through it lands in a real folder.
         HostileCase{"write-through-link",
                     {{u"up"_s, "..", Entry::Symlink}, {u"up/escaped.txt"_s, "x"}},
-                    {u"up"_s}}),
+                    {u"up"_s}},
+        // Each link alone looks harmless as text; on disk "s/.." is the target's parent.
+        HostileCase{"link-chain",
+                    {{u"s"_s, ".", Entry::Symlink},
+                     {u"e1"_s, "s/..", Entry::Symlink},
+                     {u"e2"_s, "e1/s/..", Entry::Symlink},
+                     {u"d/e3"_s, "../s/../inst", Entry::Symlink},
+                     {u"root_link"_s, "e2/etc/hostname", Entry::Symlink}},
+                    {u"e1"_s, u"e2"_s, u"d/e3"_s}},
+        // A dangling step followed by "..": a later entry could turn the step into a link.
+        HostileCase{"dotdot-after-missing", {{u"late"_s, "later/../..", Entry::Symlink}},
+                    {u"late"_s}},
+        HostileCase{"hardlink-absolute", {{u"hostname"_s, "/etc/hostname", Entry::HardLink}},
+                    {u"hostname"_s}, "evil.tar"},
+        HostileCase{"hardlink-through-link",
+                    {{u"sys"_s, ".", Entry::Symlink},
+                     {u"copy"_s, "sys/../../../etc/hostname", Entry::HardLink},
+                     {u"copy2"_s, "sys", Entry::HardLink},
+                     {u"copy3"_s, "not-in-archive.txt", Entry::HardLink}},
+                    {u"copy"_s, u"copy2"_s, u"copy3"_s}, "evil.tar"}),
     [](const auto &info) {
         std::string name = info.param.label;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
 
+// Symbolic links within the target, and hard links to an earlier entry (copied), arrive.
 TEST(Unpack, LinksInsideTheTargetAreKept)
 {
     const QString dir = freshDir(u"unpack-link-in"_s);
-    SetupTestTools::writeZip(dir + u"t.zip"_s, {{u"lib/real.txt"_s, "real"},
-                                                {u"current"_s, "lib/real.txt", Entry::Symlink}});
-    const UnpackResult result = unpackArchive(dir + u"t.zip"_s, dir + u"out"_s);
+    SetupTestTools::writeZip(dir + u"t.tar"_s, {{u"lib/real.txt"_s, "real"},
+                                                {u"current"_s, "lib/real.txt", Entry::Symlink},
+                                                {u"copy.txt"_s, "lib/real.txt", Entry::HardLink}});
+    const UnpackResult result = unpackArchive(dir + u"t.tar"_s, dir + u"out"_s);
     ASSERT_TRUE(result.ok()) << result.refused.join(u',').toStdString();
     EXPECT_TRUE(QFileInfo(dir + u"out/current"_s).isSymLink());
     EXPECT_EQ(readAll(dir + u"out/current"_s), "real");
+    EXPECT_FALSE(QFileInfo(dir + u"out/copy.txt"_s).isSymLink());
+    EXPECT_EQ(readAll(dir + u"out/copy.txt"_s), "real");
 }
 
 // A link already in the target folder that leads outside is never written through.

@@ -71,11 +71,18 @@ protected:
         SetupTestTools::writeZip(setupDir + u"unchecked.zip"_s, {{u"u.txt"_s, "u"}});
         writeAll(setupDir + u"setwell"_s, "program bytes");
         writeAll(setupDir + u"unwize.ini"_s,
-                 "[MAIN]\r\nAppName=Weboria\r\n[REG]\r\nkeycount=4\r\n"
+                 "[MAIN]\r\nAppName=Weboria\r\n[REG]\r\nkeycount=9\r\n"
                  "key1=HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Weboria\r\n"
                  "key2=HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Management\\ARPCache\\Weboria\r\n"
                  "key3=HKCU\\Software\\Tarvo\\KLW3#Path\r\n"
-                 "key4=no backslash\r\n");
+                 "key4=no backslash\r\n"
+                 // Hostile or careless entries: the whole store, the suite's own key, a
+                 // key the user had before, a value of another program.
+                 "key5=HKCU\\Software\r\n"
+                 "key6=hkcu\\software\\tarvo\r\n"
+                 "key7=HKCU\\Software\\Tarvo\\KLW3\r\n"
+                 "key8=HKEY_CURRENT_USER\\Software\\Tarvo\\Shaper\r\n"
+                 "key9=HKCU\\Software\\Other#Value\r\n");
 
         server = std::make_unique<SetupTestTools::HttpServer>(served);
         ASSERT_TRUE(server->running());
@@ -149,6 +156,9 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
     EXPECT_FALSE(QFileInfo::exists(setupDir + u"plain.zip"_s));
     ASSERT_EQ(asker.shown.size(), 1);
     EXPECT_TRUE(asker.shown.at(0).text.contains(server->url(u"plain.zip"_s)));
+    // A warning: its default button is No (MessageBoxAsker).
+    EXPECT_EQ(asker.shown.at(0).icon, AskIcon::Warning);
+    EXPECT_EQ(asker.shown.at(0).buttons, AskButtons::YesNo);
 
     const QStringList failures = installer.failures();
     ASSERT_EQ(failures.size(), 3) << failures.join(u'\n').toStdString();
@@ -203,6 +213,15 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
     EXPECT_TRUE(QFileInfo::exists(group.mergeFile()));
     EXPECT_TRUE(QFileInfo::exists(group.directoryFile()));
 
+    // The programs start and store their settings; another program has its own.
+    {
+        Registry user(userHive);
+        ASSERT_TRUE(user.openKey(u"Software\\Tarvo\\Shaper"_s, true));
+        ASSERT_TRUE(user.writeString(u"Path"_s, dest));
+        ASSERT_TRUE(user.openKey(u"Software\\Other"_s, true));
+        ASSERT_TRUE(user.writeString(u"Value"_s, u"theirs"_s));
+    }
+
     // Uninstall.
     ScriptedAsker confirm;
     confirm.queueAnswer(AskAnswer::Yes);
@@ -219,6 +238,10 @@ TEST_F(InstallRun, InstallsThenUninstallsEverythingItAdded)
     ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Tarvo\\KLW3"_s));
     EXPECT_FALSE(user.valueExists(u"Path"_s));
     EXPECT_EQ(user.readString(u"Other"_s, QString()), u"kept"_s);
+    EXPECT_FALSE(user.openKeyReadOnly(u"Software\\Tarvo\\Shaper"_s));
+    ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Other"_s));
+    EXPECT_EQ(user.readString(u"Value"_s, QString()), u"theirs"_s);
+    EXPECT_FALSE(QFileInfo::exists(dest + u"/init/machine.ini"_s));
 }
 
 TEST_F(InstallRun, WithoutShortcutsOrGroupTheLogListsOnlyTheTools)
@@ -341,4 +364,58 @@ TEST(Uninstall, FolderListedBeforeItsFilesStillGoes)
     ASSERT_TRUE(runUninstall({inst, inst + u"inst"_s, inst + u"desk"_s, inst + u"menu"_s,
                               inst + u"u.ini"_s}, asker));
     EXPECT_FALSE(QFileInfo::exists(inst));
+}
+
+// A script whose archive name or tool folder climbs out, or is absolute, is refused
+// before anything is read or written.
+TEST_F(InstallRun, ToolFolderOrArchiveOutsideIsRefused)
+{
+    TSoftUnit base = script.tools.at(1);   // present.zip, never downloaded
+    const struct { QString zip, dir; } cases[] = {{u"present.zip"_s, u"../escaped"_s},
+                                                  {u"present.zip"_s, u"/tmp/setwell-escaped"_s},
+                                                  {u"../setup/present.zip"_s, u"extra"_s},
+                                                  {u"/etc/hostname"_s, u"extra"_s}};
+    for (const auto &c : cases) {
+        TSoftUnit tool = base;
+        tool.ToolZip = c.zip;
+        tool.ToolDir = c.dir;
+        script.tools = {tool};
+        choices.checked = {true};
+        ScriptedAsker asker;
+        Installer installer(script, places(), asker);
+        installer.install(choices, nullptr);
+        ASSERT_EQ(installer.failures().size(), 1) << c.zip.toStdString() << ' ' << c.dir.toStdString();
+        EXPECT_TRUE(installer.failures().first().contains(u"leaves its folder"_s));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(dest).absolutePath() + u"/escaped"_s));
+        EXPECT_FALSE(QFileInfo::exists(u"/tmp/setwell-escaped"_s));
+        EXPECT_FALSE(QFileInfo::exists(dest));
+    }
+}
+
+// A log edited to claim the whole user store, or a key outside the suite's, as created
+// by the installation removes nothing of the user's settings.
+TEST(Uninstall, ForgedLogCannotEmptyTheUserStore)
+{
+    const QString inst = freshDir(u"uninstall-forged"_s);
+    const QString hive = inst + u"user.ini"_s;
+    {
+        Registry user(hive);
+        ASSERT_TRUE(user.openKey(u"Software\\Other"_s, true));
+        ASSERT_TRUE(user.writeString(u"Value"_s, u"theirs"_s));
+        ASSERT_TRUE(user.openKey(u"Software\\Tarvo\\KLW3"_s, true));
+        ASSERT_TRUE(user.writeString(u"Path"_s, u"/x"_s));
+    }
+    writeAll(inst + u"install.log"_s,
+             "[REG]\r\nkeycount=4\r\nkey1=HKCU\\Software\r\nkey2=HKCU\\Software\\Other\r\n"
+             "key3=HKCU\\Software\\Tarvo\r\nkey4=HKCU\\Software\\Other#Value\r\n"
+             "[CREATED]\r\nkeycount=3\r\nkey1=HKCU\\Software\r\nkey2=HKCU\\Software\\Other\r\n"
+             "key3=HKCU\\Software\\Tarvo\r\n");
+    ScriptedAsker asker;
+    asker.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({inst, inst + u"inst"_s, inst + u"desk"_s, inst + u"menu"_s, hive}, asker));
+    Registry user(hive);
+    ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Other"_s));
+    EXPECT_EQ(user.readString(u"Value"_s, QString()), u"theirs"_s);
+    ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Tarvo\\KLW3"_s));
+    EXPECT_EQ(user.readString(u"Path"_s, QString()), u"/x"_s);
 }

@@ -118,6 +118,17 @@ TEST_F(ScriptTest, RefusedScripts)
     EXPECT_FALSE(read(u"[INIT]\nappname=\ntoolcount=1\n"_s));
     EXPECT_FALSE(read(u"[INIT]\nappname=App\ntoolcount=0\n"_s));
     EXPECT_FALSE(read(u"[INIT]\nappname=App\n"_s));
+    // Counts beyond what the file holds: no tools, and no work for each one it lacks.
+    EXPECT_FALSE(read(u"[INIT]\nappname=App\ntoolcount=2147483647\n[TOOL1]\n"_s));
+}
+
+TEST_F(ScriptTest, ItemCountIsBoundedByTheItemsHeld)
+{
+    const auto script = read(u"[INIT]\nappname=App\ntoolcount=1\n"
+                             "[TOOL1]\nDDEcount=2147483647\nf0=a|A\nf1=b|B\n"_s);
+    ASSERT_TRUE(script);
+    EXPECT_LE(script->tools.at(0).items.size(), 4);
+    EXPECT_EQ(script->tools.at(0).items.mid(0, 2), (QStringList{u"a|A"_s, u"b|B"_s}));
 }
 
 TEST_F(ScriptTest, CheckStrInvertsTheDefaultWhenTheKeyExists)

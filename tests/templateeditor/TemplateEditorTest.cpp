@@ -161,6 +161,17 @@ TEST_F(ShaperTest, WithoutCopyFilesTheNamesAreWrittenAsTheyStand)
     EXPECT_FALSE(QFileInfo::exists(htmlFolder() + u"card.png"_s));
 }
 
+// A description naming two thousand million resources opens at once, with a warning.
+TEST_F(ShaperTest, HugeResourceCountIsBoundedAndReported)
+{
+    writeAll(outside + u"huge.htm"_s, "<HTML></HTML>");
+    writeAll(outside + u"huge.ini"_s, "[RES]\r\nrescount=2147483647\r\nres0=a.gif\r\n");
+    ASSERT_TRUE(editor->Load(outside + u"huge.htm"_s).ok());
+    EXPECT_EQ(editor->fields.resources, QStringList{u"a.gif"_s});
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_TRUE(asker.texts().first().contains(outside + u"huge.ini"_s));
+}
+
 TEST_F(ShaperTest, DecliningAnOverwriteLeavesThatKeyOut)
 {
     // An earlier description of the same template names three other files.

@@ -30,4 +30,7 @@ void printOut(const QString &text);   // UTF-8 to standard output
 void printErr(const QString &text);   // UTF-8 to standard error, newline added
 // Prints "klc NAME: message" to standard error and returns 2.
 int usageError(const QString &command, const QString &message);
+// For commands that write the project back: a damaged project (its damage already told)
+// would lose what could not be read. Says so and returns 1.
+int refuseDamaged(const QString &command, const QString &project);
 } // namespace Klc

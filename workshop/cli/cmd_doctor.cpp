@@ -39,8 +39,8 @@ QString usage()
            "  --delete   with --fix: blank files are deleted from the disk too (each question\n"
            "             \"Delete the blank file ... from the disk?\" is printed on standard\n"
            "             error and answered yes); without it they stay on the disk\n\n"
-           "Exit status: 0 nothing found, 1 something found, 2 bad usage or a missing or broken\n"
-           "project.\n"_s;
+           "Exit status: 0 nothing found, 1 something found or a damaged project (never saved),\n"
+           "2 bad usage or a missing or broken project.\n"_s;
 }
 
 // --delete: the questions before deleting a file are printed and answered yes.
@@ -111,11 +111,11 @@ int runDoctor(const QStringList &args)
     const DoctorResult result = ::runDoctor(project, request, asker, sink, nullptr,
                                             [&out](const QString &entry) { out += entry.toUtf8() + '\n'; });
     Klc::writeStdout(out);
-    if (project.Modified) {
+    if (project.Modified && !loaded->damaged()) {
         if (const Status saved = project.SaveToFile(); !saved)
             return Klc::usageError(Name, saved.error());
     }
-    return result.total() > 0 ? 1 : 0;
+    return result.total() > 0 || loaded->damaged() ? 1 : 0;
 }
 
 const KlcCommandRegistrar registrar({Name, u"check a project's files, links, HTML and encodings"_s,

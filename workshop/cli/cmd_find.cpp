@@ -2,8 +2,9 @@
 // klc find PROJECT.klp TEXT: the extended find and replace over a project's files.
 #include "workshop/cli/KlcCommand.h"
 
-#include "workshop/project/klPclasses.h"
 #include "workshop/project/DayCount.h"
+#include "workshop/project/UnitPlace.h"
+#include "workshop/project/klPclasses.h"
 #include "workshop/search/ByteMatcher.h"
 #include "workshop/search/FileReplace.h"
 #include "workshop/search/ProjectScan.h"
@@ -252,7 +253,13 @@ int writeReplacements(TProject &project, const ByteMatcher &matcher, const QStri
 {
     qsizetype count = 0;
     Status failed;
+    QStringList outside;
     for (const SearchTarget &target : changed) {
+        const TUnit *unit = project.GetUnit(target.rootIndex, target.unitIndex);
+        if (unit && UnitPlace::leadsOutsideProject(*unit)) {
+            outside << target.path;
+            continue;
+        }
         Result<qsizetype> replaced = FileReplace::replaceInFile(target.path, matcher, replacement);
         if (!replaced) {
             failed = replaced.status();
@@ -270,6 +277,8 @@ int writeReplacements(TProject &project, const ByteMatcher &matcher, const QStri
     }
     if (!failed)
         return Klc::usageError(Name, failed.error());
+    if (!outside.isEmpty())
+        return Klc::usageError(Name, UnitPlace::outsideText(outside));
     return 0;
 }
 
@@ -282,6 +291,8 @@ int runFind(const QStringList &args)
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
     TProject &project = *loaded->project;
+    if (o.replacement && o.yes && loaded->damaged())
+        return Klc::refuseDamaged(Name, o.project);
     const Result<ProjectScanScope> scope = chooseScope(project, o);
     if (!scope)
         return Klc::usageError(Name, scope.error());
@@ -311,7 +322,7 @@ int runFind(const QStringList &args)
         Klc::printOut(QString::fromUtf16(SearchTexts::FoundTotal) + QString::number(hits) + u'\n');
     if (o.replacement && hits > 0)
         Klc::printErr(u"klc find: %1 files would change; nothing written without --yes"_s.arg(changed.size()));
-    return hits > 0 ? 0 : 1;
+    return hits > 0 && !loaded->damaged() ? 0 : 1;
 }
 
 const KlcCommandRegistrar registrar({Name, u"find and replace text in a project's files"_s, usage(), runFind});

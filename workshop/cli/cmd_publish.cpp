@@ -7,7 +7,10 @@
 #include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/klPfile.h"
+#include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
+#include "workshop/publishing/PublishSettings.h"
+#include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
 #include "workshop/settings/SysUser.h"
 
@@ -25,21 +28,39 @@ QString usage()
 {
     return u"Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]\n"
            "                   [--ignore-sent] [--dry-run] [--password-from-env VAR]\n"
-           "                   [--proxy-password-from-env VAR]\n\n"
+           "                   [--proxy-password-from-env VAR] [--connections N]\n"
+           "                   [--delete] [--overwrite-changed] [--accept-new-host-key]\n\n"
            "Lists the files changed since the last upload (the project's LastFTP) up to now in\n"
-           "the uploaded roots, as the upload wizard's \"Refresh\" does, and sends them root by\n"
-           "root through each root's FTP account. The list goes to standard output, one line\n"
-           "per file (folder, name, size, changed, sent); progress goes to standard error.\n"
-           "When every file went through, LastFTP becomes now; the project is saved with the\n"
-           "sent dates of the files that went through.\n\n"
+           "the uploaded roots whose bytes differ from what was last sent to the root's\n"
+           "account, as the upload wizard's \"Refresh\" does, and sends them root by root\n"
+           "through each root's FTP account. The list goes to standard output, one line per\n"
+           "file (folder, name, size, changed, sent); progress goes to standard error.\n"
+           "Each file's sent mark is kept in PROJECT.klp.publish as soon as it went through,\n"
+           "so an interrupted run sends only the rest the next time. When every file went\n"
+           "through, LastFTP becomes now; the project is saved with the sent dates of the\n"
+           "files that went through, and left as it is when nothing was sent.\n"
+           "Before a file is overwritten, the server's size and time are compared with those\n"
+           "left by its last upload: a file someone changed on the server is left alone and\n"
+           "reported (exit status 1) unless --overwrite-changed is given.\n\n"
            "  --root ALIAS        send only this root (may be repeated)\n"
            "  --from, --to        the time window, as dd.MM.yyyy[ hh:mm[:ss]] or ISO 8601\n"
-           "  --ignore-sent       also files sent after their last change\n"
-           "  --dry-run           list the files only: connect to nothing, write nothing\n"
+           "  --ignore-sent       also files whose bytes were sent as they are\n"
+           "  --connections N     parallel connections per account (default: the setting, 4)\n"
+           "  --dry-run           list the files only (and, with --delete, the deletions):\n"
+           "                      send nothing, delete nothing, write nothing\n"
+           "  --delete            mirror: also delete the files and folders on the server,\n"
+           "                      below each root's remote folder, that the project does not\n"
+           "                      have; listed as \"delete\" lines before anything is done\n"
+           "  --overwrite-changed overwrite files that were changed on the server\n"
+           "  --accept-new-host-key  SFTP: accept a server's host key that ~/.ssh/known_hosts\n"
+           "                      does not hold yet (its fingerprint is shown) and add it;\n"
+           "                      a changed key is always refused\n"
            "  --password-from-env VAR        the FTP password of accounts that do not save it\n"
+           "                                 (with an SFTP key file: the key's passphrase)\n"
            "  --proxy-password-from-env VAR  the same for the SOCKS proxy's password\n\n"
            "Passwords are never taken from the command line.\n\n"
-           "Exit status: 0 everything was sent, 1 an upload failed, 2 bad arguments.\n"_s;
+           "Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed or\n"
+           "a changed file was left alone, 2 bad arguments.\n"_s;
 }
 
 struct Options
@@ -52,6 +73,10 @@ struct Options
     bool dryRun = false;
     QString passwordVar;
     QString proxyPasswordVar;
+    int connections = 0;   // 0: the setting
+    bool mirror = false;
+    bool overwriteChanged = false;
+    bool acceptNewHostKey = false;
 };
 
 // Reads the arguments; an error text when they are not usable.
@@ -68,8 +93,15 @@ QString parse(const QStringList &args, Options &o)
             o.ignoreSent = true;
         } else if (arg == u"--dry-run") {
             o.dryRun = true;
+        } else if (arg == u"--delete") {
+            o.mirror = true;
+        } else if (arg == u"--overwrite-changed") {
+            o.overwriteChanged = true;
+        } else if (arg == u"--accept-new-host-key") {
+            o.acceptNewHostKey = true;
         } else if (arg == u"--root" || arg == u"--from" || arg == u"--to"
-                   || arg == u"--password-from-env" || arg == u"--proxy-password-from-env") {
+                   || arg == u"--password-from-env" || arg == u"--proxy-password-from-env"
+                   || arg == u"--connections") {
             const std::optional<QString> v = value();
             if (!v)
                 return arg + u" needs a value"_s;
@@ -79,6 +111,11 @@ QString parse(const QStringList &args, Options &o)
                 o.passwordVar = *v;
             } else if (arg == u"--proxy-password-from-env") {
                 o.proxyPasswordVar = *v;
+            } else if (arg == u"--connections") {
+                bool number = false;
+                o.connections = v->toInt(&number);
+                if (!number || o.connections < 1 || o.connections > PublishSettings::MaxConnections)
+                    return u"--connections takes a number from 1 to %1"_s.arg(PublishSettings::MaxConnections);
             } else {
                 const std::optional<TDateTime> when = DayCount::parse(*v);
                 if (!when)
@@ -119,18 +156,17 @@ public:
     {
         onGreeting = [](const QString &text) { Klc::printErr(text); };
         onFileSent = [](const FtpRootJob &job, int item) {
-            const FtpUploadItem &file = job.items.at(item);
-            QString where = file.dir.isEmpty() ? QString() : file.dir + u'/';
-            if (!file.subDir.isEmpty())
-                where += file.subDir + u'/';
-            Klc::printErr(u"[%1] %2%3 sent"_s.arg(job.rootAlias, where, file.name));
+            Klc::printErr(u"[%1] %2 sent"_s.arg(job.rootAlias, job.items.at(item).remotePath()));
+        };
+        onFileFailed = [](const FtpRootJob &job, int item, const QString &error) {
+            Klc::printErr(u"[%1] %2 failed: %3"_s.arg(job.rootAlias, job.items.at(item).remotePath(), error));
         };
     }
 
-    FtpRootResult run(const FtpRootJob &job) override
+    FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) override
     {
         Klc::printErr(u"[%1] connecting to %2"_s.arg(job.rootAlias, job.account.Server));
-        FtpRootResult result = EventLoopRunner::run(job);
+        FtpRootResult result = EventLoopRunner::run(job, onSent);
         if (!result.ok)
             Klc::printErr(u"[%1] failed: %2"_s.arg(job.rootAlias, result.error));
         return result;
@@ -145,12 +181,11 @@ QString listLine(const FtpWiz::ListedFile &file)
 }
 
 // Fills passwords that are not saved from the environment; an error text when one is missing.
-QString completePasswords(TProject &project, const QList<FtpWiz::ListedFile> &files,
-                          const Options &o)
+QString completePasswords(TProject &project, const QList<int> &roots, const Options &o)
 {
-    for (const FtpWiz::ListedFile &file : files) {
-        TFTPInfo &account = project.GetRoot(file.rootIndex)->FTP;
-        const QString alias = project.GetRoot(file.rootIndex)->Alias;
+    for (int rootIndex : roots) {
+        TFTPInfo &account = project.GetRoot(rootIndex)->FTP;
+        const QString alias = project.GetRoot(rootIndex)->Alias;
         if (FtpWiz::needsPassword(account)) {
             if (o.passwordVar.isEmpty() || !qEnvironmentVariableIsSet(qPrintable(o.passwordVar)))
                 return u"the account of root '%1' saves no password: name an environment "
@@ -165,6 +200,56 @@ QString completePasswords(TProject &project, const QList<FtpWiz::ListedFile> &fi
         }
     }
     return {};
+}
+
+struct RootDeletions
+{
+    int rootIndex = -1;
+    FtpSync::MirrorPlan plan;
+};
+
+// Lists each root's server folder and prints what is to be deleted; a root whose listing
+// fails, or that lists names left alone, sets `failed`.
+QList<RootDeletions> planDeletions(const TProject &project, const QList<int> &roots,
+                                   const FtpConnectOptions &options, bool &failed)
+{
+    QList<RootDeletions> plans;
+    for (int rootIndex : roots) {
+        const QString alias = project.GetRoot(rootIndex)->Alias;
+        Result<FtpSync::MirrorPlan> plan = FtpSync::planDeletions(project, rootIndex, options);
+        if (!plan) {
+            Klc::printErr(u"[%1] the server's folder could not be listed, nothing is deleted: %2"_s.arg(alias, plan.error()));
+            failed = true;
+            continue;
+        }
+        for (const QString &problem : plan->problems)
+            Klc::printErr(u"[%1] %2"_s.arg(alias, problem));
+        failed = failed || !plan->problems.isEmpty();
+        QString lines;
+        for (const QString &path : plan->deletions.files)
+            lines += u"delete\t[%1]/%2\n"_s.arg(alias, path);
+        for (const QString &path : plan->deletions.folders)
+            lines += u"delete\t[%1]/%2/\n"_s.arg(alias, path);
+        Klc::printOut(lines);
+        plans.append({rootIndex, *plan});
+    }
+    return plans;
+}
+
+// True when every planned deletion was done.
+bool applyDeletions(const TProject &project, const QList<RootDeletions> &plans,
+                    const FtpConnectOptions &options, PublishState &state)
+{
+    int failures = 0;
+    for (const RootDeletions &root : plans) {
+        const QString alias = project.GetRoot(root.rootIndex)->Alias;
+        failures += FtpSync::applyDeletions(project, root.rootIndex, root.plan, options, &state,
+                                            [&alias](const QString &path, const QString &error) {
+            Klc::printErr(error.isEmpty() ? u"[%1] %2 deleted"_s.arg(alias, path)
+                                          : u"[%1] %2 not deleted: %3"_s.arg(alias, path, error));
+        });
+    }
+    return failures == 0;
 }
 
 int runPublish(const QStringList &args)
@@ -189,7 +274,12 @@ int runPublish(const QStringList &args)
     if (const Status loaded = project.LoadFromFile(o.project); !loaded)
         return bad(loaded.error().isEmpty() ? u"not loaded"_s : loaded.error());
 
+    PublishState state(PublishState::pathFor(project.FileName));
+    if (const Status read = state.load(); !read)
+        return bad(read.error());
+
     FtpWiz::Criteria criteria;
+    criteria.state = &state;
     criteria.from = o.from.value_or(project.LastFTP);
     criteria.to = o.to.value_or(DayCount::now());
     criteria.ignoreSent = o.ignoreSent;
@@ -212,28 +302,84 @@ int runPublish(const QStringList &args)
         list += listLine(file);
         total += file.size;
     }
-    Klc::printOut(list + u"%1 files, %2 bytes\n"_s.arg(files.size()).arg(total));
-    if (o.dryRun || files.isEmpty())
+    Klc::printOut(list);
+    if (!o.mirror && (o.dryRun || files.isEmpty())) {
+        Klc::printOut(u"%1 files, %2 bytes\n"_s.arg(files.size()).arg(total));
         return 0;
+    }
 
-    if (const QString missing = completePasswords(project, files, o); !missing.isEmpty())
+    QList<int> sending;
+    for (const FtpWiz::ListedFile &file : files)
+        if (!sending.contains(file.rootIndex))
+            sending << file.rootIndex;
+    if (const QString missing = completePasswords(project, o.mirror ? criteria.roots : sending, o); !missing.isEmpty())
         return bad(missing);
 
     TSysUser sysUser;
     sysUser.ReadSettings();
-    PublishAsker asker;
-    ReportingRunner runner;
     FtpConnectOptions options;
     options.bufferSize = sysUser.BufSz;
-    const FtpWiz::SendOutcome outcome =
-        FtpWiz::sendSelected(project, criteria.roots, {runner, asker, options, {}});
-    Klc::printErr(u"%1 of %2 files sent"_s.arg(outcome.sentFiles).arg(files.size()));
+    options.connections = o.connections > 0 ? o.connections : PublishSettings::connections();
 
-    if (const Status saved = project.SaveToFile(); !saved) {
-        Klc::printErr(u"klc publish: "_s + o.project + u": "_s + saved.error());
-        return 1;
+    bool failed = false;
+    QList<int> reachable;
+    for (int rootIndex : o.mirror ? criteria.roots : sending) {
+        const TProjectRoot &root = *project.GetRoot(rootIndex);
+        const Status ready = FtpSync::ensureHostKey(root.FTP, options, [&](const QString &fingerprint) {
+            Klc::printErr(u"[%1] the host key of %2 is not known yet: %3 (%4)"_s.arg(
+                root.Alias, root.FTP.Server, fingerprint,
+                o.acceptNewHostKey ? u"accepted"_s : u"refused; --accept-new-host-key accepts it"_s));
+            return o.acceptNewHostKey;
+        });
+        if (ready) {
+            reachable << rootIndex;
+            continue;
+        }
+        Klc::printErr(u"[%1] %2"_s.arg(root.Alias, ready.error()));
+        failed = true;
     }
-    return outcome.allSent() ? 0 : 1;
+    criteria.roots = reachable;
+    const QList<RootDeletions> deletions = o.mirror ? planDeletions(project, criteria.roots, options, failed)
+                                                    : QList<RootDeletions>();
+    int deletionCount = 0;
+    for (const RootDeletions &root : deletions)
+        deletionCount += int(root.plan.deletions.files.size() + root.plan.deletions.folders.size());
+    Klc::printOut(u"%1 files, %2 bytes"_s.arg(files.size()).arg(total)
+                  + (o.mirror ? u", %1 deletions\n"_s.arg(deletionCount) : u"\n"_s));
+    if (o.dryRun)
+        return failed ? 1 : 0;
+
+    PublishAsker asker;
+    ReportingRunner runner;
+    FtpWiz::SendContext context{runner, asker, options, {}, &state};
+    context.checkServer = true;
+    context.overwriteChanged = [&project, &o](int rootIndex, const FtpSync::Conflict &conflict) {
+        Klc::printErr(u"[%1] %2 changed on the server since its last upload (now %3 bytes, %4): %5"_s
+                          .arg(project.GetRoot(rootIndex)->Alias, conflict.path)
+                          .arg(conflict.server.size)
+                          .arg(conflict.server.modify,
+                               o.overwriteChanged ? u"overwritten"_s : u"left alone; --overwrite-changed sends it"_s));
+        return o.overwriteChanged;
+    };
+    const FtpWiz::SendOutcome outcome = files.isEmpty() ? FtpWiz::SendOutcome()
+                                                        : FtpWiz::sendSelected(project, criteria.roots, context);
+    if (!files.isEmpty())
+        Klc::printErr(u"%1 of %2 files sent"_s.arg(outcome.sentFiles).arg(files.size()));
+    if (!outcome.stateError.isEmpty())
+        Klc::printErr(u"klc publish: "_s + outcome.stateError);
+    failed = failed || !outcome.allSent() || !outcome.stateError.isEmpty();
+    // Nothing is deleted after a failed upload: the server keeps what it had.
+    if (!deletions.isEmpty() && outcome.failedRoots == 0 && !outcome.stopped)
+        failed = !applyDeletions(project, deletions, options, state) || failed;
+    (void)state.compact();
+
+    if (project.Modified) {
+        if (const Status saved = project.SaveToFile(); !saved) {
+            Klc::printErr(u"klc publish: "_s + o.project + u": "_s + saved.error());
+            return 1;
+        }
+    }
+    return failed ? 1 : 0;
 }
 
 const KlcCommandRegistrar registrar({Name, u"upload a project's changed files by FTP"_s, usage(), runPublish});

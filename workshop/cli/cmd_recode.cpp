@@ -25,7 +25,8 @@ QString usage()
            "end the project's code page becomes CHARSET and the project file is saved.\n\n"
            "Prints \"converted: FILE\" and \"left alone: FILE: REASON\" lines, then the backup\n"
            "folder.\n\n"
-           "Exit status: 0 every file converted or already in CHARSET, 1 some left alone,\n"
+           "Exit status: 0 every file converted or already in CHARSET, 1 some left alone or\n"
+           "a damaged project (nothing written),\n"
            "2 bad usage, an unknown charset, or a missing or broken project.\n"_s;
 }
 
@@ -48,6 +49,8 @@ int runRecode(const QStringList &args)
     Result<ToolProject> loaded = loadToolProject(positional.first());
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
+    if (loaded->damaged())
+        return Klc::refuseDamaged(Name, positional.first());
     TProject &project = *loaded->project;
 
     Result<SiteRecode::Outcome> outcome = SiteRecode::recode(project, charset, QDateTime::currentDateTime());

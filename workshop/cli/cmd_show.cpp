@@ -2,12 +2,9 @@
 // klc show PROJECT.klp: a project as one JSON object.
 #include "workshop/cli/KlcCommand.h"
 
-#include "platform/TextFile.h"
-#include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPfile.h"
+#include "workshop/search/ToolProject.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +20,8 @@ QString usage()
            "one JSON object: the project's fields, its FTP account and decoration, and each\n"
            "root with its folders and files. Dates are local ISO 8601; saved passwords are\n"
            "shown as \"***\". Problems found while loading go to standard error.\n\n"
-           "Exit status: 0 shown, 2 the file is missing or no readable project.\n"_s;
+           "Exit status: 0 shown, 1 shown from a damaged project, 2 the file is missing or no\n"
+           "readable project.\n"_s;
 }
 
 QString date(TDateTime days) { return DayCount::formatIso(days); }
@@ -109,27 +107,12 @@ int runShow(const QStringList &args)
 {
     if (args.size() != 1)
         return Klc::usageError(u"show"_s, u"expects one project file; 'klc show --help' tells more"_s);
-    const QString path = args.first();
-    const auto bad = [&path](const QString &why) { return Klc::usageError(u"show"_s, path + u": "_s + why); };
-    if (!QFileInfo(path).isFile())
-        return bad(u"no such file"_s);
-    Result<QStringList> lines = TextFile::readSuiteLines(path);
-    if (!lines)
-        return bad(lines.error());
-    // Converting an old project rewrites it; showing must not.
-    if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
-        return bad(u"an old-format project; 'klc import' converts it"_s);
-
-    ToolAsker asker;
-    TProjectEnvironment env;
-    env.asker = &asker;
-    env.backups = false;
-    TProject project(QString(), true, QString(), QString(), QString(), env);
-    const Status loaded = project.LoadFromFile(path);
+    Result<ToolProject> loaded = loadToolProject(args.first());
     if (!loaded)
-        return bad(loaded.error().isEmpty() ? u"not loaded"_s : loaded.error());
+        return Klc::usageError(u"show"_s, loaded.error());
+    const TProject &project = *loaded->project;
     Klc::writeStdout(QJsonDocument(projectJson(project)).toJson(QJsonDocument::Indented));
-    return 0;
+    return loaded->damaged() ? 1 : 0;
 }
 
 const KlcCommandRegistrar registrar({u"show"_s, u"print a project file as JSON"_s, usage(), runShow});

@@ -18,7 +18,8 @@ QString usage()
            "Prints the project's alias, dates, version, file count and total size, then for\n"
            "each root its files, type number, upload flag and size. A size is shown as a size\n"
            "text (kb, Mb, Gb; empty under 1024 bytes) followed by the bytes.\n\n"
-           "Exit status: 0 shown, 2 bad usage or a missing or broken project.\n"_s;
+           "Exit status: 0 shown, 1 shown from a damaged project (the damage is told on\n"
+           "standard error), 2 bad usage or a missing or broken project.\n"_s;
 }
 
 QString sizeLine(qint64 bytes)
@@ -52,7 +53,7 @@ int runStats(const QStringList &args)
         out += u"  Upladable: "_s + (root->Uploaded ? u"Yes"_s : u"No"_s) + u'\n';
     }
     Klc::printOut(out);
-    return 0;
+    return loaded->damaged() ? 1 : 0;
 }
 
 const KlcCommandRegistrar registrar({Name, u"print a project's statistics"_s, usage(), runStats});

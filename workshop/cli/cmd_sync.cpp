@@ -25,7 +25,8 @@ QString usage()
            "  --dry-run       only list the differences; nothing is written\n"
            "  --drop-missing  drop the vanished files from the project\n\n"
            "Exit status: 0 nothing to do, or everything done; 1 differences are left (a dry\n"
-           "run that found some, or vanished files kept); 2 bad usage, a missing or broken\n"
+           "run that found some, or vanished files kept), or a damaged project (nothing\n"
+           "written); 2 bad usage, a missing or broken\n"
            "project, too many files for a project, or the project could not be written.\n"_s;
 }
 
@@ -54,6 +55,8 @@ int runSync(const QStringList &args)
     Result<ToolProject> loaded = loadToolProject(positional.first());
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
+    if (loaded->damaged())
+        return Klc::refuseDamaged(Name, positional.first());
     TProject &project = *loaded->project;
     TFilesOpt types;
     (void)types.Load(ProgramDirFile(u"init/ft.ini"_s));   // without the table every file is "Other binary"

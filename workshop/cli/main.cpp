@@ -69,6 +69,12 @@ int usageError(const QString &command, const QString &message)
     return 2;
 }
 
+int refuseDamaged(const QString &command, const QString &project)
+{
+    printErr(u"klc "_s + command + u": "_s + project + u": the project is damaged; nothing written"_s);
+    return 1;
+}
+
 } // namespace Klc
 
 int main(int argc, char **argv)

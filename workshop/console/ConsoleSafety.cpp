@@ -2,28 +2,17 @@
 #include "workshop/console/ConsoleSafety.h"
 
 #include "platform/Asker.h"
+#include "platform/LinkTarget.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The absolute path with "..", "." and symbolic links of its folder resolved, so that a
-// name cannot leave a folder while seeming to stay in it.
-QString resolved(const QString &path)
-{
-    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
-}
-
 QString resolvedFolder(const QString &folder)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    QString path = canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath())
-                                       : canonical;
+    QString path = LinkTarget::realPath(folder);
     if (!path.endsWith(u'/'))
         path += u'/';
     return path;
@@ -42,12 +31,14 @@ bool hasProgramExtension(const QString &name)
     return false;
 }
 
-bool mayWrite(const QString &target, const QString &pageFile, const QStringList &projectFolders,
-              Asker &asker)
+QString approvedTarget(const QString &target, const QString &pageFile,
+                       const QStringList &projectFolders, Asker &asker)
 {
-    const QString path = resolved(target);
-    if (!pageFile.isEmpty() && path == resolved(pageFile))
-        return true;
+    const QString path = LinkTarget::realPath(target);
+    if (path.isEmpty())
+        return {};   // links in a loop lead nowhere
+    if (!pageFile.isEmpty() && path == LinkTarget::realPath(pageFile))
+        return path;
 
     QStringList allowed = projectFolders;
     if (!pageFile.isEmpty())
@@ -62,13 +53,13 @@ bool mayWrite(const QString &target, const QString &pageFile, const QStringList 
                          + QString::fromUtf16(OutsideQuestionTail),
                      AskButtons::YesNo)
                != AskAnswer::Yes)
-        return false;
+        return {};
     if (QFileInfo::exists(path)
         && asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteQuestion) + path + u"?"_s,
                      AskButtons::YesNo)
                != AskAnswer::Yes)
-        return false;
-    return true;
+        return {};
+    return path;
 }
 
 } // namespace ConsoleSafety

@@ -15,13 +15,15 @@ namespace ConsoleSafety {
 // anywhere: such names are refused without a question.
 bool hasProgramExtension(const QString &name);
 
-// Whether the active page (file `pageFile`, may be empty) may be written to `target` (an
-// absolute path). Writing to the page's own file needs no question. A target outside the
-// page's folder and `projectFolders` (sub-folders included) asks
-// OutsideQuestion + the full path; an existing target asks OverwriteQuestion + the full path
-// + "?". Any No refuses.
-bool mayWrite(const QString &target, const QString &pageFile, const QStringList &projectFolders,
-              Asker &asker);
+// Where the active page (file `pageFile`, may be empty) may be written for `target`: the
+// real place a write to `target` lands on (symbolic links at the name, dangling ones too,
+// and in its folders followed), or empty when refused. The questions name that real place,
+// and the write goes there, never through a link. Writing to the page's own file needs no
+// question. A place outside the page's folder and `projectFolders` (sub-folders included)
+// asks OutsideQuestion + the path; an existing file asks OverwriteQuestion + the path + "?".
+// Any No refuses.
+QString approvedTarget(const QString &target, const QString &pageFile,
+                       const QStringList &projectFolders, Asker &asker);
 
 inline constexpr char16_t OutsideQuestion[] =
     u"Команда пытается записать файл вне папки страницы и проекта:\n";

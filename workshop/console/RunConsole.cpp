@@ -144,10 +144,12 @@ bool ConsoleRun::saveFile(const QString &line)
     if (!p)
         return true;
     const QString own = p->fileName();
-    const QString target = name.isEmpty() ? own : QFileInfo(name).absoluteFilePath();
-    if (!name.isEmpty()
-        && !ConsoleSafety::mayWrite(target, own, m_context.host.projectFolders(),
-                                    m_context.asker))
+    const QString target = name.isEmpty()
+                               ? own
+                               : ConsoleSafety::approvedTarget(QFileInfo(name).absoluteFilePath(), own,
+                                                               m_context.host.projectFolders(),
+                                                               m_context.asker);
+    if (target.isEmpty())
         return false;
     p->setFileName(target);
     m_context.host.savePage(*p);   // tells a failure itself

@@ -418,6 +418,19 @@ double EScriptParser::toNumber(const ConsoleValue &value) const
     return *number;
 }
 
+namespace {
+
+// Two texts joined; a text that would outgrow MaxTextLength stops the run instead of
+// exhausting memory (a line doubling a text forty times).
+ConsoleValue joined(const QString &left, const QString &right)
+{
+    if (left.size() + right.size() > EScriptParser::MaxTextLength)
+        throw ConsoleStop{u"String too long: more than %1 characters"_s.arg(EScriptParser::MaxTextLength)};
+    return ConsoleValue::ofText(left + right);
+}
+
+} // namespace
+
 ConsoleValue EScriptParser::add(const ConsoleValue &left, const ConsoleValue &right) const
 {
     const auto l = readsAsNumber(left);
@@ -426,12 +439,10 @@ ConsoleValue EScriptParser::add(const ConsoleValue &left, const ConsoleValue &ri
         // The one that reads as a number is written in the number format: empty + "x" is "0x".
         const QString leftText = l ? ConsoleNumbers::format(*l, m_separator) : left.text;
         const QString rightText = r ? ConsoleNumbers::format(*r, m_separator) : right.text;
-        return ConsoleValue::ofText(leftText + rightText);
+        return joined(leftText, rightText);
     }
-    if (left.isText() && right.isText())
-        return ConsoleValue::ofText(left.text + right.text);
-    if (!l)   // neither reads as a number: two texts, joined above
-        return ConsoleValue::ofText(left.text + right.text);
+    if (!l || (left.isText() && right.isText()))   // two texts
+        return joined(left.text, right.text);
     return ConsoleValue::ofNumber(*l + *r);
 }
 

@@ -60,6 +60,8 @@ public:
     static constexpr char16_t UnclosedBrackets[] = u"Unclosed Brackets";
     static constexpr char16_t InputError[] = u"Input error";
     static constexpr char16_t BadStringOperation[] = u"Bad string operation";
+    // The longest text a run may build (in UTF-16 code units).
+    static constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
 
 private:
     void nextToken();

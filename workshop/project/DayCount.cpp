@@ -28,13 +28,15 @@ struct Split
     int seconds = 0;   // of the day
 };
 
-// Whole seconds, rounded; the fraction counts forward from midnight on both sides of 0.
+// Whole seconds, cut (never rounded up: a written time never lies ahead of the real one);
+// the fraction counts forward from midnight on both sides of 0. The small allowance keeps a
+// time read from text, which the day count holds a hair below its second, on its second.
 std::optional<Split> split(TDateTime days)
 {
     if (!std::isfinite(days) || std::fabs(days) > 3.0e6)
         return std::nullopt;
     qint64 whole = qint64(std::trunc(days));
-    qint64 seconds = std::llround(std::fabs(days - double(whole)) * SecondsPerDay);
+    qint64 seconds = qint64(std::floor(std::fabs(days - double(whole)) * SecondsPerDay + 1e-4));
     if (seconds >= SecondsPerDay) {
         ++whole;
         seconds = 0;

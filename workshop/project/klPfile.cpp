@@ -33,11 +33,15 @@ QString unitMarker(int root) { return u"[RootUnitData"_s + QString::number(root)
 Status ProjectFileWriter::write(TProject &project, const QString &path, bool fresh)
 {
     QStringList base = ProjectFile::headerLines();
-    if (!fresh) {
+    // What the file held, for the saved passwords this user cannot open (klPini.cpp).
+    IniFile previous;
+    if (QFileInfo::exists(path)) {
         Result<QStringList> existing = TextFile::readSuiteLines(path);
         if (!existing)
             return existing.status();
-        base = keptIniLines(existing.value());
+        previous = IniFile::fromText(keptIniLines(existing.value()).join(u"\r\n"_s));
+        if (!fresh)
+            base = keptIniLines(existing.value());
     }
     IniFile ini = IniFile::fromText(base.join(u"\r\n"_s));
     QStringList problems;
@@ -60,7 +64,7 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
     ini.writeInteger(ProjMainInfo, u"TemplateRootId"_s, project.TemplateRootId);
     ini.writeString(ProjMainInfo, u"Last_FTP"_s, DayCount::formatDate(project.LastFTP));
 
-    writeFtp(ini, ProjMainFTP, project.FTP, problems);
+    writeFtp(ini, ProjMainFTP, project.FTP, previous, problems);
     writeDecoration(ini, ProjMainDecor, project.Decoration);
     ini.writeString(ProjMainInfo, u"Frame_List"_s, JoinText(project.FrameList, u";"_s));
     if (project.ExcludePatterns.isEmpty())
@@ -79,7 +83,7 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
         ini.writeInteger(section, u"NumDirs"_s, root->NumDirs());
         ini.writeBool(section, u"Uploaded"_s, root->Uploaded);
         ini.writeBool(section, u"FullPath"_s, root->FullPath);
-        writeFtp(ini, section, root->FTP, problems);
+        writeFtp(ini, section, root->FTP, previous, problems);
         writeDecoration(ini, section, root->Decoration);
     }
     // The raw part follows "[OverPart]" and its one line, so the section must come last.

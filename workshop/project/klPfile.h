@@ -49,7 +49,8 @@ public:
 private:
     Status checkGenerator(const IniFile &ini);
     void readProjectSections(const IniFile &ini);
-    int rootCount(const IniFile &ini, const QStringList &lines) const;
+    int rootCount(const IniFile &ini, const QStringList &lines);
+    int storedCount(const IniFile &ini, const QString &section, const QString &key);
     void readRoots(const IniFile &ini, int count);
     void readRawPart(const QStringList &lines, const IniFile &ini);
     qsizetype readDirs(const QStringList &lines, qsizetype at, TProjectRoot &root, int count);

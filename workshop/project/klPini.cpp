@@ -96,9 +96,70 @@ QString lastPart(const QString &path)
     return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
 }
 
+// A saved password with the account it is bound to.
+struct SecretField
+{
+    const char16_t *key;
+    QString TFTPInfo::*value;
+    bool TFTPInfo::*saveSwitch;
+    QString TFTPInfo::*server;
+    int TFTPInfo::*port;
+    QString TFTPInfo::*user;
+};
+
+const SecretField secretFields[] = {
+    {u"FTPpass", &TFTPInfo::Password, &TFTPInfo::SavePass, &TFTPInfo::Server, &TFTPInfo::Port,
+     &TFTPInfo::User},
+    {u"ProxyPass", &TFTPInfo::ProxyPass, &TFTPInfo::SaveProxyPass, &TFTPInfo::ProxyServer,
+     &TFTPInfo::SocksPort, &TFTPInfo::ProxyUser},
+};
+
+SecretBox::Place placeOf(const TFTPInfo &ftp, const SecretField &field)
+{
+    return {ftp.*field.server, ftp.*field.port, ftp.*field.user, QString::fromUtf16(field.key)};
+}
+
+// A saved password this user cannot open (its key file is missing, or it is another
+// user's) was read as empty: while no new one is entered it is kept as `previous` held it,
+// never replaced by an empty one.
+void writeSecrets(IniFile &ini, const QString &section, const TFTPInfo &ftp,
+                  const IniFile &previous, QStringList &problems)
+{
+    for (const SecretField &field : secretFields) {
+        const QString key = QString::fromUtf16(field.key);
+        const QString before = previous.readString(section, key);
+        const QString &plain = ftp.*field.value;
+        QString stored;
+        if (ftp.*field.saveSwitch && !plain.isEmpty()) {
+            Result<QString> sealed = SecretBox::seal(plain, placeOf(ftp, field));
+            if (sealed)
+                stored = sealed.value();
+            else
+                problems << sealed.error();
+        } else if (ftp.*field.saveSwitch && SecretBox::isSealed(before)
+                   && !SecretBox::open(before, placeOf(ftp, field))) {
+            stored = before;
+        }
+        ini.writeString(section, key, stored);
+    }
+}
+
+void readSecrets(const IniFile &ini, const QString &section, TFTPInfo &ftp,
+                 QStringList &problems)
+{
+    for (const SecretField &field : secretFields) {
+        const QString key = QString::fromUtf16(field.key);
+        const QString stored = ini.readString(section, key, ftp.*field.value);
+        Result<QString> opened = SecretBox::open(stored, placeOf(ftp, field));
+        if (!opened)
+            problems << u"[%1] %2: %3"_s.arg(section, key, opened.error());
+        ftp.*field.value = opened ? opened.value() : QString();
+    }
+}
+
 template <typename T, size_t N>
 void writeFields(IniFile &ini, const QString &section, const T &object,
-                 const Field<T> (&fields)[N], QStringList &problems)
+                 const Field<T> (&fields)[N])
 {
     for (const Field<T> &field : fields) {
         const QString key = QString::fromUtf16(field.key);
@@ -107,11 +168,7 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
             if (field.kind == Field<T>::FileName) {
                 value = lastPart(value);
             } else if (field.kind == Field<T>::Secret) {
-                Result<QString> sealed = object.*field.saveSwitch ? SecretBox::seal(value)
-                                                                  : Result<QString>(QString());
-                if (!sealed)
-                    problems << sealed.error();
-                value = sealed ? sealed.value() : QString();
+                value.clear();   // written in its place by writeSecrets
             }
             ini.writeString(section, key, value);
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
@@ -127,7 +184,7 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
 // `folder` goes in front of a file name (the style file and background picture).
 template <typename T, size_t N>
 void readFields(const IniFile &ini, const QString &section, T &object,
-                const Field<T> (&fields)[N], const QString &folder, QStringList &problems)
+                const Field<T> (&fields)[N], const QString &folder)
 {
     for (const Field<T> &field : fields) {
         const QString key = QString::fromUtf16(field.key);
@@ -139,10 +196,7 @@ void readFields(const IniFile &ini, const QString &section, T &object,
                 if (!value.isEmpty())
                     value = ProjectNames::withTrailingSlash(folder) + value;
             } else if (field.kind == Field<T>::Secret) {
-                Result<QString> opened = SecretBox::open(value);
-                if (!opened)
-                    problems << u"[%1] %2: %3"_s.arg(section, key, opened.error());
-                value = opened ? opened.value() : QString();
+                continue;   // read by readSecrets once the account is known
             }
             object.*(*text) = value;
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
@@ -156,27 +210,28 @@ void readFields(const IniFile &ini, const QString &section, T &object,
 
 } // namespace
 
-void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, QStringList &problems)
+void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, const IniFile &previous,
+              QStringList &problems)
 {
-    writeFields(ini, section, ftp, ftpFields, problems);
+    writeFields(ini, section, ftp, ftpFields);
+    writeSecrets(ini, section, ftp, previous, problems);
 }
 
 void readFtp(const IniFile &ini, const QString &section, TFTPInfo &ftp, QStringList &problems)
 {
-    readFields(ini, section, ftp, ftpFields, {}, problems);
+    readFields(ini, section, ftp, ftpFields, {});
+    readSecrets(ini, section, ftp, problems);
 }
 
 void writeDecoration(IniFile &ini, const QString &section, const TDecoration &decoration)
 {
-    QStringList none;
-    writeFields(ini, section, decoration, decorationFields, none);
+    writeFields(ini, section, decoration, decorationFields);
 }
 
 void readDecoration(const IniFile &ini, const QString &section, TDecoration &decoration,
                     const QString &folder)
 {
-    QStringList none;
-    readFields(ini, section, decoration, decorationFields, folder, none);
+    readFields(ini, section, decoration, decorationFields, folder);
 }
 
 TDateTime readDate(const IniFile &ini, const QString &section, const QString &key,

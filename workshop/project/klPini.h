@@ -29,8 +29,11 @@ inline constexpr int GeneratorSubVersion = 5;
 QString rootSection(int n);
 
 // The sixteen account keys. Passwords are sealed, and written only with their save switch;
-// `problems` receives what could not be sealed or opened.
-void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, QStringList &problems);
+// `problems` receives what could not be sealed or opened. `previous` is what the file held
+// before: a saved password there that this user cannot open is kept as it was while no
+// new one was entered.
+void writeFtp(IniFile &ini, const QString &section, const TFTPInfo &ftp, const IniFile &previous,
+              QStringList &problems);
 void readFtp(const IniFile &ini, const QString &section, TFTPInfo &ftp, QStringList &problems);
 // The twenty-eight decoration keys. The style file and background picture are written as
 // file names and read back with `folder` in front.

@@ -19,19 +19,26 @@ constexpr int LinesPerUnit = 12;
 
 QString flag(bool value) { return value ? u"TRUE"_s : u"FALSE"_s; }
 
-// A count that is not a number: the records run up to the next marker.
+// A count that is no number or negative: the records run up to the next marker.
 constexpr int UntilMarker = -1;
 
-int storedCount(const IniFile &ini, const QString &section, const QString &key)
+} // namespace
+
+int ProjectFileReader::storedCount(const IniFile &ini, const QString &section,
+                                   const QString &key)
 {
     if (!ini.valueExists(section, key))
         return 0;
     const int sentinel = std::numeric_limits<int>::min();
     const int value = ini.readInteger(section, key, sentinel);
-    if (value == sentinel)
-        return UntilMarker;
-    return std::max(value, 0);
+    if (value >= 0)
+        return value;
+    warn(u"[%1] %2: the count \"%3\" is damaged; the records up to the next list were read."_s
+             .arg(section, key, ini.readString(section, key)));
+    return UntilMarker;
 }
+
+namespace {
 
 // "[RootDirData" or "[RootUnitData", digits, "]": where a root's list begins. Records never
 // run across one, whatever their count says.

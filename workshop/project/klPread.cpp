@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace ProjectIni;
 
@@ -63,15 +65,22 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
         warn(problem);
 }
 
-int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines) const
+int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines)
 {
-    const int stated = ini.readInteger(ProjMainInfo, u"Num_Roots"_s, 0);
+    // Every saved project names its roots; a file without the count was cut short.
+    if (!ini.valueExists(ProjMainInfo, u"Num_Roots"_s))
+        warn(u"The file names no number of roots; it may have been cut short."_s);
+    // A damaged count reads the roots the file holds.
+    const int stated = storedCount(ini, ProjMainInfo, u"Num_Roots"_s);
+    const int limit = stated < 0 ? std::numeric_limits<int>::max() : stated;
     // A root needs its section or its raw part; a count beyond them is damage, not roots.
     int count = 0;
-    while (count < stated
+    while (count < limit
            && (ini.sectionExists(rootSection(count))
                || lines.contains(ProjectFile::dirMarker(count))))
         ++count;
+    if (count < stated)
+        warn(u"The file names %1 roots but holds only %2."_s.arg(stated).arg(count));
     return count;
 }
 
@@ -138,11 +147,7 @@ Status ProjectFileReader::load(const QString &path)
         return accepted;
 
     readProjectSections(ini);
-    const int count = rootCount(ini, lines);
-    const int stated = ini.readInteger(ProjMainInfo, u"Num_Roots"_s, 0);
-    if (count < stated)
-        warn(u"The file names %1 roots but holds only %2."_s.arg(stated).arg(count));
-    readRoots(ini, count);
+    readRoots(ini, rootCount(ini, lines));
     readRawPart(lines, ini);
     m_project.Modified = false;
     const QStringList &problems = m_project.m_loadWarnings;

@@ -3,6 +3,7 @@
 
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/PublishState.h"
 
 #include <QList>
 #include <QMetaType>
@@ -16,6 +17,19 @@ struct FtpConnectOptions
     int bufferSize = 8192;   // SysUser.BufSz; libcurl raises an upload buffer below 16 KB
     bool tls = false;        // explicit TLS on control and data, certificates checked
     QString caFile;          // certificates to trust instead of the system's (tests)
+    int connections = 4;     // parallel connections of one account; 1 sends in list order
+    // SFTP: the fingerprint of a host key not yet known that the user accepted; a session
+    // that meets exactly this key goes on (the caller adds it to the known hosts). Any
+    // other unknown key, and every changed key, is refused.
+    QString acceptHostKey;
+};
+
+// What an SFTP session found of the server's host key.
+struct HostKeyCheck
+{
+    enum Status { NotChecked, Known, Unknown, Changed } status = NotChecked;
+    QString fingerprint;   // of the key the server showed
+    QString entry;         // its line for the known hosts file ("[host]:port type key")
 };
 
 // One file to send, copied out of the model so that the worker never touches it.
@@ -28,6 +42,16 @@ struct FtpUploadItem
     QString chmod;      // TUnit.Chmod
     int typeIndex = 0;
     int unitIndex = -1; // the TUnit's index in its root
+
+    // "dir/subDir/name" below the account's start folder.
+    QString remotePath() const
+    {
+        QString path;
+        for (const QString &part : {dir, subDir})
+            if (!part.isEmpty())
+                path += part + u'/';
+        return path + name;
+    }
 };
 
 // Everything one connection sends: one root's files through one account.
@@ -42,13 +66,24 @@ struct FtpRootJob
     qint64 totalBytes = 0;   // sum of the local sizes, the maximum of the total bar
 };
 
-// What came of one connection. `sent` holds the item positions that went through and when.
+// One file that went through: its position in the job, when, and the local bytes sent.
+struct SentFile
+{
+    int item = -1;
+    TDateTime when = 0;
+    FileFacts local;
+};
+
+// What came of one root's connections: the files that went through, each file that failed
+// with its reason, and the first error for the user.
 struct FtpRootResult
 {
-    QList<std::pair<int, TDateTime>> sent;
+    QList<SentFile> sent;
+    QList<std::pair<int, QString>> failed;
     bool ok = false;
     bool aborted = false;
     QString error;   // for the user; empty when ok
 };
 
 Q_DECLARE_METATYPE(FtpRootResult)
+Q_DECLARE_METATYPE(SentFile)

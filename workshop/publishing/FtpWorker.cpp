@@ -6,30 +6,51 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <mutex>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Turns the session's reports into the worker's signals.
+// Turns one session's reports into the worker's signals.
 class SignalEvents : public FtpSession::Events
 {
 public:
-    explicit SignalEvents(FtpWorker &worker) : m_worker(worker) {}
+    SignalEvents(FtpWorker &worker, std::atomic_bool &greeted) : m_worker(worker), m_greeted(greeted) {}
     int item = -1;
 
     void logLine(const QString &line) override { emit m_worker.logLine(line); }
-    void greeting(const QString &text) override { emit m_worker.greeting(text); }
+    // Every connection logs in; the user reads the server's message once.
+    void greeting(const QString &text) override
+    {
+        if (!m_greeted.exchange(true))
+            emit m_worker.greeting(text);
+    }
     void progress(qint64 done, qint64 size) override { emit m_worker.fileProgress(item, done, size); }
 
 private:
     FtpWorker &m_worker;
+    std::atomic_bool &m_greeted;
 };
 
 } // namespace
 
+// What the connections of one job share: the next item to take and the result.
+struct FtpWorker::Shared
+{
+    std::atomic_int next = 0;
+    std::atomic_bool greeted = false;
+    std::atomic_bool connected = false;
+    std::mutex mutex;   // guards result
+    FtpRootResult result;
+    QString connectError;
+};
+
 FtpWorker::FtpWorker(FtpRootJob job, QObject *parent) : QObject(parent), m_job(std::move(job))
 {
     qRegisterMetaType<FtpRootResult>();
+    qRegisterMetaType<SentFile>();
 }
 
 FtpWorker::~FtpWorker()
@@ -53,33 +74,80 @@ void FtpWorker::abort() { m_abort = true; }
 
 bool FtpWorker::isRunning() const { return m_thread && m_thread->isRunning(); }
 
+// One connection takes the next item until none is left. A file that fails is reported
+// against it and the connection is opened afresh (its remote folder is unknown then); a
+// connection that cannot be opened ends.
+void FtpWorker::connection(Shared &shared)
+{
+    SignalEvents events(*this, shared.greeted);
+    const auto openSession = [&]() -> std::unique_ptr<FtpSession> {
+        auto session = std::make_unique<FtpSession>(m_job.account, m_job.options, events, m_abort);
+        if (Status opened = session->open(); !opened) {
+            const std::lock_guard lock(shared.mutex);
+            if (shared.connectError.isEmpty())
+                shared.connectError = opened.error();
+            return nullptr;
+        }
+        if (!shared.connected.exchange(true))
+            emit connected();
+        return session;
+    };
+    std::unique_ptr<FtpSession> session = openSession();
+    while (session && !m_abort.load()) {
+        const int i = shared.next.fetch_add(1);
+        if (i >= m_job.items.size())
+            break;
+        events.item = i;
+        emit fileStarted(i);
+        Result<FileFacts> sent = session->upload(m_job.items.at(i), m_job.decoration);
+        if (sent) {
+            const SentFile file{i, DayCount::now(), *sent};
+            {
+                const std::lock_guard lock(shared.mutex);
+                shared.result.sent.append(file);
+            }
+            emit fileSent(file);
+            continue;
+        }
+        {
+            const std::lock_guard lock(shared.mutex);
+            shared.result.failed.append({i, sent.error()});
+        }
+        emit fileFailed(i, sent.error());
+        session.reset();   // QUIT, or the dropped connection closed
+        if (!m_abort.load())
+            session = openSession();
+    }
+}
+
 void FtpWorker::run()
 {
-    FtpRootResult result;
-    SignalEvents events(*this);
-    {
-        FtpSession session(m_job.account, m_job.options, events, m_abort);
-        Status status = session.open();
-        if (status)
-            emit connected();
-        for (int i = 0; status && i < m_job.items.size(); ++i) {
-            events.item = i;
-            emit fileStarted(i);
-            status = session.upload(m_job.items.at(i), m_job.decoration);
-            if (status) {
-                const TDateTime when = DayCount::now();
-                result.sent.append({i, when});
-                emit fileSent(i, when);
-            }
-        }
-        result.ok = status.ok();
-        result.aborted = !status && session.aborted();
-        result.error = status.error();
-    }   // QUIT before the caller hears the end
+    Shared shared;
+    const int count = std::clamp<int>(m_job.options.connections, 1, std::max<int>(1, int(m_job.items.size())));
+    std::vector<std::thread> others;
+    for (int k = 1; k < count; ++k)
+        others.emplace_back([this, &shared] { connection(shared); });
+    connection(shared);
+    for (std::thread &t : others)
+        t.join();
+
+    FtpRootResult &result = shared.result;
+    std::sort(result.sent.begin(), result.sent.end(),
+              [](const SentFile &a, const SentFile &b) { return a.item < b.item; });
+    result.ok = result.sent.size() == m_job.items.size();
+    result.aborted = !result.ok && m_abort.load();
+    if (!result.ok) {
+        if (!result.failed.isEmpty())
+            result.error = result.failed.first().second;
+        else if (!shared.connectError.isEmpty())
+            result.error = shared.connectError;
+        else
+            result.error = u"%1: aborted."_s.arg(m_job.account.Server);
+    }
     emit finished(result);
 }
 
-FtpRootResult EventLoopRunner::run(const FtpRootJob &job)
+FtpRootResult EventLoopRunner::run(const FtpRootJob &job, const SentSink &onSent)
 {
     FtpWorker worker(job);
     QEventLoop loop;
@@ -92,9 +160,15 @@ FtpRootResult EventLoopRunner::run(const FtpRootJob &job)
         if (onGreeting)
             onGreeting(text);
     });
-    QObject::connect(&worker, &FtpWorker::fileSent, &loop, [this, &job](int item, double) {
+    QObject::connect(&worker, &FtpWorker::fileSent, &loop, [this, &job, &onSent](const SentFile &file) {
+        if (onSent)
+            onSent(file);
         if (onFileSent)
-            onFileSent(job, item);
+            onFileSent(job, file.item);
+    });
+    QObject::connect(&worker, &FtpWorker::fileFailed, &loop, [this, &job](int item, const QString &error) {
+        if (onFileFailed)
+            onFileFailed(job, item, error);
     });
     QObject::connect(&worker, &FtpWorker::finished, &loop, [&](const FtpRootResult &result) {
         outcome = result;
@@ -104,5 +178,42 @@ FtpRootResult EventLoopRunner::run(const FtpRootJob &job)
     if (onStarted)
         onStarted(worker);
     loop.exec();
+    return outcome;
+}
+
+namespace {
+
+// A connection that works for someone else: its log and progress are not shown.
+class QuietEvents : public FtpSession::Events
+{
+public:
+    void logLine(const QString &) override {}
+    void greeting(const QString &) override {}
+    void progress(qint64, qint64) override {}
+};
+
+} // namespace
+
+Status runOnConnection(const TFTPInfo &account, const FtpConnectOptions &options,
+                       const std::function<Status(FtpSession &)> &work, HostKeyCheck *hostKey)
+{
+    initFtpLibrary();
+    Status outcome;
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QuietEvents events;
+        const std::atomic_bool never = false;
+        FtpSession session(account, options, events, never);
+        outcome = session.open();
+        if (hostKey)
+            *hostKey = session.hostKey();
+        if (outcome)
+            outcome = work(session);
+    }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    if (!thread->isFinished())
+        loop.exec();
+    thread->wait();
     return outcome;
 }

@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 
+class FtpSession;
 class QThread;
 
-// Sends one root's job on a thread of its own: connect, then every item in order, stopping
-// at the first failure. Reports arrive as signals on the thread that made the worker.
-// abort() may be called at any moment; `finished` always comes, exactly once.
+// Sends one root's job on threads of its own: `options.connections` connections (1 sends
+// the items in order) take the items one after the other; each file's failure is reported
+// against it and the others go on. Reports arrive as signals on the thread that made the
+// worker. abort() stops every connection; `finished` always comes, exactly once, after
+// every connection has let go of the server.
 class FtpWorker : public QObject
 {
     Q_OBJECT
@@ -32,24 +35,29 @@ signals:
     void connected();
     void fileStarted(int item);
     void fileProgress(int item, qint64 done, qint64 size);
-    void fileSent(int item, double when);
+    void fileSent(const SentFile &file);
+    void fileFailed(int item, const QString &error);
     void finished(const FtpRootResult &result);
 
 private:
+    struct Shared;
     void run();
+    void connection(Shared &shared);
 
     FtpRootJob m_job;
     std::atomic_bool m_abort = false;
     QThread *m_thread = nullptr;
 };
 
-// Runs a root's job and returns when it is over. The upload window is one runner; the
-// command line and the tests use EventLoopRunner.
+// Runs a root's job and returns when it is over; `onSent` hears of each file as soon as it
+// went through, on the caller's thread, so that its mark is kept at once. The upload window
+// is one runner; the command line and the tests use EventLoopRunner.
 class FtpRootRunner
 {
 public:
+    using SentSink = std::function<void(const SentFile &)>;
     virtual ~FtpRootRunner() = default;
-    virtual FtpRootResult run(const FtpRootJob &job) = 0;
+    virtual FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) = 0;
 };
 
 // Waits for the worker in a local event loop; reports go to the callbacks that are set.
@@ -59,7 +67,14 @@ public:
     std::function<void(const QString &)> onLog;
     std::function<void(const QString &)> onGreeting;
     std::function<void(const FtpRootJob &, int item)> onFileSent;
+    std::function<void(const FtpRootJob &, int item, const QString &error)> onFileFailed;
     std::function<void(FtpWorker &)> onStarted;   // e.g. to abort it from a test
 
-    FtpRootResult run(const FtpRootJob &job) override;
+    FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) override;
 };
+
+// Opens one connection of the account on a thread of its own, runs `work` on it and waits
+// for the end in a local event loop, so that a window stays painted meanwhile. Returns the
+// connection's error or the work's; `hostKey` receives what an SFTP log-in found.
+Status runOnConnection(const TFTPInfo &account, const FtpConnectOptions &options,
+                       const std::function<Status(FtpSession &)> &work, HostKeyCheck *hostKey = nullptr);

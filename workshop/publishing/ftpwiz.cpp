@@ -3,8 +3,12 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/sitedisk/SiteExclusion.h"
+#include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
+#include "workshop/publishing/PublishState.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -13,13 +17,34 @@ namespace FtpWiz {
 
 namespace {
 
-bool listed(const TUnit &unit, const Criteria &criteria)
+QString remotePath(const TUnit &unit)
+{
+    return FtpUploadItem{{}, unit.Name, unit.Dir, unit.SubDir, {}, 0, -1}.remotePath();
+}
+
+// The later of the model's Modified and the file's own time: another program's change counts.
+TDateTime lastChange(const TUnit &unit)
+{
+    const QFileInfo info(unit.Path);
+    return info.exists() ? std::max(unit.Modified, DayCount::fromDateTime(info.lastModified())) : unit.Modified;
+}
+
+// The one place that decides whether a file of the project may be sent at all, and whether
+// it is to be sent now.
+bool listed(const TProject &project, const TUnit &unit, TDateTime changed, const QString &account,
+            const Criteria &criteria)
 {
     if (!unit.Uploadable || unit.NameRefused)
         return false;
-    if (unit.Sent > unit.Modified && !criteria.ignoreSent)
+    if (SiteExclusion::isExcluded(remotePath(unit), project.ExcludePatterns))
         return false;
-    return criteria.from <= unit.Modified && unit.Modified <= criteria.to;
+    if (changed < criteria.from || changed > criteria.to)
+        return false;
+    if (criteria.ignoreSent)
+        return true;
+    if (const SentRecord *record = criteria.state ? criteria.state->find(account, remotePath(unit)) : nullptr)
+        return changedSinceSent(record, unit.Path);
+    return unit.Sent <= changed;
 }
 
 QList<int> selectedUnits(const TProjectRoot &root)
@@ -31,24 +56,74 @@ QList<int> selectedUnits(const TProjectRoot &root)
     return units;
 }
 
-// Runs one root and writes down what went through; the result tells whether all did.
+// A password the account lacks is asked for once (kept in memory only).
+bool accountReady(TProjectRoot &root, const SendContext &context)
+{
+    return !context.completeAccount || !(needsPassword(root.FTP) || needsProxyPassword(root.FTP))
+           || context.completeAccount(root);
+}
+
+// Runs one root and writes down each file that went through as it does; afterwards the
+// server's facts of the sent files join their marks.
 FtpRootResult sendRoot(TProject &project, int rootIndex, const QList<int> &units,
-                       const SendContext &context)
+                       const SendContext &context, QString &stateError)
 {
     TProjectRoot &root = *project.GetRoot(rootIndex);
-    if (context.completeAccount && (needsPassword(root.FTP) || needsProxyPassword(root.FTP))
-        && !context.completeAccount(root)) {
+    if (!accountReady(root, context)) {
         FtpRootResult refused;
         refused.error = u"%1: no password was given."_s.arg(root.Alias);
         return refused;
     }
     const FtpRootJob job = rootJob(project, rootIndex, units, context.options);
-    FtpRootResult result = context.runner.run(job);
-    for (const auto &[item, when] : std::as_const(result.sent)) {
-        root.unit(job.items.at(item).unitIndex)->Sent = when;
+    const QString account = PublishState::accountKey(job.account);
+    const auto keep = [&](const Status &kept) {
+        if (!kept && stateError.isEmpty())
+            stateError = kept.error();
+    };
+    const FtpRootResult result = context.runner.run(job, [&](const SentFile &file) {
+        const FtpUploadItem &item = job.items.at(file.item);
+        root.unit(item.unitIndex)->Sent = file.when;
         project.Modified = true;
-    }
+        if (context.state)
+            keep(context.state->record(account, item.remotePath(), {file.local, file.when, -1, {}}));
+    });
+    if (context.state && context.checkServer && !result.aborted)
+        keep(FtpSync::recordServerFacts(job, result.sent, *context.state));
     return result;
+}
+
+bool hostKeyReady(const TProjectRoot &root, const SendContext &context, SendOutcome &outcome)
+{
+    const auto accept = [&](const QString &fingerprint) {
+        return context.acceptHostKey && context.acceptHostKey(root, fingerprint);
+    };
+    const Status ready = FtpSync::ensureHostKey(root.FTP, context.options, accept);
+    if (!ready)
+        outcome.errors << ready.error();
+    return ready.ok();
+}
+
+// Leaves out of `units` the files whose server copy someone changed, unless the caller says
+// to overwrite it; false when the server could not be asked.
+bool settleConflicts(const TProject &project, int rootIndex, QList<int> &units,
+                     const SendContext &context, SendOutcome &outcome)
+{
+    if (!context.state || !context.checkServer || !context.overwriteChanged)
+        return true;
+    Result<QList<FtpSync::Conflict>> conflicts =
+        FtpSync::findConflicts(project, rootIndex, units, *context.state, context.options);
+    if (!conflicts) {
+        outcome.errors << conflicts.error();
+        return false;
+    }
+    for (const FtpSync::Conflict &conflict : *conflicts) {
+        if (context.overwriteChanged(rootIndex, conflict))
+            continue;
+        units.removeOne(conflict.unitIndex);
+        project.GetRoot(rootIndex)->unit(conflict.unitIndex)->Selected = false;
+        ++outcome.skippedConflicts;
+    }
+    return true;
 }
 
 } // namespace
@@ -77,14 +152,16 @@ QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria)
         TProjectRoot &root = *project.GetRoot(r);
         if (!root.Uploaded || !criteria.roots.contains(r))
             continue;
+        const QString account = PublishState::accountKey(root.FTP);
         for (int u = 0; u < root.NumUnits(); ++u) {
             TUnit &unit = *root.unit(u);
             unit.Selected = false;
-            if (!listed(unit, criteria))
+            const TDateTime changed = lastChange(unit);
+            if (!listed(project, unit, changed, account, criteria))
                 continue;
             unit.Selected = true;
             files.append({r, u, pathText(root, unit), unit.Name, QFileInfo(unit.Path).size(),
-                          unit.Modified, unit.Sent});
+                          changed, unit.Sent});
         }
     }
     return files;
@@ -129,12 +206,21 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
         if (!root.Uploaded || !roots.contains(r))
             continue;
         // A root is skipped only when nothing of it is selected: empty files go too.
-        const QList<int> units = selectedUnits(root);
+        QList<int> units = selectedUnits(root);
         if (units.isEmpty())
             continue;
-        const FtpRootResult result = sendRoot(project, r, units, context);
-        outcome.sentFiles += int(result.sent.size());
-        if (result.ok)
+        bool ok = accountReady(*project.GetRoot(r), context);
+        if (!ok)
+            outcome.errors << u"%1: no password was given."_s.arg(root.Alias);
+        ok = ok && hostKeyReady(root, context, outcome) && settleConflicts(project, r, units, context, outcome);
+        if (ok && !units.isEmpty()) {
+            const FtpRootResult result = sendRoot(project, r, units, context, outcome.stateError);
+            outcome.sentFiles += int(result.sent.size());
+            ok = result.ok;
+            if (!ok)
+                outcome.errors << result.error;
+        }
+        if (ok)
             continue;
         ++outcome.failedRoots;
         if (context.asker.ask(AskIcon::Warning, QString::fromUtf16(ConnectionLostText),
@@ -143,10 +229,12 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
             return outcome;
         }
     }
-    if (outcome.allSent()) {
+    if (outcome.allSent() && outcome.sentFiles > 0) {
         project.LastFTP = DayCount::now();
         project.Modified = true;
     }
+    if (context.state)
+        (void)context.state->compact();   // the journal stays valid when this fails
     return outcome;
 }
 
@@ -154,8 +242,17 @@ Status sendFile(TProject &project, int rootIndex, int unitIndex, const SendConte
 {
     if (rootIndex < 0 || rootIndex >= project.NumRoots() || !project.GetUnit(rootIndex, unitIndex))
         return {};
-    const FtpRootResult result = sendRoot(project, rootIndex, {unitIndex}, context);
-    return result.ok ? Status() : Status::failure(result.error);
+    SendOutcome checked;
+    TProjectRoot &root = *project.GetRoot(rootIndex);
+    if (accountReady(root, context) && !hostKeyReady(root, context, checked))
+        return Status::failure(checked.errors.value(0));
+    QString stateError;
+    const FtpRootResult result = sendRoot(project, rootIndex, {unitIndex}, context, stateError);
+    if (context.state)
+        (void)context.state->compact();
+    if (!result.ok)
+        return Status::failure(result.error);
+    return stateError.isEmpty() ? Status() : Status::failure(stateError);
 }
 
 } // namespace FtpWiz

@@ -7,14 +7,19 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Asker;
 class FtpRootRunner;
+class PublishState;
 class TProject;
 class TProjectRoot;
 class TUnit;
+namespace FtpSync {
+struct Conflict;
+}
 
 // The upload wizard's logic, shared by the wizard window and `klc publish`: which files
 // "&Refresh" lists, and how "&Send" and "&Send file..." upload them root by root.
@@ -30,8 +35,9 @@ struct Criteria
 {
     TDateTime from = 0;
     TDateTime to = 0;
-    bool ignoreSent = false;     // also files sent after their last change
+    bool ignoreSent = false;     // also files whose bytes were sent as they are
     QList<int> roots;            // checked roots; only uploaded ones count
+    const PublishState *state = nullptr;   // the sent marks; none: only the Sent dates
 };
 
 // One line of the list.
@@ -47,8 +53,11 @@ struct ListedFile
 };
 
 // "&Refresh": clears every file's Selected flag in the checked roots, then lists (and
-// selects) each uploadable file whose Modified lies in [from, to] and that was not sent
-// after its last change (unless ignoreSent). Files come in root order, then file order.
+// selects) each uploadable file whose last change (Modified, or the file's own time when
+// another program changed it later) lies in [from, to] and whose bytes differ from what was
+// last sent to the root's account (unless ignoreSent). A file without a sent mark counts
+// as sent when its Sent date is later than its last change. Files come in root order, then
+// file order.
 QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria);
 QString pathText(const TProjectRoot &root, const TUnit &unit);
 
@@ -69,19 +78,33 @@ struct SendContext
     Asker &asker;
     FtpConnectOptions options;
     std::function<bool(TProjectRoot &root)> completeAccount;
+    PublishState *state = nullptr;   // receives each file's mark as soon as it went through
+    // With a state: ask the server for its copies before and after sending (conflicts, and
+    // the facts that find the next conflicts).
+    bool checkServer = false;
+    // Asked for each selected file whose server copy changed since its last upload: true
+    // overwrites it, false leaves it out. Unset: no file is checked.
+    std::function<bool(int rootIndex, const FtpSync::Conflict &conflict)> overwriteChanged;
+    // SFTP: asked when the server shows a host key the known hosts do not hold; true accepts
+    // it (it joins the known hosts). Unset: refused. A changed key is always refused.
+    std::function<bool(const TProjectRoot &root, const QString &fingerprint)> acceptHostKey;
 };
 
 struct SendOutcome
 {
     int sentFiles = 0;
     int failedRoots = 0;
+    int skippedConflicts = 0;   // files left out because the server's copy had changed
+    QStringList errors;         // of the failed roots, for the user
+    QString stateError;         // the sent marks could not be written
     bool stopped = false;    // the user answered No after a failure
-    bool allSent() const { return failedRoots == 0 && !stopped; }
+    bool allSent() const { return failedRoots == 0 && !stopped && skippedConflicts == 0; }
 };
 
-// "&Send": every checked root with Selected files goes through its own connection; a
-// failure asks ConnectionLostText (No stops). Sent dates and the project's Modified follow
-// each file; LastFTP becomes now only when every selected file went through.
+// "&Send": every checked root with Selected files goes through its own connections; a
+// failure asks ConnectionLostText (No stops). Sent dates, the sent marks and the project's
+// Modified follow each file as it goes through; LastFTP becomes now only when every
+// selected file went through, and the project stays unmodified when nothing was sent.
 SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendContext &context);
 
 // "&Send file...": one file through its root's account. The error, if any, is returned for

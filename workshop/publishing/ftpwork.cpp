@@ -3,10 +3,15 @@
 
 #include "platform/TextFile.h"
 #include "workshop/publishing/FtpCommands.h"
+#include "workshop/publishing/SftpPaths.h"
 #include "workshop/publishing/overprocs.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -66,6 +71,10 @@ struct FtpSession::Private
     QByteArray baseUrl;
     // Kept alive for libcurl, which holds pointers only while a call runs.
     QByteArray user, password, proxyUrl, proxyUser, proxyPassword, caFile;
+    QByteArray knownHosts, keyFile;
+    bool sftp = false;
+    QString sftpRoot;      // the start folder as commands name it ("/~/www")
+    HostKeyCheck hostKey;
     FtpCommands::RemoteFolder remote;
     FtpCommands::GreetingCollector greeting;
     QString lastReply;
@@ -74,9 +83,11 @@ struct FtpSession::Private
     // The file being sent: from memory when prepared, else streamed from disk.
     QByteArray memory;
     QFile file;
+    QCryptographicHash digest{QCryptographicHash::Sha256};   // of the bytes read from disk
     bool fromFile = false;
     qint64 position = 0;
     qint64 size = 0;
+    QByteArray *received = nullptr;   // the listing being read
     bool uploading = false;
     qint64 reported = -1;
     QElapsedTimer sinceReport;
@@ -88,7 +99,78 @@ struct FtpSession::Private
     static int debug(CURL *, curl_infotype type, char *data, size_t size, void *self);
     static int xferInfo(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow);
     static size_t read(char *buffer, size_t size, size_t count, void *self);
+    static size_t write(char *data, size_t size, size_t count, void *self);
+    static int checkHostKey(CURL *, const curl_khkey *known, const curl_khkey *found,
+                            curl_khmatch match, void *self);
+    void setUpSftp();
+    QString sftpPath(const QString &path) const { return sftpRoot + u'/' + path; }
+    QByteArray folderUrl(const QString &folder) const;
 };
+
+size_t FtpSession::Private::write(char *data, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    if (!d->received)
+        return size * count;
+    d->received->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+int FtpSession::Private::checkHostKey(CURL *, const curl_khkey *, const curl_khkey *found,
+                                     curl_khmatch match, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    const QByteArray raw = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
+                                          : QByteArray::fromBase64(QByteArray(found->key));
+    d->hostKey.fingerprint = SftpPaths::fingerprint(raw);
+    d->hostKey.entry = SftpPaths::knownHostsEntry(SftpPaths::hostName(d->account.Server), d->account.Port, raw);
+    switch (match) {
+    case CURLKHMATCH_OK:
+        d->hostKey.status = HostKeyCheck::Known;
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING:
+        d->hostKey.status = HostKeyCheck::Unknown;
+        // libcurl would file the key under the host name alone, for every port: the caller
+        // files it under this host and port.
+        if (!d->options.acceptHostKey.isEmpty() && d->options.acceptHostKey == d->hostKey.fingerprint)
+            return CURLKHSTAT_FINE;
+        return CURLKHSTAT_REJECT;
+    default:
+        // A changed key may be a server that was set up anew, or someone in between: the
+        // user settles that in the known hosts file, never here.
+        d->hostKey.status = HostKeyCheck::Changed;
+        return CURLKHSTAT_REJECT;
+    }
+}
+
+void FtpSession::Private::setUpSftp()
+{
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp");
+    const QString known = SftpPaths::knownHostsFile();
+    QDir().mkpath(QFileInfo(known).absolutePath());
+    knownHosts = QFile::encodeName(known);
+    curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, &Private::checkHostKey);
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, this);
+    // The user's own key first (the password doubles as its passphrase), then the password.
+    long methods = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    if (const QString key = SftpPaths::defaultKeyFile(); !key.isEmpty()) {
+        keyFile = QFile::encodeName(key);
+        curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, keyFile.constData());
+        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, password.constData());
+        methods |= CURLSSH_AUTH_PUBLICKEY;
+    }
+    curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, methods);
+    curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+}
+
+QByteArray FtpSession::Private::folderUrl(const QString &folder) const
+{
+    QByteArray url = baseUrl + '/';
+    for (const QString &part : folder.split(u'/', Qt::SkipEmptyParts))
+        url += QUrl::toPercentEncoding(part) + '/';
+    return url;
+}
 
 int FtpSession::Private::debug(CURL *, curl_infotype type, char *data, size_t size, void *self)
 {
@@ -139,7 +221,10 @@ size_t FtpSession::Private::read(char *buffer, size_t size, size_t count, void *
     const qint64 wanted = qint64(size * count);
     if (d->fromFile) {
         const qint64 got = d->file.read(buffer, wanted);
-        return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+        if (got < 0)
+            return CURL_READFUNC_ABORT;
+        d->digest.addData(QByteArrayView(buffer, got));
+        return size_t(got);
     }
     const qint64 got = std::min(wanted, d->memory.size() - d->position);
     std::memcpy(buffer, d->memory.constData() + d->position, size_t(got));
@@ -149,15 +234,21 @@ size_t FtpSession::Private::read(char *buffer, size_t size, size_t count, void *
 
 Status FtpSession::Private::setUp()
 {
+    sftp = SftpPaths::isSftp(account.Server);
+    const QString host = SftpPaths::hostName(account.Server);
     QUrl url;
-    url.setScheme(u"ftp"_s);
-    url.setHost(account.Server.trimmed(), QUrl::StrictMode);
+    url.setScheme(sftp ? u"sftp"_s : u"ftp"_s);
+    url.setHost(host, QUrl::StrictMode);
     url.setPort(account.Port);
-    if (account.Server.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty())
+    if (host.isEmpty() || !url.isValid() || url.host().isEmpty())
         return Status::failure(u"The FTP server \"%1\" is no valid host name."_s.arg(account.Server));
     if (!account.Dir.isEmpty() && FtpCommands::unsafeName(account.Dir))
         return Status::failure(u"The start folder holds a line break."_s);
     baseUrl = url.toEncoded();
+    if (sftp) {
+        sftpRoot = SftpPaths::rootPath(account.Dir);
+        baseUrl += SftpPaths::encoded(sftpRoot);
+    }
 
     curl = curl_easy_init();
     multi = curl_multi_init();
@@ -178,14 +269,18 @@ Status FtpSession::Private::setUp()
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Private::read);
     curl_easy_setopt(curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Private::write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
     // Paths are sent as they stand: the session walks the folders itself.
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long(options.bufferSize));
     curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(options.bufferSize));
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, account.Binary ? 0L : 1L);
-    if (options.tls) {
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, account.Binary || sftp ? 0L : 1L);
+    if (sftp)
+        setUpSftp();
+    else if (options.tls) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -268,6 +363,8 @@ FtpSession::~FtpSession()
 
 bool FtpSession::aborted() const { return d->abort.load(); }
 
+HostKeyCheck FtpSession::hostKey() const { return d->hostKey; }
+
 Status FtpSession::open()
 {
     if (Status ready = d->setUp(); !ready) {
@@ -275,35 +372,57 @@ Status FtpSession::open()
         return ready;
     }
     // Log-in, PWD (libcurl asks it after every log-in), then the start folder.
-    const CommandList start(d->account.Dir.isEmpty() ? QStringList() : QStringList{u"CWD "_s + d->account.Dir});
+    const CommandList start(d->account.Dir.isEmpty() || d->sftp ? QStringList() : QStringList{u"CWD "_s + d->account.Dir});
     curl_easy_setopt(d->curl, CURLOPT_URL, (d->baseUrl + '/').constData());
     curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(d->curl, CURLOPT_QUOTE, start.get());
     d->remote = {};
-    return d->perform(d->account.Server);
+    const Status opened = d->perform(d->account.Server);
+    if (opened || !d->sftp)
+        return opened;
+    const QString host = SftpPaths::hostName(d->account.Server);
+    switch (d->hostKey.status) {
+    case HostKeyCheck::Unknown:
+        return Status::failure(QCoreApplication::translate("FtpSession",
+            "%1: the server's host key is not known yet (%2). Compare this fingerprint with the one "
+            "the server's owner gives before accepting it.").arg(host, d->hostKey.fingerprint));
+    case HostKeyCheck::Changed:
+        return Status::failure(QCoreApplication::translate("FtpSession",
+            "%1: the server's host key has changed (now %2) and is refused. If the server was set up "
+            "anew, remove its old key from %3.").arg(host, d->hostKey.fingerprint, SftpPaths::knownHostsFile()));
+    default:
+        return opened;
+    }
 }
 
-Status FtpSession::upload(const FtpUploadItem &item, const TDecoration &decoration)
+Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoration &decoration)
 {
     if (d->broken || !d->curl)
-        return Status::failure(u"%1: the connection is closed."_s.arg(item.name));
+        return Result<FileFacts>::failure(u"%1: the connection is closed."_s.arg(item.name));
     if (FtpCommands::unsafeName(item.name)
         || (!item.dir.isEmpty() && FtpCommands::unsafeName(item.dir))
         || (!item.subDir.isEmpty() && FtpCommands::unsafeName(item.subDir)))
-        return Status::failure(u"%1: the name or folder holds a line break."_s.arg(item.path));
+        return Result<FileFacts>::failure(u"%1: the name or folder holds a line break."_s.arg(item.path));
 
+    FileFacts local;
+    // The time before the bytes: a change while sending shows as a change next time.
+    local.mtimeMs = QFileInfo(item.path).lastModified().toMSecsSinceEpoch();
     d->fromFile = !OverProcs::needsPreparation(decoration, item.typeIndex);
     d->position = 0;
+    d->digest.reset();
     if (d->fromFile) {
         d->file.setFileName(item.path);
         if (!d->file.open(QIODevice::ReadOnly))
-            return Status::failure(u"%1: %2"_s.arg(item.path, d->file.errorString()));
+            return Result<FileFacts>::failure(u"%1: %2"_s.arg(item.path, d->file.errorString()));
         d->size = d->file.size();
+        local.size = d->size;
     } else {
         Result<QByteArray> bytes = TextFile::readBytes(item.path);
         if (!bytes)
-            return Status::failure(u"%1: %2"_s.arg(item.path, bytes.error()));
+            return Result<FileFacts>::failure(u"%1: %2"_s.arg(item.path, bytes.error()));
+        d->digest.addData(*bytes);
+        local.size = bytes->size();
         const OverProcs::UploadBytes prepared = OverProcs::prepareUpload(*bytes, decoration, item.typeIndex);
         if (prepared.lossy)
             d->events.logLine(u"%1: characters that code page %2 cannot hold were sent as '?'."_s
@@ -312,10 +431,14 @@ Status FtpSession::upload(const FtpUploadItem &item, const TDecoration &decorati
         d->size = d->memory.size();
     }
 
-    const CommandList walk(FtpCommands::folderWalk(d->remote, {item.dir, item.subDir}));
-    const QString chmod = FtpCommands::chmodCommand(item.chmod, item.typeIndex, item.name);
+    const CommandList walk(d->sftp ? QStringList() : FtpCommands::folderWalk(d->remote, {item.dir, item.subDir}));
+    const QString mode = FtpCommands::permission(item.chmod, item.typeIndex);
+    const QString chmod = mode.isEmpty() ? QString()
+                          : d->sftp ? u"chmod "_s + mode + u' ' + SftpPaths::quoted(d->sftpPath(item.remotePath()))
+                                    : FtpCommands::chmodCommand(item.chmod, item.typeIndex, item.name);
     const CommandList after(chmod.isEmpty() ? QStringList() : QStringList{u'*' + chmod});
-    const QByteArray url = d->baseUrl + '/' + QUrl::toPercentEncoding(item.name);
+    const QByteArray url = d->baseUrl + '/' + (d->sftp ? SftpPaths::encoded(item.remotePath())
+                                                       : QUrl::toPercentEncoding(item.name));
     curl_easy_setopt(d->curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(d->curl, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 1L);
@@ -328,11 +451,70 @@ Status FtpSession::upload(const FtpUploadItem &item, const TDecoration &decorati
     d->sinceReport.start();
     d->events.progress(0, d->size);
     const Status sent = d->perform(item.name);
+    const bool wholeFile = !d->fromFile || d->file.atEnd();
     d->file.close();
     d->memory.clear();
     if (!sent)
         return sent;
+    if (!wholeFile)
+        return Result<FileFacts>::failure(u"%1: the file changed while it was sent."_s.arg(item.path));
+    local.digest = d->digest.result().toHex();
     d->events.progress(d->size, d->size);
     d->remote = {item.dir, item.subDir};
-    return {};
+    return local;
+}
+
+Result<QList<FtpListing::Entry>> FtpSession::list(const QString &folder)
+{
+    if (d->broken || !d->curl)
+        return Result<QList<FtpListing::Entry>>::failure(u"%1: the connection is closed."_s.arg(folder));
+    const QByteArray url = d->folderUrl(folder);
+    for (bool mlsd = !d->sftp;; mlsd = false) {
+        const CommandList back(d->sftp ? QStringList() : FtpCommands::folderWalk(d->remote, {}));
+        QByteArray body;
+        d->received = &body;
+        curl_easy_setopt(d->curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(d->curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(d->curl, CURLOPT_CUSTOMREQUEST, mlsd ? "MLSD" : nullptr);
+        curl_easy_setopt(d->curl, CURLOPT_QUOTE, back.get());
+        const Status listed = d->perform(u"/"_s + folder);
+        d->received = nullptr;
+        curl_easy_setopt(d->curl, CURLOPT_CUSTOMREQUEST, nullptr);
+        if (listed) {
+            d->remote = {};
+            return mlsd ? FtpListing::parseMlsd(body) : FtpListing::parseList(body);
+        }
+        // A server without MLSD says so with a 500-series reply on a working connection.
+        const bool unknown = d->lastReply.startsWith(u"500"_s) || d->lastReply.startsWith(u"502"_s)
+                             || d->lastReply.startsWith(u"504"_s);
+        if (!mlsd || !unknown || d->abort.load())
+            return listed;
+        d->broken = false;
+        d->remote = {};
+    }
+}
+
+Status FtpSession::remove(const QString &path, bool folder)
+{
+    if (d->broken || !d->curl)
+        return Status::failure(u"%1: the connection is closed."_s.arg(path));
+    if (FtpCommands::unsafeName(path))
+        return Status::failure(u"%1: the name holds a line break."_s.arg(path));
+    QStringList commands;
+    if (d->sftp)
+        commands << (folder ? u"rmdir "_s : u"rm "_s) + SftpPaths::quoted(d->sftpPath(path));
+    else
+        commands << FtpCommands::folderWalk(d->remote, {}) << (folder ? u"RMD "_s : u"DELE "_s) + path;
+    const CommandList quote(commands);
+    curl_easy_setopt(d->curl, CURLOPT_URL, (d->baseUrl + '/').constData());
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_QUOTE, quote.get());
+    const Status removed = d->perform(path);
+    // A refused DELE leaves the connection in the start folder and usable.
+    if (!removed && d->lastReply.startsWith(u'5') && !d->abort.load())
+        d->broken = false;
+    d->remote = {};
+    return removed;
 }

@@ -15,6 +15,11 @@ ToolProject::ToolProject(ToolProject &&) noexcept = default;
 ToolProject &ToolProject::operator=(ToolProject &&) noexcept = default;
 ToolProject::~ToolProject() = default;
 
+bool ToolProject::damaged() const
+{
+    return !project->loadWarnings().isEmpty();
+}
+
 Result<ToolProject> loadToolProject(const QString &path)
 {
     const auto bad = [&path](const QString &why) { return Result<ToolProject>::failure(path + u": "_s + why); };
@@ -25,8 +30,6 @@ Result<ToolProject> loadToolProject(const QString &path)
         return bad(lines.error());
     if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
         return bad(u"an old-format project; 'klc import' converts it"_s);
-    if (lines->value(0).trimmed() != QString::fromUtf16(ProjectFile::Signature))
-        return bad(u"not a project file"_s);
 
     ToolProject loaded;
     loaded.asker = std::make_unique<ToolAsker>();

@@ -17,12 +17,17 @@ struct ToolProject
     std::unique_ptr<ToolAsker> asker;
     std::unique_ptr<TProject> project;
 
+    // True when the project loaded with problems (told on standard error): a tool still
+    // shows what was read but ends with status 1, and never saves the project back, which
+    // would drop what could not be read.
+    bool damaged() const;
+
     ToolProject();
     ToolProject(ToolProject &&) noexcept;
     ToolProject &operator=(ToolProject &&) noexcept;
     ~ToolProject();
 };
 
-// Fails with one line for the user: the file is missing, is an old-format project, or is no
-// readable project.
+// Loads what the workshop loads. Fails with one line for the user: the file is missing, is an
+// old-format project (converting it would rewrite it), or is no readable project.
 Result<ToolProject> loadToolProject(const QString &path);

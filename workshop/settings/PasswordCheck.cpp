@@ -27,6 +27,12 @@ QString SystemUserName()
     return fromEnvironment.isEmpty() ? QString::fromUtf16(PasswordCheck::OwnerSection) : fromEnvironment;
 }
 
+namespace {
+// Log-in hashes: a person waits for them, so the interactive limits.
+constexpr auto LoginOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr auto LoginMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+} // namespace
+
 namespace PasswordCheck {
 
 QString DefaultProfileFile()
@@ -79,7 +85,7 @@ Result<QString> HashPassword(const QString &password)
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+                          LoginOpsLimit, LoginMemLimit)
         != 0) {
         return Result<QString>::failure(u"Not enough memory to protect the password."_s);
     }
@@ -116,10 +122,13 @@ Match MatchStored(const QString &stored, const QString &typed, const ScramblerKe
             return Match::No;
         const QByteArray hash = stored.toLatin1();
         const QByteArray bytes = typed.toUtf8();
-        return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
-                                        static_cast<unsigned long long>(bytes.size())) == 0
+        if (crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
+                                     static_cast<unsigned long long>(bytes.size()))
+            != 0)
+            return Match::No;
+        return crypto_pwhash_str_needs_rehash(hash.constData(), LoginOpsLimit, LoginMemLimit) == 0
                    ? Match::Yes
-                   : Match::No;
+                   : Match::YesRehash;
     }
     const std::optional<QString> plain = UnscrambleLegacy(stored, keys);
     return plain && *plain == typed ? Match::YesLegacy : Match::No;
@@ -159,8 +168,9 @@ bool LoginCheck::Verify(const QString &login, const QString &password) const
     if (m_passwordsRequired && (stored.isEmpty() || password.isEmpty()))
         return false;
     const Match match = MatchStored(stored, password, m_keys);
-    if (match == Match::YesLegacy) {
-        // Entered with an older scrambled value: from now on only its hash is kept.
+    if (match == Match::YesLegacy || match == Match::YesRehash) {
+        // Entered with an older scrambled value or a hash of other limits: from now on
+        // only a hash of the current limits is kept.
         const Result<QString> hash = HashPassword(password);
         if (hash) {
             profile.writeString(login, passwordKey, hash.value());

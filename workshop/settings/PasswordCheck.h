@@ -54,7 +54,8 @@ Status SaveProfile(const IniFile &profile);
 // of the whole password's UTF-8 bytes (text starting with "$argon2"), or, from older
 // versions, the scrambled Windows-1251 bytes written as two upper-case hex digits each.
 
-// The hash of `password` (Argon2id, interactive limits; about 0.1 s and 64 MiB).
+// The hash of `password` (Argon2id with libsodium's interactive limits: about 0.1 s and
+// 64 MiB).
 // Fails only when the system refuses the memory. Empty password: empty stored form.
 Result<QString> HashPassword(const QString &password);
 bool IsHash(const QString &stored);
@@ -63,9 +64,10 @@ std::optional<QString> UnscrambleLegacy(const QString &stored, const ScramblerKe
 // The older scrambled form of `plain` (used to read and test older files).
 QString ScrambleLegacy(const QString &plain, const ScramblerKeys &keys);
 
-enum class Match { No, Yes, YesLegacy };
+enum class Match { No, Yes, YesLegacy, YesRehash };
 // Compares a typed password with a stored form, exactly (letter case counts). YesLegacy:
-// it matched an older scrambled value, which the caller should replace by a hash.
+// it matched an older scrambled value; YesRehash: a hash made with other limits than the
+// log-in limits. The caller should replace either by a fresh hash.
 Match MatchStored(const QString &stored, const QString &typed, const ScramblerKeys &keys);
 
 // --- The log-in ---------------------------------------------------------------------

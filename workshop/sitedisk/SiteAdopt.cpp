@@ -87,6 +87,9 @@ Result<AdoptedSite> AdoptSite(const AdoptRequest &request, const TFilesOpt &type
     TProject &project = *result.project;
     project.SetRootDir(parent);
     project.FTP = request.ftp;
+    // A new project counts its files as sent when it is made; an adopted site's files were
+    // never sent by it, so its first publish must offer them all.
+    project.LastFTP = 0;
     Result<AdoptedRoot> root = AdoptRoot(project, site.absoluteFilePath(), site.fileName(), 0, types);
     if (!root)
         return root.status();

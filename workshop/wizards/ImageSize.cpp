@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,6 +37,14 @@ qint64 bigEndian32(const QByteArray &b, qsizetype i)
 qint64 littleEndian32(const QByteArray &b, qsizetype i)
 {
     return qint64(littleEndian16(b, i)) | (qint64(littleEndian16(b, i + 2)) << 16);
+}
+
+// A size from 32-bit header fields; 0 by 0 when a side does not fit an int (no real
+// picture is that large, and a damaged header must not give a negative size).
+PictureSize fitted(qint64 width, qint64 height)
+{
+    const auto fits = [](qint64 side) { return side >= 0 && side <= std::numeric_limits<int>::max(); };
+    return fits(width) && fits(height) ? PictureSize{int(width), int(height)} : PictureSize{};
 }
 
 PictureSize jpegSize(const QByteArray &b)
@@ -72,7 +82,7 @@ PictureSize pngSize(const QByteArray &b)
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (!b.startsWith(signature) || !has(b, 16, 8))
         return {};
-    return {int(bigEndian32(b, 16)), int(bigEndian32(b, 20))};
+    return fitted(bigEndian32(b, 16), bigEndian32(b, 20));
 }
 
 // Walks the GIF's blocks (extensions with their sub-blocks) up to the first image
@@ -114,7 +124,7 @@ PictureSize bmpSize(const QByteArray &b)
         return {};
     const qint32 width = qint32(quint32(littleEndian32(b, 18)));
     const qint32 height = qint32(quint32(littleEndian32(b, 22)));   // negative: top-down
-    return {int(qAbs(qint64(width))), int(qAbs(qint64(height)))};
+    return fitted(qAbs(qint64(width)), qAbs(qint64(height)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/wizards/TemplateStore.h"
 
+#include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "workshop/settings/FileTypes.h"
@@ -86,7 +87,7 @@ Associated associatedFiles(const TemplateEntry &entry)
     Associated result;
     const QString folder = QFileInfo(entry.contentPath).absolutePath();
     const IniFile ini(entry.iniPath);
-    const int count = ini.readInteger(u"RES"_s, u"rescount"_s, 0);
+    const int count = IniCount::read(ini, u"RES"_s, u"rescount"_s, &result.damaged);
     for (int i = 0; i < count; ++i) {
         const QString value = ini.readString(u"RES"_s, u"res"_s + QString::number(i));
         if (value.isEmpty())

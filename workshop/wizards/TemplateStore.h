@@ -43,6 +43,7 @@ struct Associated
 {
     QStringList kept;
     QStringList refused;
+    bool damaged = false;   // the resource count was more than the description holds
 };
 Associated associatedFiles(const TemplateEntry &entry);
 

@@ -2,6 +2,8 @@
 #include "workshop/wizards/newfile.h"
 
 #include "platform/Asker.h"
+#include "platform/IniCount.h"
+#include "platform/IniFile.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -90,6 +92,8 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     const TemplateStore::Associated assoc = TemplateStore::associatedFiles(a.entry);
     if (!assoc.refused.isEmpty())
         asker.warn(u"Файлы вне папки шаблона не копируются:\n"_s + assoc.refused.join(u'\n'));
+    if (assoc.damaged)
+        asker.warn(IniCount::damagedText(a.entry.iniPath, u"RES"_s, u"rescount"_s));
     if (!project) {
         for (const QString &file : assoc.kept) {
             const QString copy = folder + QFileInfo(file).fileName();

@@ -82,6 +82,22 @@ TEST(MessageBoxAsker, EscapeGivesTheNegativeAnswer)
     }
 }
 
+// A warning asks before something risky ("Install it anyway?"): its default button, the
+// one Enter presses, is No.
+TEST(MessageBoxAsker, WarningQuestionsDefaultToNo)
+{
+    MessageBoxAsker asker;
+    bool defaultIsNo = false;
+    whenModalShown([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(asker.ask(AskIcon::Warning, u"Install it anyway?"_s, AskButtons::YesNo), AskAnswer::No);
+    EXPECT_TRUE(defaultIsNo);
+}
+
 TEST(MessageBoxAsker, ColoursAndTextsComeBackInTheirForms)
 {
     MessageBoxAsker asker;

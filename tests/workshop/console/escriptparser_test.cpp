@@ -121,6 +121,24 @@ TEST_F(ConsoleFixture, DeepNestingStopsTheRunInsteadOfCrashing)
     EXPECT_EQ(p.text(), u"6"_s);
 }
 
+// A line that doubles a text forty times would ask for terabytes: the run stops with an
+// interpreter error once the text passes the limit, and the page is untouched.
+TEST_F(ConsoleFixture, RunawayTextStopsTheRun)
+{
+    MemoryPage &p = page({});
+    const ConsoleRunResult result = run(u"a = \"ab\"\n"_s + QString(u"a = a + a\n"_s).repeated(40)
+                                        + u"print a"_s);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(result.error.contains(u"too long"_s)) << result.error.toStdString();
+    EXPECT_EQ(p.text(), QString());
+    // A text right at the limit is made; joining a number to it stops the run.
+    const QString atLimit = u"a = \"x\"\n"_s + QString(u"a = a + a\n"_s).repeated(24);
+    EXPECT_FALSE(run(atLimit).stopped);
+    EXPECT_TRUE(run(atLimit + u"a = 1 + a"_s).stopped);
+    EXPECT_FALSE(run(u"a = \"x\"\n"_s + QString(u"a = a + a\n"_s).repeated(20) + u"print \"ok\""_s).stopped);
+    EXPECT_EQ(p.text(), u"ok"_s);
+}
+
 TEST_F(ConsoleFixture, DecimalSeparatorIsTheOneGiven)
 {
     MemoryPage &p = page({});

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 using TestSupport::freshDir;
@@ -103,6 +104,45 @@ TEST_F(ConsoleFixture, SaveFileOutsideThePageAndProjectFoldersAsks)
     asker.queueAnswer(AskAnswer::Yes);
     run(u"application savefile "_s + quoted(sneaky));
     EXPECT_TRUE(QFile::exists(elsewhere + u"c.htm"_s));
+}
+
+// A link planted at the name in the page's folder, dangling or not, leads the write
+// outside: the question names the real place, and No writes nothing anywhere.
+TEST_F(ConsoleFixture, SaveFileThroughAPlantedLinkAsksAboutTheRealPlace)
+{
+    const QString pages = freshDir(u"planted-pages"_s);
+    const QString elsewhere = freshDir(u"planted-elsewhere"_s);
+    writeAll(elsewhere + u"victim.htm"_s, "victim");
+    ASSERT_TRUE(QFile::link(elsewhere + u"planted.htm"_s, pages + u"dangling.htm"_s));
+    ASSERT_TRUE(QFile::link(elsewhere + u"victim.htm"_s, pages + u"existing.htm"_s));
+    ASSERT_TRUE(QFile::link(u"loop2.htm"_s, pages + u"loop1.htm"_s));
+    ASSERT_TRUE(QFile::link(u"loop1.htm"_s, pages + u"loop2.htm"_s));
+    page(u"macro text"_s, -1, 0, pages + u"index.htm"_s);
+
+    run(u"application savefile "_s + quoted(pages + u"dangling.htm"_s));
+    EXPECT_FALSE(QFile::exists(elsewhere + u"planted.htm"_s));
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(ConsoleSafety::OutsideQuestion)
+                                       + elsewhere + u"planted.htm"_s
+                                       + QString::fromUtf16(ConsoleSafety::OutsideQuestionTail));
+
+    asker.queueAnswer(AskAnswer::Yes);   // outside: yes; overwrite: no
+    run(u"application savefile "_s + quoted(pages + u"existing.htm"_s));
+    EXPECT_EQ(readAll(elsewhere + u"victim.htm"_s), QByteArray("victim"));
+    ASSERT_EQ(asker.shown.size(), 3);
+    EXPECT_EQ(asker.shown[2].text, QString::fromUtf16(ConsoleSafety::OverwriteQuestion)
+                                       + elsewhere + u"victim.htm?"_s);
+
+    const ConsoleRunResult looped = run(u"application savefile "_s + quoted(pages + u"loop1.htm"_s)
+                                        + u"\nprint 1"_s);
+    EXPECT_TRUE(looped.endedEarly);
+    EXPECT_EQ(asker.shown.size(), 3);
+
+    // Agreed to, the write goes to the real place; the planted link stays a link.
+    asker.queueAnswer(AskAnswer::Yes);
+    run(u"application savefile "_s + quoted(pages + u"dangling.htm"_s));
+    EXPECT_EQ(readAll(elsewhere + u"planted.htm"_s), QByteArray("macro text"));
+    EXPECT_TRUE(QFileInfo(pages + u"dangling.htm"_s).isSymLink());
 }
 
 TEST_F(ConsoleFixture, FailedSaveIsReported)

@@ -70,10 +70,13 @@ TEST(ProjectFileDamage, DamagedFilesLoadWhatTheyCanOrSaySo)
         {"intact", [](QByteArray b) { return b; }, true, 2, 2, 0},
         {"raw part cut inside the second file", [](QByteArray b) { return b.left(b.indexOf("b.gif") + 12); }, true, 2, 2, 3},
         {"raw part missing", [](QByteArray b) { return b.left(b.indexOf("[RootDirData0]")); }, true, 2, 0, 4},
-        {"file count not a number", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=zwei"); }, true, 2, 2, 0},
+        {"file count not a number", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=zwei"); }, true, 2, 2, 1},
+        {"file count beyond any integer", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=99999999999"); }, true, 2, 2, 1},
         {"file count too large", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=2000000000"); }, true, 2, 2, 1},
-        {"negative counts", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=-5").replace("NumDirs=1", "NumDirs=-1"); }, true, 2, 0, 0},
+        {"negative counts", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=-7").replace("NumDirs=1", "NumDirs=-1"); }, true, 2, 2, 2},
         {"root count too large", [](QByteArray b) { return b.replace("Num_Roots=2", "Num_Roots=2147483647"); }, true, 2, 2, 1},
+        {"root count negative", [](QByteArray b) { return b.replace("Num_Roots=2", "Num_Roots=-1"); }, true, 2, 2, 1},
+        {"root count beyond any integer", [](QByteArray b) { return b.replace("Num_Roots=2", "Num_Roots=99999999999"); }, true, 2, 2, 1},
         {"root section missing", [](QByteArray b) { return b.replace("[ProjRoot1]", "[Elsewhere]"); }, true, 2, 2, 1},
         {"first line foreign", [](QByteArray b) { return b.replace("@KLP2", "#whatever"); }, true, 2, 2, 0},
         {"empty file", [](QByteArray) { return QByteArray(); }, false, 0, 0, 0},
@@ -97,6 +100,19 @@ TEST(ProjectFileDamage, DamagedFilesLoadWhatTheyCanOrSaySo)
                 EXPECT_EQ(root->unit(i)->Index, i);
         }
     }
+}
+
+// A file cut short before its roots would load as an empty project: it says so.
+TEST(ProjectFileDamage, FileCutBeforeItsRootsIsReported)
+{
+    const QByteArray valid = validProject();
+    auto result = load(valid.left(valid.indexOf("Num_Roots")));
+    ASSERT_TRUE(result->status) << result->status.error().toStdString();
+    EXPECT_EQ(result->project->NumRoots(), 0);
+    ASSERT_EQ(result->project->loadWarnings().size(), 1);
+    EXPECT_TRUE(result->project->loadWarnings().first().contains(u"cut short"_s));
+    ASSERT_EQ(result->asker.shown.size(), 1);
+    EXPECT_TRUE(result->asker.shown.first().text.contains(u"p.klp"_s));
 }
 
 TEST(ProjectFileDamage, ForeignGeneratorsAndVersionsAsk)

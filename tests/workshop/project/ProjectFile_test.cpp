@@ -233,7 +233,7 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     const QByteArray bytes = readAll(file);
     EXPECT_FALSE(bytes.contains("pass ;=")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("ppass-p"));
-    EXPECT_TRUE(bytes.contains("FTPpass=sbx1:"));
+    EXPECT_TRUE(bytes.contains("FTPpass=sbx2:"));
     // The TLS switch is written only where it is on.
     EXPECT_EQ(bytes.count("FTPtls="), 1);
     EXPECT_TRUE(bytes.contains("FTPtls=1"));
@@ -418,6 +418,100 @@ TEST(ProjectFile, SavedPasswordsNeedTheirSwitchAndOpenOnlyWithTheKey)
     EXPECT_TRUE(other.FTP.Password.isEmpty());
     EXPECT_EQ(other.loadWarnings().size(), 1);
     EXPECT_EQ(other.NumRoots(), 2);
+}
+
+// The stored line of `key` in a project file.
+QByteArray storedLine(const QString &file, const QByteArray &key)
+{
+    for (const QByteArray &line : readAll(file).split('\n'))
+        if (line.startsWith(key + '='))
+            return line.trimmed();
+    return {};
+}
+
+void replaceLine(const QString &file, const QByteArray &key, const QByteArray &line)
+{
+    QByteArray bytes = readAll(file);
+    const QByteArray old = storedLine(file, key);
+    ASSERT_FALSE(old.isEmpty());
+    bytes.replace(old, line);
+    writeAll(file, bytes);
+}
+
+std::unique_ptr<TProject> projectWithPassword(const QString &folder, const QString &server)
+{
+    auto project = makeProject(folder);
+    project->FTP.Server = server;
+    project->FTP.User = u"site"_s;
+    project->FTP.Password = u"victim-password"_s;
+    project->FTP.SavePass = true;
+    return project;
+}
+
+// A sealed password copied from one project into another that names the attacker's
+// server does not open there, and is never sent anywhere.
+TEST(ProjectFile, SealedPasswordCopiedIntoAnotherProjectStaysShut)
+{
+    const QString folder = freshDir(u"secret-copy"_s);
+    ASSERT_TRUE(projectWithPassword(folder, u"ftp.victim.example"_s)->SaveToFile(folder + u"v.klp"_s));
+    auto attacker = projectWithPassword(folder, u"ftp.attacker.example"_s);
+    attacker->FTP.Password = u"x"_s;
+    ASSERT_TRUE(attacker->SaveToFile(folder + u"a.klp"_s));
+    const QByteArray copied = storedLine(folder + u"v.klp"_s, "FTPpass");
+    replaceLine(folder + u"a.klp"_s, "FTPpass", copied);
+
+    TProject loaded(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(loaded.LoadFromFile(folder + u"a.klp"_s));
+    EXPECT_TRUE(loaded.FTP.Password.isEmpty());
+    ASSERT_EQ(loaded.loadWarnings().size(), 1);
+    EXPECT_TRUE(loaded.loadWarnings().first().contains(u"FTPpass"_s));
+}
+
+// A value of the older form opens once and is written back bound to its account.
+TEST(ProjectFile, OlderSealedPasswordIsResealedOnSave)
+{
+    const QString folder = freshDir(u"secret-old"_s);
+    const QString file = folder + u"o.klp"_s;
+    ASSERT_TRUE(projectWithPassword(folder, u"ftp.site.example"_s)->SaveToFile(file));
+    replaceLine(file, "FTPpass", "FTPpass=" + legacySealed("old-password").toLatin1());
+
+    TProject loaded(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_EQ(loaded.FTP.Password, u"old-password"_s);
+    ASSERT_TRUE(loaded.SaveToFile(file));
+    EXPECT_TRUE(storedLine(file, "FTPpass").startsWith("FTPpass=sbx2:"));
+    TProject again(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(again.LoadFromFile(file));
+    EXPECT_EQ(again.FTP.Password, u"old-password"_s);
+}
+
+// With the key file gone, loading makes no new key, says which file is missing, and a
+// save keeps the sealed password as it was; once the key is back it opens again.
+TEST(ProjectFile, MissingKeyKeepsTheSealedPassword)
+{
+    const QString folder = freshDir(u"secret-lost-key"_s);
+    const QString file = folder + u"k.klp"_s;
+    ASSERT_TRUE(projectWithPassword(folder, u"ftp.site.example"_s)->SaveToFile(file));
+    const QByteArray sealed = storedLine(file, "FTPpass");
+    const QString keyFile = SecretBox::keyFile();
+    ASSERT_TRUE(QFile::rename(keyFile, folder + u"key.away"_s));
+
+    TProject loaded(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    EXPECT_FALSE(QFileInfo::exists(keyFile));
+    EXPECT_TRUE(loaded.FTP.Password.isEmpty());
+    ASSERT_EQ(loaded.loadWarnings().size(), 1);
+    EXPECT_TRUE(loaded.loadWarnings().first().contains(keyFile))
+        << loaded.loadWarnings().first().toStdString();
+    loaded.Modified = true;
+    ASSERT_TRUE(loaded.SaveToFile());
+    EXPECT_EQ(storedLine(file, "FTPpass"), sealed);
+
+    ASSERT_TRUE(QFile::remove(keyFile) || !QFileInfo::exists(keyFile));
+    ASSERT_TRUE(QFile::rename(folder + u"key.away"_s, keyFile));
+    TProject restored(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(restored.LoadFromFile(file));
+    EXPECT_EQ(restored.FTP.Password, u"victim-password"_s);
 }
 
 } // namespace

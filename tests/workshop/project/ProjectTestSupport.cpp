@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectTestSupport.h"
 
+#include "tests/support/TestSupport.h"
 #include "workshop/project/ProjectNames.h"
+#include "workshop/project/SecretBox.h"
+
+#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +74,21 @@ std::unique_ptr<TProject> makeProject(const QString &folder, const TProjectEnvir
     (void)project->AddRoot(makeRoot(u"Шаблон"_s, u"tpl"_s, 4, false), true);
     project->TemplateRootId = 1;
     return project;
+}
+
+QString legacySealed(const QByteArray &message)
+{
+    if (!SecretBox::seal(u"x"_s, {}))
+        return {};
+    const QByteArray key = TestSupport::readAll(SecretBox::keyFile());
+    QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
+    auto *nonce = reinterpret_cast<unsigned char *>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char *>(message.constData()),
+                          size_t(message.size()), nonce,
+                          reinterpret_cast<const unsigned char *>(key.constData()));
+    return u"sbx1:"_s + QString::fromLatin1(sealed.toBase64());
 }
 
 } // namespace ProjectTest

@@ -35,4 +35,8 @@ std::unique_ptr<TUnit> makeUnit(const TProjectRoot &root, const QString &name,
 std::unique_ptr<TProject> makeProject(const QString &folder,
                                       const TProjectEnvironment &env = {});
 
+// `message` sealed as the older "sbx1:" values were (secretbox under the user's key, bound
+// to nothing); makes the key when there is none.
+QString legacySealed(const QByteArray &message);
+
 } // namespace ProjectTest

@@ -2,11 +2,21 @@
 // What the wizard's "&Refresh" lists and selects.
 #include "tests/workshop/publishing/PublishFixture.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+void setFileTime(const QString &path, TDateTime when)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(DayCount::toDateTime(when), QFileDevice::FileModificationTime));
+}
 
 TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
 {
@@ -17,10 +27,14 @@ TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
     sentAfter.Sent = sentAfter.Modified + 0.001;
     TUnit &old = site.addFile(0, u"old.html"_s, "x");
     old.Modified = now - 10;
+    setFileTime(old.Path, now - 10);
     TUnit &hidden = site.addFile(0, u"hidden.html"_s, "x");
     hidden.Uploadable = false;
     hidden.Selected = true;
     TUnit &other = site.addFile(1, u"other.zip"_s, "PK", {}, {}, 15);
+    TUnit &backup = site.addFile(0, u"fresh.html~"_s, "editor backup");
+    site.project->ExcludePatterns = {u"drafts"_s};
+    TUnit &draft = site.addFile(0, u"d.html"_s, "draft", u"drafts"_s);
 
     FtpWiz::Criteria criteria;
     criteria.from = now - 1;
@@ -38,6 +52,8 @@ TEST(FtpSelection, ListsChangedFilesOfCheckedRootsInTheTimeWindow)
     EXPECT_FALSE(old.Selected);
     EXPECT_FALSE(hidden.Selected);
     EXPECT_FALSE(other.Selected);
+    EXPECT_FALSE(backup.Selected) << "the suite's own kinds are never sent";
+    EXPECT_FALSE(draft.Selected) << "the project's patterns leave files out";
 
     criteria.ignoreSent = true;
     criteria.roots = {0, 1};

@@ -5,9 +5,15 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <optional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +45,12 @@ bool accepts(int port)
 FtpTestServer::FtpTestServer(const Options &options) : m_options(options)
 {
     m_folder = TestSupport::freshDir(u"ftp"_s);
-    m_home = m_folder + u"home/"_s;
+    m_home = options.home.isEmpty() ? m_folder + u"home/"_s : options.home;
     QStringList args{scriptPath(), m_home, options.user, options.password, m_folder + u"commands.log"_s};
+    if (options.port != 0)
+        args << u"--port"_s << QString::number(options.port);
+    if (options.noDelete)
+        args << u"--no-delete"_s;
     QDir().mkpath(m_home);
     if (!options.greeting.isEmpty()) {
         TestSupport::writeAll(m_folder + u"greeting.txt"_s, options.greeting.join(u'\n').toUtf8());
@@ -63,6 +73,14 @@ FtpTestServer::~FtpTestServer()
 {
     if (m_process)
         stop(*m_process);
+}
+
+void FtpTestServer::kill()
+{
+    if (!m_process)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(3000);
 }
 
 QStringList FtpTestServer::commands() const
@@ -94,4 +112,92 @@ SocksTestProxy::~SocksTestProxy()
 {
     if (m_process)
         stop(*m_process);
+}
+
+namespace {
+
+const QString Sshd = u"/usr/sbin/sshd"_s;
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// Runs a helper program to its end; its standard output, or nothing when it failed.
+std::optional<QByteArray> runTool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+SshTestServer::SshTestServer()
+{
+    if (!QFileInfo(Sshd).isExecutable() || QStandardPaths::findExecutable(u"ssh-keygen"_s).isEmpty()) {
+        m_skipReason = u"OpenSSH's server is not installed (/usr/sbin/sshd, package openssh-server)"_s;
+        return;
+    }
+    m_folder = TestSupport::freshDir(u"sshd"_s);
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!runTool(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, QString(), u"-f"_s, m_folder + u"host_key"_s})
+        || !runTool(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, keyPassphrase(), u"-f"_s, keyFile()})) {
+        m_skipReason = u"ssh-keygen could not make the keys"_s;
+        return;
+    }
+    QFile::copy(keyFile() + u".pub"_s, m_folder + u"authorized_keys"_s);
+    // As root, sshd wants its privilege separation folder.
+    if (::geteuid() == 0)
+        QDir().mkpath(u"/run/sshd"_s);
+    const int port = freePort();
+    const QString config = u"Port %1\nListenAddress 127.0.0.1\nHostKey %2host_key\nPidFile %2sshd.pid\n"
+                           "AuthorizedKeysFile %2authorized_keys\nPasswordAuthentication no\n"
+                           "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\nUsePAM no\n"
+                           "PermitRootLogin prohibit-password\nStrictModes no\nSubsystem sftp internal-sftp\n"
+                           "LogLevel ERROR\n"_s.arg(port).arg(m_folder);
+    TestSupport::writeAll(m_folder + u"sshd_config"_s, config.toUtf8());
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(Sshd, {u"-D"_s, u"-e"_s, u"-f"_s, m_folder + u"sshd_config"_s});
+    if (!m_process->waitForStarted(5000)) {
+        m_skipReason = u"sshd did not start"_s;
+        return;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!accepts(port) && !deadline.hasExpired() && m_process->state() == QProcess::Running)
+        QThread::msleep(50);
+    if (accepts(port))
+        m_port = port;
+    else
+        m_skipReason = u"sshd did not listen on port %1 (see its messages above)"_s.arg(port);
+}
+
+SshTestServer::~SshTestServer()
+{
+    if (m_process)
+        stop(*m_process);
+}
+
+QString SshTestServer::user() const
+{
+    return QString::fromLocal8Bit(runTool(u"id"_s, {u"-un"_s}).value_or(QByteArray())).trimmed();
+}
+
+QString SshTestServer::hostKeyFingerprint() const
+{
+    const QByteArray shown = runTool(u"ssh-keygen"_s, {u"-l"_s, u"-f"_s, m_folder + u"host_key.pub"_s}).value_or(QByteArray());
+    return QString::fromLatin1(shown).section(u' ', 1, 1);
+}
+
+QString SshTestServer::otherKnownHostsLine() const
+{
+    const QString other = m_folder + u"other_key"_s;
+    (void)runTool(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, u"ed25519"_s, u"-N"_s, QString(), u"-f"_s, other});
+    const QString key = QString::fromLatin1(TestSupport::readAll(other + u".pub"_s)).section(u' ', 0, 1);
+    return u"[127.0.0.1]:%1 %2\n"_s.arg(m_port).arg(key);
 }

@@ -18,6 +18,9 @@ public:
         QString password = QStringLiteral("s3cret-pass");
         QStringList greeting;   // lines of the log-in reply, when set
         bool tls = false;
+        int port = 0;           // 0: a free one
+        QString home;           // empty: a fresh folder
+        bool noDelete = false;  // the user may not delete
     };
 
     explicit FtpTestServer(const Options &options);
@@ -31,6 +34,8 @@ public:
     const Options &options() const { return m_options; }
     // Commands received so far, in order.
     QStringList commands() const;
+    // Kills the server at once, as a crash or a dropped line would.
+    void kill();
 
 private:
     Options m_options;
@@ -49,6 +54,34 @@ public:
     int port() const { return m_port; }
 
 private:
+    std::unique_ptr<QProcess> m_process;
+    int m_port = 0;
+};
+
+// A real OpenSSH server (sshd) on a free loopback port with its own host key and settings
+// in a fresh folder, letting the running user log in with a key that has a passphrase.
+// `skipReason()` says why it could not start (no sshd installed, ...).
+class SshTestServer
+{
+public:
+    SshTestServer();
+    ~SshTestServer();
+
+    bool running() const { return m_port != 0; }
+    QString skipReason() const { return m_skipReason; }
+    int port() const { return m_port; }
+    QString user() const;
+    QString keyFile() const { return m_folder + QStringLiteral("client_key"); }
+    static QString keyPassphrase() { return QStringLiteral("key phrase 1"); }
+    QString folder() const { return m_folder; }     // ends in '/'
+    // The host key's fingerprint as ssh-keygen shows it ("SHA256:...").
+    QString hostKeyFingerprint() const;
+    // A line for known_hosts that names this server with another key.
+    QString otherKnownHostsLine() const;
+
+private:
+    QString m_folder;
+    QString m_skipReason;
     std::unique_ptr<QProcess> m_process;
     int m_port = 0;
 };

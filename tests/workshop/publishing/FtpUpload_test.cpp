@@ -48,6 +48,7 @@ TEST(FtpUpload, WalksTheFoldersInTheExactOrderAndReusesOneConnection)
     site.project->Modified = false;
 
     RecordingSend send;
+    send.options.connections = 1;   // one connection keeps the list order
     const FtpWiz::SendOutcome outcome = sendAll(site, send);
 
     EXPECT_TRUE(outcome.allSent());

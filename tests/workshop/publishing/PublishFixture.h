@@ -38,7 +38,8 @@ struct RecordingSend
     QStringList log;
     QStringList greetings;
     FtpConnectOptions options;
+    PublishState state;   // in memory unless a test names its file
 
     RecordingSend();
-    FtpWiz::SendContext context() { return {runner, asker, options, {}}; }
+    FtpWiz::SendContext context() { return {runner, asker, options, {}, &state}; }
 };

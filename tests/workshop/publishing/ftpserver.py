@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A real FTP server for the publishing tests, on a free loopback port.
 
-Usage: ftpserver.py HOME USER PASSWORD LOG [--greeting FILE] [--tls FOLDER]
+Usage: ftpserver.py HOME USER PASSWORD LOG [--greeting FILE] [--tls FOLDER] [--port N]
 
 Prints the port on the first line of standard output once it listens. Every command it
 receives is appended to LOG, one line each, the argument of PASS replaced by "***".
 --greeting: the log-in reply is the lines of FILE, each sent as a "230-" line.
 --tls: requires explicit TLS on control and data connections with a self-signed
 certificate made for 127.0.0.1, written to FOLDER/cert.pem (the client's CA file).
+--port: listen on this port instead of a free one (a server started again).
+--no-delete: the user may not delete files or folders.
 """
 import argparse
 import os
@@ -53,6 +55,8 @@ def main():
     parser.add_argument("log")
     parser.add_argument("--greeting")
     parser.add_argument("--tls")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--no-delete", action="store_true")
     args = parser.parse_args()
 
     login = "Login successful."
@@ -69,7 +73,8 @@ def main():
             return login
 
     authorizer = Authorizer()
-    authorizer.add_user(args.user, args.password, args.home, perm="elradfmwMT")
+    perm = "elrafmwMT" if args.no_delete else "elradfmwMT"
+    authorizer.add_user(args.user, args.password, args.home, perm=perm)
 
     base = FTPHandler
     if args.tls:
@@ -107,7 +112,7 @@ def main():
         Handler.tls_control_required = True
         Handler.tls_data_required = True
 
-    server = FTPServer(("127.0.0.1", 0), Handler)
+    server = FTPServer(("127.0.0.1", args.port), Handler)
     print(server.socket.getsockname()[1], flush=True)
     server.serve_forever(handle_exit=True)
 

@@ -6,6 +6,8 @@
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/Scrambler.h"
 
+#include <sodium.h>
+
 using namespace Qt::StringLiterals;
 using namespace PasswordCheck;
 
@@ -148,4 +150,28 @@ TEST_F(LoginCheckTest, FromMachineReadsLocationSwitchAndScramblerKeys)
     QFile::remove(elsewhere);
     EXPECT_EQ(LoginCheck::FromMachine(machine).ProfileFile(), DefaultProfileFile());
     EXPECT_EQ(StoredProfileFile(machine), elsewhere);
+}
+
+// A hash made with cheaper limits still lets its owner in, and is replaced by one of the
+// log-in limits at that log-in.
+TEST_F(LoginCheckTest, WeakerHashIsReplacedAtLogIn)
+{
+    ASSERT_GE(sodium_init(), 0);
+    char weak[crypto_pwhash_STRBYTES];
+    const QByteArray password = "Weak-Pass";
+    ASSERT_EQ(crypto_pwhash_str(weak, password.constData(), size_t(password.size()),
+                                crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    IniFile ini(m_profile);
+    ini.writeString(u"weak"_s, u"Password"_s, QString::fromLatin1(weak));
+    ASSERT_TRUE(ini.save().ok());
+
+    const LoginCheck check(m_profile, true);
+    EXPECT_EQ(MatchStored(QString::fromLatin1(weak), u"Weak-Pass"_s, DefaultLoginKeys), Match::YesRehash);
+    EXPECT_FALSE(check.Verify(u"weak"_s, u"weak-pass"_s));
+    EXPECT_EQ(IniFile(m_profile).readString(u"weak"_s, u"Password"_s), QString::fromLatin1(weak));
+    EXPECT_TRUE(check.Verify(u"weak"_s, u"Weak-Pass"_s));
+    const QString stored = IniFile(m_profile).readString(u"weak"_s, u"Password"_s);
+    EXPECT_NE(stored, QString::fromLatin1(weak));
+    EXPECT_EQ(MatchStored(stored, u"Weak-Pass"_s, DefaultLoginKeys), Match::Yes);
+    EXPECT_TRUE(check.Verify(u"weak"_s, u"Weak-Pass"_s));
 }

@@ -49,6 +49,7 @@ TEST(AdoptSite, TakesEveryFileButTheExcludedKindsAndWritesNothing)
     EXPECT_EQ(project.Alias, u"site"_s);
     EXPECT_EQ(project.FileName, parent + u"site.klp"_s);
     EXPECT_TRUE(project.PathVirtual);   // the project lies beside its site: it can move with it
+    EXPECT_EQ(project.LastFTP, 0);      // never published: the first upload offers every file
 
     EXPECT_EQ(unitPaths(root), (QStringList{u"README"_s, u"index.html"_s, u"link-inside.html"_s,
                                             u"style.css"_s, u"docs/guide.html"_s,
@@ -82,6 +83,7 @@ TEST(AdoptSite, TakesEveryFileButTheExcludedKindsAndWritesNothing)
     ASSERT_TRUE(reread.LoadFromFile(parent + u"site.klp"_s));
     EXPECT_EQ(unitPaths(*reread.GetRoot(0)), unitPaths(root));
     EXPECT_EQ(reread.GetRoot(0)->LocalPath, site);
+    EXPECT_EQ(reread.LastFTP, 0);
 }
 
 TEST(AdoptSite, ProjectElsewhereKeepsAnAbsoluteRootFolder)

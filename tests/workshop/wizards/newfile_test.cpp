@@ -63,6 +63,30 @@ TEST(TemplateStore, AssociatedFilesOnlyFromTheTemplateFolder)
     const TemplateStore::Associated assoc = TemplateStore::associatedFiles(entry);
     EXPECT_EQ(assoc.kept, QStringList{folder + u"logo.gif"_s});
     EXPECT_EQ(assoc.refused, QStringList{u"/etc/hostname"_s});
+    EXPECT_FALSE(assoc.damaged);
+}
+
+// A huge resource count costs nothing: only the resources the file holds are looked at,
+// and the damage is told when the file is made.
+TEST(TemplateStore, HugeResourceCountIsBoundedAndReported)
+{
+    WizardTestHost host;
+    const QString folder = htmlFolder();
+    writeTemplate(folder, u"huge.htm"_s,
+                  "[TEMPLATE]\r\ninfo=x\r\n[RES]\r\nrescount=2147483647\r\nres0=logo.gif\r\n");
+    TestSupport::writeAll(folder + u"logo.gif"_s, "GIF");
+    const TemplateEntry entry = TemplateStore::list(host.settings().Owner.FileTypes, 0).value(0);
+    const TemplateStore::Associated assoc = TemplateStore::associatedFiles(entry);
+    EXPECT_EQ(assoc.kept, QStringList{folder + u"logo.gif"_s});
+    EXPECT_TRUE(assoc.damaged);
+
+    const QString target = TestSupport::freshDir(u"huge-count"_s);
+    NewFileAnswers a{0, entry, false, -1, -1, {}, target, u"page"_s, u"htm"_s};
+    ASSERT_TRUE(FinishNewFile(a, host));
+    EXPECT_EQ(TestSupport::readAll(target + u"logo.gif"_s), "GIF");
+    const QStringList texts = host.scripted.texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().contains(entry.iniPath)) << texts.first().toStdString();
 }
 
 TEST(NewFileName, ExtensionOnlyWhenMissing)

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "platform/ui/LanguageFile.h"
+#include "workshop/preview/ui/PreviewSafety.h"
 #include "workshop/settings/SysUser.h"
 #include "workshop/settings/Users.h"
 
@@ -118,6 +119,7 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
 
     WebView = new QWebEngineView(this);
     WebView->setObjectName(u"WebView"_s);
+    restrictLocalPageScripts(*WebView);
     AddressBar = new QStatusBar(this);
     AddressBar->setObjectName(u"AddressBar"_s);
     AddressBar->setSizeGripEnabled(false);

@@ -3,12 +3,15 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/PublishQuestions.h"
+#include "workshop/publishing/PublishSettings.h"
 #include "workshop/publishing/ftpsetup.h"
 #include "workshop/publishing/ui/FTPWorkForm.h"
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/publishing/ui/Publishing.h"
 #include "workshop/settings/SysUser.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -59,8 +62,11 @@ TDateTime dateTime(const QDateEdit *date, const QTimeEdit *time)
 } // namespace
 
 TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
-    : QDialog(parent), m_project(project), m_services(std::move(services))
+    : QDialog(parent), m_project(project), m_services(std::move(services)),
+      m_state(PublishState::pathFor(project.FileName))
 {
+    if (const Status read = m_state.load(); !read)
+        m_services.asker.error(read.error());
     setObjectName(u"FTPWizForm"_s);
     setWindowTitle(u"FTP upload wizard"_s);
 
@@ -95,6 +101,17 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     rootMenu->addAction(u"Connect..."_s, this, &TFTPWizForm::ConnectClick);
     SelectedBtn->setMenu(rootMenu);
     IgnorChk = named(new QCheckBox(u"Ignore the Last upload data info"_s, this), u"IgnorChk"_s);
+    MirrorChk = named(new QCheckBox(tr("Delete files on the server that are not in the project"), this), u"MirrorChk"_s);
+    DeleteV = named(new QTreeWidget(this), u"DeleteV"_s);
+    DeleteV->setRootIsDecorated(false);
+    DeleteV->setHeaderLabels({tr("To be deleted on the server")});
+    DeleteV->setMaximumHeight(110);
+    DeleteV->setVisible(false);
+    connect(MirrorChk, &QCheckBox::toggled, this, [this](bool on) {
+        DeleteV->setVisible(on);
+        DeleteV->clear();
+        m_deletions.clear();
+    });
 
     ListV = named(new QTreeWidget(this), u"ListV"_s);
     ListV->setRootIsDecorated(false);
@@ -147,6 +164,8 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     layout->addWidget(IgnorChk);
     layout->addWidget(ListV, 1);
     layout->addLayout(fileButtons);
+    layout->addWidget(MirrorChk);
+    layout->addWidget(DeleteV);
     layout->addLayout(bottom);
     resize(760, 560);
 
@@ -201,6 +220,7 @@ void TFTPWizForm::RefreshBtnClick()
     criteria.to = dateTime(ToDate, ToTime) + 0.999 / SecondsPerDay;
     criteria.ignoreSent = IgnorChk->isChecked();
     criteria.roots = checkedRoots();
+    criteria.state = &m_state;
     const QList<FtpWiz::ListedFile> files = FtpWiz::selectFiles(m_project, criteria);
 
     const QSignalBlocker blocker(ListV);
@@ -219,6 +239,60 @@ void TFTPWizForm::RefreshBtnClick()
     ListV->sortItems(0, Qt::AscendingOrder);
     FilesQtyLbl->setText(QString::number(files.size()));
     FilesSzLbl->setText(QString::number(total) + u" bytes"_s);
+    if (MirrorChk->isChecked())
+        planDeletions(criteria.roots);
+}
+
+// Mirror mode's plan is listed before anything is sent; "&Send" deletes what is listed.
+void TFTPWizForm::planDeletions(const QList<int> &roots)
+{
+    DeleteV->clear();
+    m_deletions.clear();
+    FtpConnectOptions options;
+    options.caFile = m_services.caFile;
+    const auto acceptKey = PublishQuestions::hostKeyQuestion(m_services.asker);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    for (int index : roots) {
+        TProjectRoot &root = *m_project.GetRoot(index);
+        if (!askAccountPasswords(root, this))
+            continue;
+        const auto accept = [&](const QString &fingerprint) { return acceptKey(root, fingerprint); };
+        Result<FtpSync::MirrorPlan> plan = FtpSync::ensureHostKey(root.FTP, options, accept)
+                                               ? FtpSync::planDeletions(m_project, index, options)
+                                               : Result<FtpSync::MirrorPlan>::failure(QString());
+        if (!plan) {
+            new QTreeWidgetItem(DeleteV, {tr("[%1] the server's folder could not be listed, nothing will be deleted: %2")
+                                              .arg(root.Alias, plan.error())});
+            continue;
+        }
+        for (const QString &problem : plan->problems)
+            new QTreeWidgetItem(DeleteV, {u"[%1] %2"_s.arg(root.Alias, problem)});
+        for (const QString &path : plan->deletions.files)
+            new QTreeWidgetItem(DeleteV, {u"[%1]/%2"_s.arg(root.Alias, path)});
+        for (const QString &path : plan->deletions.folders)
+            new QTreeWidgetItem(DeleteV, {u"[%1]/%2/"_s.arg(root.Alias, path)});
+        m_deletions.append({index, *plan});
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFTPWizForm::applyDeletions()
+{
+    QStringList failures;
+    FtpConnectOptions options;
+    options.caFile = m_services.caFile;
+    for (const auto &[index, plan] : std::as_const(m_deletions)) {
+        const QString alias = m_project.GetRoot(index)->Alias;
+        FtpSync::applyDeletions(m_project, index, plan, options, &m_state,
+                                [&](const QString &path, const QString &error) {
+            if (!error.isEmpty())
+                failures << u"[%1]/%2: %3"_s.arg(alias, path, error);
+        });
+    }
+    m_deletions.clear();
+    DeleteV->clear();
+    if (!failures.isEmpty())
+        m_services.asker.error(tr("Not deleted on the server:\n%1").arg(failures.join(u'\n')));
 }
 
 // Check boxes appear only when selecting is enabled; they show each file's Selected flag.
@@ -256,10 +330,19 @@ void TFTPWizForm::OkBtnClick()
     FtpConnectOptions options;
     options.bufferSize = m_services.sysUser.BufSz;
     options.caFile = m_services.caFile;
-    const FtpWiz::SendContext context{work, m_services.asker, options,
-                                      [this](TProjectRoot &root) { return askAccountPasswords(root, this); }};
+    options.connections = PublishSettings::connections();
+    FtpWiz::SendContext context{work, m_services.asker, options,
+                                [this](TProjectRoot &root) { return askAccountPasswords(root, this); },
+                                &m_state};
+    context.checkServer = true;
+    context.acceptHostKey = PublishQuestions::hostKeyQuestion(m_services.asker);
+    context.overwriteChanged = PublishQuestions::conflictQuestion(m_services.asker);
     const FtpWiz::SendOutcome outcome = FtpWiz::sendSelected(m_project, checkedRoots(), context);
+    // Nothing is deleted after a failed upload: the server keeps what it had.
+    if (MirrorChk->isChecked() && outcome.failedRoots == 0 && !outcome.stopped)
+        applyDeletions();
     OkBtn->setEnabled(true);
+    Publishing::saveAfterUpload(m_project, outcome.stateError, m_services.asker);
     if (outcome.stopped)
         return;
     if (m_services.asker.ask(AskIcon::Question, QString::fromUtf16(FtpWiz::WorkDoneText),

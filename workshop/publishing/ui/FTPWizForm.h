@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/publishing/FtpSync.h"
+#include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
 
 #include <QDialog>
@@ -44,6 +46,8 @@ public:
     QPushButton *SellAllRBtn, *DeselAllRBtn, *SelAllUBtn, *DeselAllUBtn, *RefreshBtn, *OkBtn, *CloseBtn;
     QToolButton *SelectedBtn;
     QCheckBox *IgnorChk, *SelFilesChk;
+    QCheckBox *MirrorChk;        // "Delete files on the server that are not in the project"
+    QTreeWidget *DeleteV;        // what mirror mode will delete, listed by "&Refresh"
     QLabel *FilesQtyLbl, *FilesSzLbl;
 
     void RefreshBtnClick();
@@ -58,8 +62,12 @@ private:
     void ListVItemChanged(QTreeWidgetItem *item, int column);
     void PropertiesClick();
     void ConnectClick();
+    void planDeletions(const QList<int> &roots);
+    void applyDeletions();
 
     TProject &m_project;
     Services m_services;
+    PublishState m_state;
+    QList<std::pair<int, FtpSync::MirrorPlan>> m_deletions;   // root, plan shown in DeleteV
     QList<int> m_roots;   // the root of each RootV line
 };

@@ -62,7 +62,7 @@ TFTPWorkForm::TFTPWorkForm(QWidget *parent) : QDialog(parent)
 
 TFTPWorkForm::~TFTPWorkForm() = default;
 
-FtpRootResult TFTPWorkForm::run(const FtpRootJob &job)
+FtpRootResult TFTPWorkForm::run(const FtpRootJob &job, const SentSink &onSent)
 {
     m_result = {};
     m_base = 0;
@@ -79,7 +79,14 @@ FtpRootResult TFTPWorkForm::run(const FtpRootJob &job)
     connect(worker, &FtpWorker::greeting, this, &TFTPWorkForm::showGreeting);
     connect(worker, &FtpWorker::fileStarted, this, &TFTPWorkForm::fileStarted);
     connect(worker, &FtpWorker::fileProgress, this, &TFTPWorkForm::fileProgress);
-    connect(worker, &FtpWorker::fileSent, this, [this](int item, double) { fileSent(item); });
+    connect(worker, &FtpWorker::fileSent, this, [this, onSent](const SentFile &file) {
+        if (onSent)
+            onSent(file);
+        fileSent(file.item);
+    });
+    connect(worker, &FtpWorker::fileFailed, this, [this](int, const QString &error) {
+        LogMemo->appendPlainText(error);
+    });
     connect(worker, &FtpWorker::finished, this, [this](const FtpRootResult &result) {
         m_result = result;
         done(result.ok ? Accepted : Rejected);

@@ -23,7 +23,7 @@ public:
     explicit TFTPWorkForm(QWidget *parent = nullptr);
     ~TFTPWorkForm() override;
 
-    FtpRootResult run(const FtpRootJob &job) override;
+    FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) override;
 
     // Every line exchanged with the server (passwords masked), e.g. for the messages list.
     std::function<void(const QString &)> onLog;

@@ -3,6 +3,8 @@
 
 #include "platform/Asker.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/PublishQuestions.h"
+#include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpsetup.h"
 #include "workshop/publishing/ftpwiz.h"
 #include "workshop/publishing/ui/FTPWizForm.h"
@@ -57,11 +59,17 @@ bool SendFile(TProject *project, int unitIndex, int rootIndex, const TSysUser &s
     work.onLog = onLog;
     FtpConnectOptions options;
     options.bufferSize = sysUser.BufSz;
-    const FtpWiz::SendContext context{work, asker, options,
-                                      [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); }};
+    PublishState state(PublishState::pathFor(project->FileName));
+    if (const Status read = state.load(); !read)
+        asker.error(read.error());
+    FtpWiz::SendContext context{work, asker, options,
+                                [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); },
+                                &state};
+    context.acceptHostKey = PublishQuestions::hostKeyQuestion(asker);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const Status sent = FtpWiz::sendFile(*project, rootIndex, unitIndex, context);
     QApplication::restoreOverrideCursor();
+    saveAfterUpload(*project, {}, asker);
     if (!sent)
         asker.error(sent.error());
     return sent.ok();
@@ -87,6 +95,16 @@ void ConnectRoot(TProject &project, int rootIndex, const TSysUser &sysUser, Aske
 bool EditFtpSettings(TFTPInfo &account, QWidget *parent)
 {
     return ::EditFtpSettings(account, parent);
+}
+
+void saveAfterUpload(TProject &project, const QString &stateError, Asker &asker)
+{
+    if (!stateError.isEmpty())
+        asker.error(stateError);
+    if (!project.Modified || project.FileName.isEmpty())
+        return;
+    if (const Status saved = project.SaveToFile(); !saved)
+        asker.error(project.FileName + u": "_s + saved.error());
 }
 
 } // namespace Publishing

@@ -35,6 +35,10 @@ void ConnectRoot(TProject &project, int rootIndex, const TSysUser &sysUser, Aske
 // "FTP settings" on an account; true when changed with "&Ok".
 bool EditFtpSettings(TFTPInfo &account, QWidget *parent);
 
+// After an upload: saves a project that has a file and changed (its Sent dates), so that
+// nothing of the upload is lost; reports a failure to save it or its sent marks.
+void saveAfterUpload(TProject &project, const QString &stateError, Asker &asker);
+
 } // namespace Publishing
 
 // Asks for the passwords a root's account needs but does not save (kept in memory only);

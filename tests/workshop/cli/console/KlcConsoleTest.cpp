@@ -84,6 +84,16 @@ TEST(KlcConsole, ErrorStopsTheRunWithStatusOneAndLeavesThePage)
     EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("keep"));
 }
 
+TEST(KlcConsole, RunawayTextIsAnInterpreterError)
+{
+    const QString dir = freshDir(u"runaway"_s);
+    writeAll(dir + u"page.htm"_s, "keep");
+    const ProgramRun run = klc({dir + u"page.htm"_s}, "a = \"ab\"\n" + QByteArray("a = a + a\n").repeated(40));
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("too long")) << run.err.toStdString();
+    EXPECT_EQ(readAll(dir + u"page.htm"_s), QByteArray("keep"));
+}
+
 TEST(KlcConsole, ExitEndsTheRunWithStatusZero)
 {
     const QString dir = freshDir(u"exit"_s);

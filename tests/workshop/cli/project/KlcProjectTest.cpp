@@ -124,3 +124,39 @@ TEST(KlcImport, ConvertsInPlaceAndSaysWhereTheOldFileWent)
 }
 
 } // namespace
+
+// Every command loads what the workshop loads (a foreign first line included); a damaged
+// project is shown as far as it reads, told on standard error, ends with status 1, and is
+// never written back or published.
+TEST(KlcDamage, DamagedProjectsEndWithStatusOne)
+{
+    const QString folder = freshDir(u"damage"_s);
+    const QByteArray valid = readAll(dataFile(u"project/windows_project.klp"_s));
+    writeAll(folder + u"foreign.klp"_s, QByteArray(valid).replace("@KLP2", "#whatever"));
+    writeAll(folder + u"roots.klp"_s, QByteArray(valid).replace("Num_Roots=2", "Num_Roots=-1"));
+    writeAll(folder + u"units.klp"_s, QByteArray(valid).replace("NumUnits=3", "NumUnits=-7"));
+    writeAll(folder + u"cut.klp"_s, valid.left(valid.size() / 10));
+    const auto before = snapshot(folder);
+    // Each command with the arguments that follow the project file.
+    const QStringList commands[] = {{u"show"_s}, {u"stats"_s}, {u"doctor"_s, u"--fix"_s},
+                                    {u"find"_s, u"x"_s, u"--replace"_s, u"y"_s, u"--yes"_s},
+                                    {u"sync"_s},
+                                    {u"recode"_s, u"--to"_s, u"UTF-8"_s}};
+    const auto run = [&folder](QStringList command, const QString &name) {
+        command.insert(1, folder + name);
+        return klc(command);
+    };
+    for (const QStringList &command : commands) {
+        for (const QString &name : {u"roots.klp"_s, u"units.klp"_s, u"cut.klp"_s}) {
+            SCOPED_TRACE((command.join(u' ') + u' ' + name).toStdString());
+            const ProgramRun damaged = run(command, name);
+            EXPECT_EQ(damaged.exitCode, 1) << damaged.err.toStdString();
+            EXPECT_TRUE(damaged.err.contains("problems")) << damaged.err.toStdString();
+        }
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        const ProgramRun foreign = run(command, u"foreign.klp"_s);
+        EXPECT_NE(foreign.exitCode, 2) << foreign.err.toStdString();
+        EXPECT_FALSE(foreign.err.contains("not a project")) << foreign.err.toStdString();
+    }
+    EXPECT_EQ(snapshot(folder).remove(u"foreign.klp"_s), QMap(before).remove(u"foreign.klp"_s));
+}

@@ -125,6 +125,26 @@ TEST(KlcFind, ReplaceWritesNothingWithoutYes)
     EXPECT_TRUE(readAll(project).contains("Project_Version=5"));
 }
 
+// A page of the project replaced by a link to another user's file: replacing in the
+// project leaves that file alone and names the link; the other pages are replaced.
+TEST(KlcFind, ReplaceLeavesLinksOutOfTheProjectAlone)
+{
+    const QString site = copySite(u"replace-link"_s);
+    const QString outside = TestSupport::freshDir(u"replace-victim"_s);
+    TestSupport::writeAll(outside + u"victim.txt"_s, "the cat of another user\n");
+    ASSERT_TRUE(QFile::remove(site + u"www/notes.txt"_s));
+    ASSERT_TRUE(QFile::link(outside + u"victim.txt"_s, site + u"www/notes.txt"_s));
+
+    const KlcRun run = klc({u"find"_s, site + u"site.klp"_s, u"cat"_s, u"--word"_s,
+                            u"--replace"_s, u"dog"_s, u"--yes"_s});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(site + u"www/notes.txt"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"outside the project"_s)) << run.err.toStdString();
+    EXPECT_EQ(readAll(outside + u"victim.txt"_s), "the cat of another user\n");
+    EXPECT_TRUE(QFileInfo(site + u"www/notes.txt"_s).isSymLink());
+    EXPECT_EQ(readAll(site + u"cgi/script.pl"_s), "#!/usr/bin/perl\nprint \"dog\\n\";\n# dog food\n");
+}
+
 TEST(KlcFind, OutputOptionsForScripts)
 {
     const QString site = copySite(u"findout"_s);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,52 @@ TEST_F(IEFormTest, LoadsPagesAndKeepsHistoryAcrossClosing)
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(form.WebView->url().toString().endsWith(u"two.html"_s));
     EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+// The page's script asks for the file next to it, as a hostile page copied into a site
+// would; the file stays unread while the page's own picture and style sheet still load.
+TEST_F(IEFormTest, PreviewedScriptsCannotReadLocalFiles)
+{
+    TestSupport::writeAll(folder + u"secret.txt"_s, "SECRET-CONTENT");
+    TestSupport::writeAll(folder + u"look.css"_s, "body { color: rgb(1, 2, 3); }");
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder + u"pic.png"_s));
+    TestSupport::writeAll(folder + u"thief.html"_s, R"(<html><head>
+<link rel="stylesheet" href="look.css"><title>start</title></head><body>
+<img id="pic" src="pic.png">
+<script>
+var got = "blocked";
+try {
+  var request = new XMLHttpRequest();
+  request.open("GET", "secret.txt", false);
+  request.send();
+  got = "read:" + request.responseText;
+} catch (e) {}
+document.title = got;
+</script></body></html>)");
+
+    TIEForm form(settings, user, asker);
+    ASSERT_TRUE(load(form, QUrl::fromLocalFile(folder + u"thief.html"_s).toString()));
+    const auto evaluate = [&form](const QString &script) {
+        QVariant result;
+        bool done = false;
+        form.WebView->page()->runJavaScript(script, [&](const QVariant &value) {
+            result = value;
+            done = true;
+        });
+        const QDeadlineTimer deadline(30000);
+        while (!done && !deadline.hasExpired())
+            QTest::qWait(20);
+        return result;
+    };
+    EXPECT_EQ(evaluate(u"document.title"_s).toString(), u"blocked"_s);
+    // The picture loads once the page's own loading is done.
+    const QDeadlineTimer deadline(30000);
+    while (evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt() == 0 && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_EQ(evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt(), 7);
+    EXPECT_EQ(evaluate(u"getComputedStyle(document.body).color"_s).toString(), u"rgb(1, 2, 3)"_s);
 }
 
 } // namespace
