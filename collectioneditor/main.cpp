@@ -2,6 +2,8 @@
 #include "platform/UiLanguage.h"
 #include "collectioneditor/ui/BundlerStart.h"
 
+#include "platform/ui/ProgramIcon.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -10,5 +12,6 @@ int main(int argc, char *argv[])
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("bundler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Package Editor"));
+    UseProgramIcon(QStringLiteral("bundler"));
     return BundlerStart::Run();
 }

@@ -3,7 +3,10 @@
 
 #include "workshop/workspace/PageOptions.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -53,11 +56,23 @@ const QList<NewCommand> &NewCommands()
     return commands;
 }
 
+QString NewDocumentName(const QString &defFn, const QString &extension)
+{
+    const QString base = defFn.isEmpty() ? QCoreApplication::translate("QlDocument", "untitled") : defFn;
+    return base + u"."_s + extension;
+}
+
 QString NewBlankName(const QString &defFn, int defFT)
 {
     static const char16_t *const extensions[] = {u"txt", u"html", u"css", u"js", u"php"};
     const bool known = defFT >= 0 && defFT < 5;
-    return defFn + u"."_s + QString::fromUtf16(extensions[known ? defFT : 0]);
+    return NewDocumentName(defFn, QString::fromUtf16(extensions[known ? defFT : 0]));
+}
+
+QString NewDocumentFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 const QStringList &DefaultTypeCaptions()

@@ -33,9 +33,14 @@ struct NewCommand
 };
 const QList<NewCommand> &NewCommands();
 
-// "New blank" names the document DefFn + "." + the extension of DefFT (0 "txt", 1 "html",
-// 2 "css", 3 "js", 4 "php"; anything else "txt").
+// A new document's name: DefFn + "." + extension; an empty DefFn counts as "untitled", so
+// that no document is named by its extension alone (a hidden file).
+QString NewDocumentName(const QString &defFn, const QString &extension);
+// "New blank" names the document NewDocumentName with the extension of DefFT (0 "txt",
+// 1 "html", 2 "css", 3 "js", 4 "php"; anything else "txt").
 QString NewBlankName(const QString &defFn, int defFT);
+// Where Save As proposes a new document: the user's documents folder, else his home.
+QString NewDocumentFolder();
 // Captions of DefFT in the Setup dialog's "and type" list.
 const QStringList &DefaultTypeCaptions();
 

@@ -2,6 +2,8 @@
 #include "platform/UiLanguage.h"
 #include "lighteditor/ui/QlStart.h"
 
+#include "platform/ui/ProgramIcon.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -10,5 +12,6 @@ int main(int argc, char *argv[])
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("ql"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Quillet"));
+    UseProgramIcon(QStringLiteral("ql"));
     return QlStart::Run();
 }

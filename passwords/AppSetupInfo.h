@@ -18,10 +18,10 @@ public:
 
     enum ViewStyle { Table = 0, Icons = 1, List = 2 };
 
-    int passlength = 10;        // length of generated passwords (5..25 in the preferences)
+    int passlength = PasswordGenerator::DefaultLength;   // PasswordGenerator::MinLength..MaxLength
     bool passupcase = true;     // generated passwords may hold A-Z
     bool passdigits = true;     // ... 0-9
-    bool passspecial = true;    // ... "-" and "_"
+    bool passspecial = true;    // ... the printable ASCII symbols
     bool confirmsave = true;    // ask before saving at exit
     bool makebackup = true;     // keep the previous data file as ".bak" on save
     bool autosave = false;      // leaving a record field applies the record

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "passwords/Records.h"
+#include "platform/Result.h"
 #include "workshop/settings/Scrambler.h"
 
 #include <QString>
@@ -19,21 +20,33 @@ struct OwnerProfile
 {
     QString profileFile;     // the workshop's profile file
     QString alias;           // the owner's log-in name (empty when the profile names none)
-    bool hasPassword = false;  // the owner's section holds a password
+    // A password is stored for the owner: in his own section (the workshop's User page and
+    // log-in) or in the owner's section (the workshop's Administrator page).
+    bool hasPassword = false;
     ScramblerKeys loginKeys;
 };
 
-// Nothing when the machine-wide `inifile` value is missing or empty: there is no workshop
-// owner to log in, and the program ends.
-std::optional<OwnerProfile> FindOwnerProfile(Registry &machine);
+// The workshop's owner. Before the workshop has stored its machine-wide values (it has
+// not run yet, or `inifile` is empty) the owner is who the workshop's first start makes
+// him: the system user, with the default profile file.
+OwnerProfile FindOwnerProfile(Registry &machine);
 
 // ProgramDir() + the owner's log-in name + ".dat"; characters that would lead out of the
 // program's folder are replaced by "_".
 QString DataFilePath(const QString &alias);
 
-// True when `login` is the owner's name, exactly, and `password` (never empty) passes the
-// workshop's password check for it.
+// True when `login` is the owner's name, exactly, and `password` (never empty) is the one
+// stored in his own section (the workshop's log-in check) or in the owner's section.
 bool CheckLogin(const OwnerProfile &owner, const QString &login, const QString &password);
+
+// How many wrong passwords the log-in takes before the program ends.
+inline constexpr int LogInTries = 3;
+
+// Stores the owner's first password (never empty) as its hash in his own section of the
+// profile file, where the workshop's log-in looks for it, naming him in the owner's section
+// when no name stands there yet. The file and its folder are made when missing. Fails,
+// with the file and the reason, when the file cannot be written.
+[[nodiscard]] Status SetOwnerPassword(OwnerProfile &owner, const QString &password);
 
 // Asks for the password the data file was sealed with; `again` is true after a wrong one.
 // Nothing: the user gave up.

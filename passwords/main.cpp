@@ -2,6 +2,8 @@
 #include "platform/UiLanguage.h"
 #include "passwords/ui/KeyfoldStart.h"
 
+#include "platform/ui/ProgramIcon.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -10,5 +12,6 @@ int main(int argc, char *argv[])
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("keyfold"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Password Manager"));
+    UseProgramIcon(QStringLiteral("keyfold"));
     return KeyfoldStart::Run();
 }

@@ -35,11 +35,20 @@ Status writeFile(const QString &file, const QStringList &lines)
 
 } // namespace
 
+QString programIcon(const QString &program)
+{
+    const QFileInfo info(program);
+    const QString base = info.fileName() == u"inst"_s ? u"setwell"_s : info.fileName();
+    const QString icon = info.absolutePath() + u"/icons/hicolor/scalable/apps/weboria-"_s + base + u".svg"_s;
+    return QFileInfo::exists(icon) ? icon : QString();
+}
+
 Status writeApplication(const QString &file, const QString &name, const QString &program,
                         const QStringList &arguments, const QStringList &categories)
 {
     DesktopEntry::Entry entry;
     entry.name = name;
+    entry.icon = programIcon(program);
     entry.exec = DesktopEntry::execLine(program, arguments);
     entry.workingDir = QFileInfo(program).absolutePath();
     entry.categories = categories;

@@ -10,7 +10,12 @@
 // Program Manager groups and Internet shortcuts.
 namespace DesktopLinks {
 
-// A launcher for `program` with `arguments`, executable so that desktops trust it.
+// The suite's icon of `program`, installed beside it ("icons/hicolor/scalable/apps/
+// weboria-<program>.svg"; the uninstaller "inst" takes the installer's); empty when the
+// file is not there.
+QString programIcon(const QString &program);
+// A launcher for `program` with `arguments` and its icon, executable so that desktops
+// trust it.
 Status writeApplication(const QString &file, const QString &name, const QString &program,
                         const QStringList &arguments = {}, const QStringList &categories = {});
 // A web link (Type=Link).

@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "setup/SetupStores.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -93,16 +94,19 @@ Result<QString> resolveBaseroot(const QString &baseroot, const QString &appname,
 Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &stores,
                                      const QString &homeDir)
 {
-    const auto invalid = [] { return Result<TSetupScript>::failure(QString::fromUtf16(InvalidScriptText)); };
+    // The program's own text, then the file and what is wrong with it.
+    const auto invalid = [&path](const QString &reason) {
+        return Result<TSetupScript>::failure(QString::fromUtf16(InvalidScriptText) + u"\n"_s + path + u": "_s + reason);
+    };
     if (!QFileInfo(path).isFile())
-        return invalid();
+        return invalid(QCoreApplication::translate("SetupScript", "the file is missing."));
     const IniFile ini(path);
     const QString init = u"INIT"_s;
 
     TSetupScript script;
     script.appname = ini.readString(init, u"appname"_s, u"Uncnown"_s);
     if (script.appname.isEmpty())
-        return invalid();
+        return invalid(QCoreApplication::translate("SetupScript", "\"appname\" is empty."));
     script.intro = ini.readString(init, u"intro"_s, u"Setup"_s);
     if (script.intro.isEmpty())
         script.intro = script.appname + u" Setup"_s;
@@ -113,13 +117,13 @@ Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &sto
     const auto root = resolveBaseroot(ini.readString(init, u"baseroot"_s), script.appname,
                                       stores, homeDir);
     if (!root)
-        return invalid();
+        return invalid(QCoreApplication::translate("SetupScript", "the folder named by \"baseroot\" cannot be found."));
     script.baseroot = root.value();
 
     // A count beyond the sections the script holds is damage: it names no tools.
     const int count = ini.readInteger(init, u"toolcount"_s, 0);
     if (count <= 0 || count > ini.sections().size())
-        return invalid();
+        return invalid(QCoreApplication::translate("SetupScript", "\"toolcount\" does not match the programs described."));
     for (int i = 1; i <= count; ++i)
         script.tools << readTool(ini, u"TOOL"_s + QString::number(i));
     return script;

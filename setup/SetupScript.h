@@ -46,7 +46,8 @@ struct TSetupScript
 inline constexpr char16_t ScriptFileName[] = u"tarvosetup.ini";
 inline constexpr char16_t InvalidScriptText[] = u"Not enougth actual parametrs!";
 
-// Reads `path`. Fails with InvalidScriptText when the file is missing, `appname` is empty,
+// Reads `path`. Fails with InvalidScriptText, the file and the reason, when the file is
+// missing, `appname` is empty,
 // a "$ROOT\key#value$suffix" `baseroot` cannot be opened, or `toolcount` is 0.
 // `homeDir` stands in for the programs folder when the store does not name one.
 Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &stores,

@@ -13,6 +13,7 @@
 #include "setup/SetupStores.h"
 #include "setup/download.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,10 +162,13 @@ void Installer::unpack(int index)
 {
     const TSoftUnit &tool = m_script.tools.at(index);
     const QString folder = toolFolder(tool);
-    const UnpackResult result = unpackArchive(m_places.setupDir + tool.ToolZip, folder);
+    const QString archive = m_places.setupDir + tool.ToolZip;
+    const UnpackResult result = unpackArchive(archive, folder);
     if (!result.opened) {
-        m_asker.error(QString::fromUtf16(ExtractErrorText));
-        failTool(index, u"cannot unpack "_s + tool.ToolZip + u": "_s + result.error);
+        const QString reason = result.error.isEmpty() ? u"the archive cannot be read"_s : result.error;
+        m_asker.error(QCoreApplication::translate("Installer", "Cannot unpack \"%1\" into %2: %3")
+                          .arg(archive, folder, reason));
+        failTool(index, u"cannot unpack "_s + tool.ToolZip + u": "_s + reason);
         return;
     }
     // Files first, then the folders this run created, deepest first, then the tool's
@@ -306,7 +310,8 @@ void Installer::buildProgramGroup()
         }
     }
     if (!built) {
-        m_asker.error(QString::fromUtf16(DdeErrorText));
+        m_asker.error(QCoreApplication::translate("Installer", "The menu group \"%1\" cannot be made: %2")
+                          .arg(m_choices.groupName, built.error()));
         return;
     }
     // The vendor's site beside the programs; failures do not matter.

@@ -57,8 +57,6 @@ private:
     Asker &m_asker;
 };
 
-inline constexpr char16_t ExtractErrorText[] = u"Error in Extract: Fatal DLL Exception";
-inline constexpr char16_t DdeErrorText[] = u"Windows DDE Error";
 inline constexpr char16_t InstallLogName[] = u"install.log";
 inline constexpr char16_t UnwizeIniName[] = u"unwize.ini";
 inline constexpr char16_t UninstallerName[] = u"inst";

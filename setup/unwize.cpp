@@ -13,6 +13,7 @@
 #include "setup/download.h"
 #include "setup/proc.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +132,8 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
 {
     const QString logPath = places.programDir + QString::fromUtf16(InstallLogName);
     if (!QFileInfo(logPath).isFile()) {
-        asker.error(QString::fromUtf16(NoUninstallInfoText));
+        asker.error(QString::fromUtf16(NoUninstallInfoText) + u"\n"_s
+                    + QCoreApplication::translate("Uninstall", "%1 is missing.").arg(logPath));
         return false;
     }
     const IniFile log(logPath);

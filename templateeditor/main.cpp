@@ -2,6 +2,8 @@
 #include "platform/UiLanguage.h"
 #include "templateeditor/ui/ShaperStart.h"
 
+#include "platform/ui/ProgramIcon.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -10,5 +12,6 @@ int main(int argc, char *argv[])
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("shaper"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Template Editor"));
+    UseProgramIcon(QStringLiteral("shaper"));
     return ShaperStart::Run();
 }

@@ -56,7 +56,7 @@ void TQLMainForm::NewDocument(const QlDocument::NewCommand &command)
     m_editor->Bom = false;
     SetDocType(command.docType);
     m_editor->setCaret(command.caretLine, command.caretColumn);
-    DocFileName = Settings.DefFn + u"."_s + QString::fromUtf16(command.extension);
+    DocFileName = QlDocument::NewDocumentName(Settings.DefFn, QString::fromUtf16(command.extension));
     m_untitled = true;
     m_documentOpened = true;
     updateTitle();
@@ -66,7 +66,7 @@ void TQLMainForm::NewDocument(const QlDocument::NewCommand &command)
 QString TQLMainForm::dialogFolder() const
 {
     if (m_untitled || DocFileName.isEmpty())
-        return QDir::homePath();
+        return QlDocument::NewDocumentFolder();
     return QFileInfo(DocFileName).absolutePath();
 }
 

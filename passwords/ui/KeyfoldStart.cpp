@@ -3,6 +3,7 @@
 
 #include "passwords/AppSetupInfo.h"
 #include "passwords/Records.h"
+#include "passwords/ui/FirstPassForm.h"
 #include "passwords/ui/MainForm.h"
 #include "passwords/ui/PrefForm.h"
 #include "platform/Registry.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +46,13 @@ void applyLanguage(TMainForm &window)
 }
 
 // The windows of a normal start, built and closed at once; nothing is opened or saved.
-int selfTest(const std::optional<KeyfoldLogin::OwnerProfile> &owner, TAppSetupInfo &options,
-             Asker &asker, Registry &user)
+int selfTest(const KeyfoldLogin::OwnerProfile &owner, TAppSetupInfo &options, Asker &asker, Registry &user)
 {
-    const PasswordCheck::LoginCheck check(owner ? owner->profileFile : PasswordCheck::DefaultProfileFile(),
-                                          true, owner ? owner->loginKeys : PasswordCheck::DefaultLoginKeys);
+    const PasswordCheck::LoginCheck check(owner.profileFile, true, owner.loginKeys);
     TPassForm login(check, asker);
-    login.setLogin(owner ? owner->alias : QString());
-    TRecords store(KeyfoldLogin::DataFilePath(owner ? owner->alias : u"keyfold-self-test"_s));
+    login.setLogin(owner.alias);
+    TFirstPassForm first(owner.alias);
+    TRecords store(KeyfoldLogin::DataFilePath(u"keyfold-self-test"_s));
     TMainForm window(store, options, asker, user);
     applyLanguage(window);
     window.show();
@@ -71,6 +69,7 @@ std::optional<QString> LogIn(const KeyfoldLogin::OwnerProfile &owner, Asker &ask
     // The dialog's own check lets in any user of the workshop; here only the owner may
     // enter, and his password is needed afterwards to open the data file.
     std::optional<QString> password;
+    int tries = 0;
     QObject::disconnect(form.OkBtn, &QPushButton::clicked, &form, nullptr);
     QObject::connect(form.OkBtn, &QPushButton::clicked, &form, [&] {
         const QString typed = form.PassEd->text();
@@ -81,14 +80,36 @@ std::optional<QString> LogIn(const KeyfoldLogin::OwnerProfile &owner, Asker &ask
         if (accepted) {
             password = typed;
             form.accept();
-        } else {
-            asker.error(QString::fromUtf16(PasswordCheck::InvalidLoginText));
-            form.reject();
+            return;
         }
+        const QString refused = QString::fromUtf16(PasswordCheck::InvalidLoginText);
+        if (++tries < KeyfoldLogin::LogInTries) {
+            asker.error(refused);
+            form.PassEd->setFocus();
+            return;
+        }
+        asker.error(refused + u"\n\n"_s
+                    + QCoreApplication::translate("KeyfoldStart", "That was the last of %1 tries: the password manager ends.")
+                          .arg(KeyfoldLogin::LogInTries));
+        form.reject();
     });
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return password;
+}
+
+std::optional<QString> SetFirstPassword(KeyfoldLogin::OwnerProfile &owner, Asker &asker)
+{
+    TFirstPassForm form(owner.alias);
+    while (form.exec() == QDialog::Accepted) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const Status stored = KeyfoldLogin::SetOwnerPassword(owner, form.password());
+        QApplication::restoreOverrideCursor();
+        if (stored)
+            return form.password();
+        asker.error(stored.error(), TMainForm::caption());
+    }
+    return std::nullopt;
 }
 
 int Run()
@@ -99,27 +120,24 @@ int Run()
     TAppSetupInfo options;
     options.LoadOptions(user);
 
-    const std::optional<KeyfoldLogin::OwnerProfile> owner = KeyfoldLogin::FindOwnerProfile(machine);
+    KeyfoldLogin::OwnerProfile owner = KeyfoldLogin::FindOwnerProfile(machine);
     if (SelfTest::IsRunning())
         return selfTest(owner, options, asker, user);
-    if (!owner) {
-        // There is no workshop owner whose records could be opened.
-        std::fputs("keyfold: the workshop's owner profile is not configured\n", stderr);
-        return 0;
-    }
-    if (!owner->hasPassword) {
-        asker.error(u"The records open only with the owner's password, and the owner \"%1\" has none. "
-                    u"Set a password for the owner in the workshop first."_s.arg(owner->alias),
+    if (owner.alias.isEmpty()) {
+        asker.error(QCoreApplication::translate("KeyfoldStart",
+                                                "The workshop's profile file %1 names no owner, so there are "
+                                                "no records to open. Start the workshop once to set it up.")
+                        .arg(owner.profileFile),
                     TMainForm::caption());
-        return 0;
+        return 1;
     }
 
-    const std::optional<QString> password = LogIn(*owner, asker);
+    const std::optional<QString> password = owner.hasPassword ? LogIn(owner, asker) : SetFirstPassword(owner, asker);
     if (!password)
         return 0;
 
-    TRecords store(KeyfoldLogin::DataFilePath(owner->alias),
-                   LegacyDataFile::DataFileKeys(owner->loginKeys, options.legacyStartKey));
+    TRecords store(KeyfoldLogin::DataFilePath(owner.alias),
+                   LegacyDataFile::DataFileKeys(owner.loginKeys, options.legacyStartKey));
     // A second window on the same records would overwrite the first one's changes.
     QLockFile lock(store.DataFile() + u".lock"_s);
     if (!lock.tryLock(0)) {
@@ -128,7 +146,7 @@ int Run()
         return 0;
     }
     const LoadOutcome outcome = KeyfoldLogin::OpenRecords(
-        store, *password, [&owner](bool again) { return askPreviousPassword(owner->alias, again); });
+        store, *password, [&owner](bool again) { return askPreviousPassword(owner.alias, again); });
     if (outcome.state == LoadOutcome::WrongPassword)
         return 0;
     if (outcome.state == LoadOutcome::Failed) {

@@ -6,6 +6,7 @@
 #include "passwords/AppSetupInfo.h"
 #include "passwords/Records.h"
 #include "passwords/ui/FindForm.h"
+#include "passwords/PasswordGenerator.h"
 #include "passwords/ui/PrefForm.h"
 #include "passwords/ui/RecordListView.h"
 #include "platform/Asker.h"
@@ -105,6 +106,7 @@ void TMainForm::buildControls()
     auto *goMail = button(u"GoMailBtn"_s, u"&Write"_s, central);
     auto *loadComm = button(u"LoadCommBtn"_s, u"&Load"_s, central);
     connect(passGen, &QPushButton::clicked, this, &TMainForm::PassGenBtnClick);
+    describeGenerator();
     connect(goUrl, &QPushButton::clicked, this, &TMainForm::GoURLBtnClick);
     connect(goMail, &QPushButton::clicked, this, &TMainForm::GoMailBtnClick);
     connect(loadComm, &QPushButton::clicked, this, &TMainForm::LoadCommBtnClick);
@@ -242,6 +244,13 @@ void TMainForm::setViewStyle(int style)
 void TMainForm::Preferences1Click()
 {
     m_pref->exec();
+    describeGenerator();
+}
+
+void TMainForm::describeGenerator()
+{
+    findChild<QPushButton *>(u"PassGenBtn"_s)
+        ->setToolTip(tr("Makes a password of %1").arg(PasswordGenerator::describe(m_options.generatorOptions())));
 }
 
 void TMainForm::About1Click()

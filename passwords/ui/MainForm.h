@@ -55,6 +55,7 @@ private:
     void ModifyBtnClick();
     void DeleteBtnClick();
     void PassGenBtnClick();
+    void describeGenerator();
     void GoURLBtnClick();
     void GoMailBtnClick();
     void LoadCommBtnClick();

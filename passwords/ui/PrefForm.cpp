@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -37,11 +38,18 @@ TPrefForm::TPrefForm(TAppSetupInfo &options, QWidget *parent)
     m_upper = checkBox(u"UpCaseChk"_s, u"Enable uppercase symbols"_s, generator);
     m_digits = checkBox(u"DigitsChk"_s, u"Enable digits"_s, generator);
     m_special = checkBox(u"SpecialChk"_s, u"Enable special symbols"_s, generator);
+    m_special->setToolTip(PasswordGenerator::classes({}).constLast());
+    m_strength = new QLabel(generator);
+    m_strength->setObjectName(u"StrengthLbl"_s);
     auto *generatorLayout = new QFormLayout(generator);
     generatorLayout->addRow(u"Password length"_s, m_length);
     generatorLayout->addRow(m_upper);
     generatorLayout->addRow(m_digits);
     generatorLayout->addRow(m_special);
+    generatorLayout->addRow(m_strength);
+    connect(m_length, &QSpinBox::valueChanged, this, &TPrefForm::showStrength);
+    for (QCheckBox *box : {m_upper, m_digits, m_special})
+        connect(box, &QCheckBox::toggled, this, &TPrefForm::showStrength);
 
     auto *files = new QGroupBox(u"File operation options"_s, this);
     files->setObjectName(u"FileGrp"_s);
@@ -84,7 +92,14 @@ void TPrefForm::showEvent(QShowEvent *event)
     m_confirm->setChecked(m_options.confirmsave);
     m_backup->setChecked(m_options.makebackup);
     m_autoApply->setChecked(m_options.autosave);
+    showStrength();
     QDialog::showEvent(event);
+}
+
+void TPrefForm::showStrength()
+{
+    m_strength->setText(PasswordGenerator::describe(
+        {m_length->value(), m_upper->isChecked(), m_digits->isChecked(), m_special->isChecked()}));
 }
 
 void TPrefForm::OkBtnClick()

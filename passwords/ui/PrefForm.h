@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QSpinBox;
 class TAppSetupInfo;
 
@@ -20,12 +21,14 @@ protected:
 
 private:
     void OkBtnClick();
+    void showStrength();
 
     TAppSetupInfo &m_options;
     QSpinBox *m_length;
     QCheckBox *m_upper;
     QCheckBox *m_digits;
     QCheckBox *m_special;
+    QLabel *m_strength;
     QCheckBox *m_confirm;
     QCheckBox *m_backup;
     QCheckBox *m_autoApply;

@@ -3,6 +3,7 @@
 // "-unwize", removes an installation.
 #include "platform/UiLanguage.h"
 #include "platform/ProgramDir.h"
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/LanguageFile.h"
 #include "platform/ui/MessageBoxAsker.h"
 #include "platform/ui/SelfTest.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     InstallUiLanguage(app);
     QApplication::setApplicationDisplayName(u"Tarvo Setwell"_s);
+    UseProgramIcon(u"setwell"_s);
     const bool selfTest = SelfTest::IsRunning();
     const QString programDir = ProgramDir();
     const QString selfPath = QApplication::applicationFilePath();

@@ -28,7 +28,8 @@ TEST(QlDocument, TypeFromFileName)
 
 TEST(QlDocument, NamesOfNewDocuments)
 {
-    EXPECT_EQ(QlDocument::NewBlankName(u""_s, 0), u".txt"_s);
+    EXPECT_EQ(QlDocument::NewBlankName(u""_s, 0), u"untitled.txt"_s);   // never a hidden ".txt"
+    EXPECT_EQ(QlDocument::NewDocumentName(u""_s, u"html"_s), u"untitled.html"_s);
     EXPECT_EQ(QlDocument::NewBlankName(u"/home/u/untitled"_s, 1), u"/home/u/untitled.html"_s);
     EXPECT_EQ(QlDocument::NewBlankName(u"x"_s, 2), u"x.css"_s);
     EXPECT_EQ(QlDocument::NewBlankName(u"x"_s, 3), u"x.js"_s);

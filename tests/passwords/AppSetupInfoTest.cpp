@@ -17,7 +17,7 @@ struct Expected
 {
     bool passupcase = true, passdigits = true, passspecial = true, confirmsave = true,
          makebackup = true, autosave = false;
-    int passlength = 10, viewstyle = 0;
+    int passlength = 20, viewstyle = 0;   // 20: the generator's default length
 };
 
 struct ReadCase
@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoKey", {}, {}},
         ReadCase{"AllStored", AllSet, {false, false, false, false, false, true, 17, 2}},
         // passlength is stored but the group already ended at the missing passdigits.
-        ReadCase{"GapAfterFirst", {{u"passupcase"_s, 0}, {u"passlength"_s, 20}}, {false, true, true, true, true, false, 10, 0}},
+        ReadCase{"GapAfterFirst", {{u"passupcase"_s, 0}, {u"passlength"_s, 12}}, {false, true, true, true, true, false, 20, 0}},
         ReadCase{"TextWhereNumber",
                  {{u"passupcase"_s, 0}, {u"passdigits"_s, 0}, {u"passspecial"_s, u"0"_s}, {u"confirmsave"_s, 0},
                   {u"passlength"_s, 8}, {u"viewstyle"_s, 1}},
-                 {false, false, true, true, true, false, 10, 1}},
-        ReadCase{"OnlyViewStyle", {{u"viewstyle"_s, 7}}, {true, true, true, true, true, false, 10, 7}},
+                 {false, false, true, true, true, false, 20, 1}},
+        ReadCase{"OnlyViewStyle", {{u"viewstyle"_s, 7}}, {true, true, true, true, true, false, 20, 7}},
         ReadCase{"ViewStyleAsText", {{u"viewstyle"_s, u"2"_s}}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -317,7 +317,7 @@ TEST(Uninstall, RefusesWithoutLogOrConsent)
     const QString dir = freshDir(u"uninstall-refused"_s);
     ScriptedAsker asker;
     EXPECT_FALSE(runUninstall({dir, dir + u"inst"_s, dir, dir, dir + u"u.ini"_s}, asker));
-    EXPECT_EQ(asker.texts(), QStringList{u"Uninstall information not found!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Uninstall information not found!\n"_s + dir + u"install.log is missing."_s});
 
     writeAll(dir + u"install.log"_s, "[FILES]\r\nfilecount=1\r\nfile1=" + dir.toUtf8() + "a.txt\r\n");
     writeAll(dir + u"a.txt"_s, "a");

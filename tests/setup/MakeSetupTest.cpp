@@ -69,6 +69,13 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
     EXPECT_EQ(script->intro, u"Weboria Setup"_s);
     const QString home = QDir::homePath() + u"/Weboria"_s;
     EXPECT_EQ(script->baseroot, home);
+    // Packed small: stripped programs, the whole suite installed in well under the 180 MB
+    // the unstripped programs took.
+    qint64 installed = 0;
+    for (const TSoftUnit &tool : script->tools)
+        installed += tool.DiskUsage;
+    EXPECT_GT(installed, 0);
+    EXPECT_LT(installed, 45 * 1024 * 1024) << "installed size " << installed;
     InstallChoices choices;
     for (int i = 0; i < script->tools.size(); ++i) {
         EXPECT_TRUE(script->checkedAtStart(i, stores));
@@ -88,10 +95,18 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
 
     EXPECT_TRUE(QFileInfo(home + u"/kl"_s).isExecutable());
     EXPECT_TRUE(QFileInfo(home + u"/inst"_s).isExecutable());
+    for (const QString &program : {u"kl"_s, u"klc"_s, u"ql"_s, u"keyfold"_s, u"inst"_s})
+        EXPECT_FALSE(readAll(home + u'/' + program).contains(".debug_info")) << program.toStdString();
+    // Launchers and menu entries show the suite's icons, installed with it.
+    const QString klIcon = home + u"/icons/hicolor/scalable/apps/weboria-kl.svg"_s;
+    EXPECT_TRUE(QFileInfo::exists(klIcon));
+    EXPECT_TRUE(readAll(desktop + u"Pagekiln.desktop"_s).contains("\nIcon=" + klIcon.toUtf8() + '\n'));
     EXPECT_TRUE(QFileInfo::exists(home + u"/init/ft.ini"_s));
     EXPECT_TRUE(QFileInfo::exists(desktop + u"Pagekiln.desktop"_s));
     const DesktopLinks::MenuGroup group = DesktopLinks::menuGroup(u"Weboria"_s);
     EXPECT_TRUE(QFileInfo::exists(group.entryDir() + u"/Pagekiln.desktop"_s));
+    EXPECT_TRUE(readAll(group.entryDir() + u"/Keyfold.desktop"_s)
+                    .contains("\nIcon=" + home.toUtf8() + "/icons/hicolor/scalable/apps/weboria-keyfold.svg\n"));
     EXPECT_TRUE(QFileInfo::exists(DesktopEntry::applicationsDir() + u"Weboria (uninstaller).desktop"_s));
 
     // The installed workshop starts from its own folder.

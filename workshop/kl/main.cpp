@@ -7,6 +7,7 @@
 #include "workshop/workspace/ui/TMainForm.h"
 
 #include "platform/UiLanguage.h"
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/MessageBoxAsker.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void armSelfTest(QApplication &app, TMainForm &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    UseProgramIcon(QStringLiteral("kl"));
     InstallUiLanguage(app);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     PreviewFile::setPageViewMaker(&NewWebPageView);

@@ -81,6 +81,8 @@ int PackListEditor::AddExisting()
     // The list keeps a bare name; in memory it names the file in the packages folder, as
     // when the list is read.
     m_all.PackFiles.last() = path;
+    // Added to be used: the palette shows it at once.
+    m_all.SetPackInUse(m_all.PackCount - 1, true);
     m_changed = true;
     return m_all.PackCount - 1;
 }

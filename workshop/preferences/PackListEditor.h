@@ -35,7 +35,7 @@ public:
     // Ticks or unticks a collection (written to the list file at once).
     void SetInUse(int pack, bool inUse);
     // "Add Existing": asks for a collection file, offers to copy it into the packages
-    // folder (and whether to overwrite a file of that name there) and adds it, not in use.
+    // folder (and whether to overwrite a file of that name there) and adds it, in use.
     // The index of the new entry, or -1 when the user gave up or nothing was added.
     int AddExisting();
     // "Remove": asks, then takes the entry off the list (the file stays). True when removed.

@@ -8,6 +8,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/SysUser.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -76,13 +77,29 @@ void PreviewCommand::run(PreviewBrowser browser)
     }
 
     if (browser == PreviewBrowser::MSIE && m_settings.IEint) {
-        const QString url = shown.contains(u"://"_s) ? shown : QUrl::fromLocalFile(shown).toString();
-        if (!m_host.showInBrowsingWindow(url))
-            m_asker.ask(AskIcon::Error, QString::fromUtf16(BrowsingWindowFailed), AskButtons::Ok);
+        showInside(shown);
         return;
     }
-    if (!Shell::RunWith(program(browser), shown, m_asker))
+    const QString browserProgram = program(browser);
+    const QString failure = Shell::startProgram(browserProgram, {shown});
+    if (failure.isEmpty()) {
+        if (browser == PreviewBrowser::Netscape)
+            page->setCheckStamp(DayCount::now());
         return;
-    if (browser == PreviewBrowser::Netscape)
-        page->setCheckStamp(DayCount::now());
+    }
+    const QString why = browserProgram.isEmpty()
+        ? QCoreApplication::translate("PreviewCommand", "No web browser is set for this command.")
+        : QCoreApplication::translate("PreviewCommand", "The web browser \"%1\" cannot be started: %2")
+              .arg(browserProgram, failure);
+    const QString offer = QCoreApplication::translate(
+        "PreviewCommand", "Show the page in the internal browser instead? (Preferences, Applications choose the browsers.)");
+    if (m_asker.ask(AskIcon::Question, why + u"\n\n"_s + offer, AskButtons::YesNo) == AskAnswer::Yes)
+        showInside(shown);
+}
+
+void PreviewCommand::showInside(const QString &shown)
+{
+    const QString url = shown.contains(u"://"_s) ? shown : QUrl::fromLocalFile(shown).toString();
+    if (!m_host.showInBrowsingWindow(url))
+        m_asker.ask(AskIcon::Error, QString::fromUtf16(BrowsingWindowFailed), AskButtons::Ok);
 }

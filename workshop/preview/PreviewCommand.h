@@ -55,7 +55,9 @@ public:
 
     // Nothing happens without a page. The address shown is the unit's web address in live
     // web mode for an uploadable project file (sent first), else the page's file; a new
-    // page without a file is shown from a private temporary file.
+    // page without a file is shown from a private temporary file. When the command has no
+    // browser, or its browser cannot be started, the user is told why and offered the
+    // internal browsing window instead.
     void run(PreviewBrowser browser);
 
     // The address to show and whether the file is to be sent first; `why` tells why live
@@ -72,6 +74,9 @@ public:
     QString program(PreviewBrowser browser) const;
 
 private:
+    // The browsing window shows `shown` (a file or an address); its failure is told.
+    void showInside(const QString &shown);
+
     PreviewHost &m_host;
     Asker &m_asker;
     const TSysUser &m_settings;

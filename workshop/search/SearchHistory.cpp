@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/SearchHistory.h"
 
-#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,10 +39,10 @@ void SearchHistory::add(const QString &text)
 
 QString SearchHistory::findFile()
 {
-    return ProgramDirFile(u"init/lastfind.dat"_s);
+    return UserStateFile(QString::fromUtf16(FindName));
 }
 
 QString SearchHistory::replaceFile()
 {
-    return ProgramDirFile(u"init/lastreplace.dat"_s);
+    return UserStateFile(QString::fromUtf16(ReplaceName));
 }

@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // The texts typed earlier into one drop-down list of the find dialog, oldest first, kept in
-// a plain text file one entry a line ("lastfind.dat", "lastreplace.dat" in ProgramDir's
-// init/ folder).
+// a plain text file one entry a line ("lastfind.dat", "lastreplace.dat" in the user's
+// private state folder).
 class SearchHistory
 {
 public:
@@ -23,8 +23,10 @@ public:
     void add(const QString &text);
     const QStringList &entries() const { return m_entries; }
 
-    static QString findFile();      // ProgramDir + "init/lastfind.dat"
-    static QString replaceFile();   // ProgramDir + "init/lastreplace.dat"
+    static constexpr char16_t FindName[] = u"lastfind.dat";
+    static constexpr char16_t ReplaceName[] = u"lastreplace.dat";
+    static QString findFile();      // UserStateFile(FindName)
+    static QString replaceFile();   // UserStateFile(ReplaceName)
 
 private:
     QStringList m_entries;

@@ -6,12 +6,26 @@
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
+#include "workshop/settings/Users.h"
 
 #include <QFileInfo>
 
 #include <sodium.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
+
+// Declared in Users.h; defined here so that the password manager, which links only this
+// library of the workshop, finds the owner the workshop's first start would name.
+QString SystemUserName()
+{
+    if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    const QString fromEnvironment = qEnvironmentVariable("USER");
+    return fromEnvironment.isEmpty() ? QString::fromUtf16(PasswordCheck::OwnerSection) : fromEnvironment;
+}
 
 namespace {
 // Log-in hashes: a person waits for them, so the interactive limits.

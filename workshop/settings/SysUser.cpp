@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/settings/SysUser.h"
 
+#include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <memory>
@@ -47,7 +49,8 @@ std::unique_ptr<Registry> openStore(const QString &hiveFile)
 QStringList detectedBrowsers()
 {
     QStringList found;
-    for (const QString &name : {u"firefox"_s, u"chromium"_s, u"google-chrome"_s, u"epiphany"_s}) {
+    for (const QString &name : {u"firefox"_s, u"firefox-esr"_s, u"chromium"_s, u"google-chrome"_s,
+                                u"epiphany"_s, u"x-www-browser"_s}) {
         const QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             found << path;
@@ -88,9 +91,13 @@ TSysUser::TSysUser(const QString &hiveFile, int screenWidth, int screenHeight)
     : MainWindow(screenWidth, screenHeight), BrowserWindow(screenWidth, screenHeight),
       m_hiveFile(hiveFile)
 {
+    // No browser found leaves the commands empty: the preview says so and offers the
+    // internal browser.
     const QStringList browsers = detectedBrowsers();
-    NCPath = browsers.value(0, u"xdg-open"_s);
-    IEPath = browsers.value(1, u"xdg-open"_s);
+    NCPath = browsers.value(0);
+    IEPath = browsers.value(1);
+    // Without a second browser the second command shows pages in the internal one.
+    IEint = IEPath.isEmpty();
 }
 
 bool TSysUser::validBufferSize(int size)
@@ -185,6 +192,14 @@ void TSysUser::ReadProgramPaths()
         CollectionEditorPath = store->readString(u"path"_s, QString());
         TemplateEditorPath = store->readString(u"pathT"_s, QString());
     }
+    // The editors installed beside the workshop count before they have run once.
+    const auto besideWorkshop = [](QString &path, const QString &name) {
+        const QFileInfo sibling(ProgramDirFile(name));
+        if (path.isEmpty() && sibling.isFile() && sibling.isExecutable())
+            path = sibling.absoluteFilePath();
+    };
+    besideWorkshop(CollectionEditorPath, u"bundler"_s);
+    besideWorkshop(TemplateEditorPath, u"shaper"_s);
     if (store->openKeyReadOnly(FtpClientKey)) {
         QString folder = store->readString(u"path"_s, QString());
         if (!folder.isEmpty() && !folder.endsWith(u'/'))

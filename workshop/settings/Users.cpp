@@ -8,9 +8,6 @@
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/SettingKey.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -126,13 +123,6 @@ Status TUser::WriteUser(IniFile &ini, const QString &section) const
     return password.status();
 }
 
-QString SystemUserName()
-{
-    if (const passwd *entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
-        return QString::fromLocal8Bit(entry->pw_name);
-    const QString fromEnvironment = qEnvironmentVariable("USER");
-    return fromEnvironment.isEmpty() ? QString::fromUtf16(OwnerSection) : fromEnvironment;
-}
 
 // --- TAppOnwer ---------------------------------------------------------------------------
 

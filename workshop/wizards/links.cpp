@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "text/tarvoStr.h"
 
 #include <QDir>
@@ -49,10 +50,11 @@ QString MakerSiteAddress()
 }
 
 AddressHistory::AddressHistory(const QString &fileName)
-    : m_path(ProgramDirFile(u"init/"_s + fileName))
+    : m_path(UserStateFile(fileName))
 {
-    if (QFileInfo::exists(m_path)) {
-        const auto lines = TextFile::readSuiteLines(m_path);
+    const QString earlier = UserStateFileToRead(fileName);
+    if (QFileInfo::exists(earlier)) {
+        const auto lines = TextFile::readSuiteLines(earlier);
         if (lines)
             for (const QString &line : *lines)
                 if (!line.isEmpty())

@@ -33,7 +33,8 @@ QString LinkOpenText(const LinkAnswers &answers);
 // shortcut without one.
 QString MakerSiteAddress();
 
-// A history of entered addresses: one entry a line in a file of ProgramDir()/init/.
+// A history of entered addresses: one entry a line in a file of the user's private state
+// folder (read from ProgramDir()/init/ when the user has none yet).
 class AddressHistory
 {
 public:

@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 
@@ -251,7 +252,7 @@ TEST_F(BundlerWindow, CollectionMadeHereRunsInTheWorkshopsPalette)
     const QList<TMyBtn *> buttons = menuPages->widget(0)->findChildren<TMyBtn *>();
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons[0]->text(), u"HR"_s);
-    EXPECT_EQ(buttons[0]->toolTip(), u"Insert a rule and a break"_s);
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(buttons[0]->toolTip()).toPlainText(), u"Insert a rule and a break"_s);
     EXPECT_FALSE(buttons[1]->icon().isNull());   // built-in picture 64
     const QList<QAction *> entries = commandMenu->actions().value(0)->menu()->actions();
     ASSERT_EQ(entries.size(), 2);   // the button-only component has no entry

@@ -54,11 +54,12 @@ TEST_F(QlWindowTest, CommandLineForms)
          u"body { color: red }\r\n"_s},
         {"option and file", {u"-html"_s, file(u"notes.txt"_s)}, file(u"notes.txt"_s),
          QlDocument::Html, u"<P>text</P>\r\n"_s},
-        {"option alone: new document", {u"-js"_s}, u".js"_s, QlDocument::JavaScript,
-         u"//JavaScript\n "_s},
+        {"option alone: new document", {u"-js"_s}, u"untitled.js"_s, QlDocument::JavaScript,
+         u"//JavaScript
+ "_s},
         {"file still to be written", {file(u"new page.html"_s)}, file(u"new page.html"_s),
          QlDocument::Html, u""_s},
-        {"no arguments: New blank", {}, u".txt"_s, QlDocument::PlainText, u""_s},
+        {"no arguments: New blank", {}, u"untitled.txt"_s, QlDocument::PlainText, u""_s},
     };
     for (const auto &c : cases) {
         start(c.arguments);
@@ -94,7 +95,11 @@ TEST_F(QlWindowTest, FirstStartSettingsAndUnreadableFile)
     registry->closeKey();
     start({file(u""_s)});   // a folder: cannot be read as a file
     EXPECT_EQ(asker.texts(), QStringList{u"Error on load file"_s});
-    EXPECT_EQ(window->DocFileName, u".txt"_s);   // New blank after the failed load
+    EXPECT_EQ(window->DocFileName, u"untitled.txt"_s);   // New blank after the failed load
+    // Save As proposes that visible name in the user's documents folder (or home).
+    choose(u"&File/Save &As..."_s);
+    EXPECT_EQ(asker.saveProposals, QStringList{QlDocument::NewDocumentFolder() + u"/untitled.txt"_s});
+    EXPECT_TRUE(window->isUntitled());   // the choice was cancelled
     EXPECT_TRUE(window->Settings.notfirst);
     EXPECT_TRUE(window->Settings.highlite);
     EXPECT_EQ(window->Settings.extended, u"/opt/weboria/kl"_s);

@@ -31,7 +31,18 @@ protected:
     void setText(const QString &text, bool select = false);
     QString file(const QString &name) const { return m_dir + name; }
 
-    ScriptedAsker asker;
+    // Also keeps the names the save dialog proposed, in order.
+    class ProposalsAsker : public ScriptedAsker
+    {
+    public:
+        QStringList saveProposals;
+        QString chooseSaveFile(const QString &caption, const QString &dir, const QString &filter) override
+        {
+            saveProposals.append(dir);
+            return ScriptedAsker::chooseSaveFile(caption, dir, filter);
+        }
+    };
+    ProposalsAsker asker;
     std::unique_ptr<Registry> registry;
     std::unique_ptr<TQLMainForm> window;
 

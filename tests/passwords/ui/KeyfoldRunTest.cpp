@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole start of the program: log-in, opening the data file, the main window.
 #include "passwords/Records.h"
+#include "passwords/ui/FirstPassForm.h"
 #include "passwords/ui/KeyfoldStart.h"
 #include "passwords/ui/MainForm.h"
 #include "passwords/ui/RecordListView.h"
@@ -9,12 +10,14 @@
 #include "platform/Registry.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/settings/PasswordCheck.h"
+#include "workshop/settings/Users.h"
 #include "workshop/settings/ui/PassForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
@@ -56,6 +59,24 @@ public:
                 return false;
             form->PassEd->setText(password);
             QTimer::singleShot(0, form->OkBtn, &QPushButton::click);
+            return true;
+        };
+    }
+    static Step setFirstPassword(const QString &password, QString *why)
+    {
+        return [=] {
+            auto *form = qobject_cast<TFirstPassForm *>(QApplication::activeModalWidget());
+            if (!form)
+                return false;
+            *why = form->findChild<QLabel *>(u"WhyLbl"_s)->text();
+            form->PassEd->setText(password);
+            form->ConfirmEd->setText(password + u"x"_s);
+            const bool mismatchRefused = !form->OkBtn->isEnabled();
+            form->ConfirmEd->setText(password);
+            if (mismatchRefused && form->OkBtn->isEnabled())
+                QTimer::singleShot(0, form->OkBtn, &QPushButton::click);
+            else
+                QTimer::singleShot(0, form, &QDialog::reject);   // the test then fails
             return true;
         };
     }
@@ -179,16 +200,58 @@ TEST_F(KeyfoldRunTest, FileSealedUnderThePreviousPasswordIsSealedAgain)
     EXPECT_EQ(resealed.GetRecord(0).Password, u"1234"_s);
 }
 
-TEST_F(KeyfoldRunTest, WrongLogInEndsWithoutTouchingTheFile)
+TEST_F(KeyfoldRunTest, MistypedPasswordGetsAnotherTry)
+{
+    configureOwner(u"secret"_s);
+    QStringList messages;
+    RecordList shown;
+    User user({User::logIn(u"Secret"_s), User::acknowledge(&messages), User::logIn(u"secrte"_s),
+               User::acknowledge(&messages), User::logIn(u"secret"_s), User::closeMainWindow(&shown)});
+    EXPECT_EQ(KeyfoldStart::Run(), 0);
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(messages, QStringList(2, u"Invalid password/username"_s));
+}
+
+TEST_F(KeyfoldRunTest, ThirdWrongPasswordEndsWithAMessageWithoutTouchingTheFile)
 {
     configureOwner(u"secret"_s);
     writeAll(keyfoldFile, readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
     QStringList messages;
-    User user({User::logIn(u"Secret"_s), User::acknowledge(&messages)});
+    std::deque<User::Step> steps;
+    for (int i = 0; i < 3; ++i)
+        steps.insert(steps.end(), {User::logIn(u"Secret"_s), User::acknowledge(&messages)});
+    User user(std::move(steps));
     EXPECT_EQ(KeyfoldStart::Run(), 0);
     EXPECT_TRUE(user.finished());
-    EXPECT_EQ(messages, QStringList{u"Invalid password/username"_s});
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.at(1), u"Invalid password/username"_s);
+    EXPECT_TRUE(messages.at(2).startsWith(u"Invalid password/username"_s));
+    EXPECT_TRUE(messages.at(2).contains(u"last of 3 tries"_s)) << messages.at(2).toStdString();
     EXPECT_EQ(readAll(keyfoldFile), readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
+}
+
+TEST_F(KeyfoldRunTest, FirstStartOnAFreshHomeSetsThePasswordAndOpensTheEmptyStore)
+{
+    // Nothing of the workshop exists yet: no machine values, no profile file.
+    QFile::remove(ProgramDirFile(u"init/profiles.ini"_s));
+    QFile::remove(ProgramDirFile(u"init/machine.ini"_s));
+    const QString owner = SystemUserName();
+    QString why;
+    RecordList shown;
+    {
+        User user({User::setFirstPassword(u"first pw"_s, &why), User::closeMainWindow(&shown)});
+        EXPECT_EQ(KeyfoldStart::Run(), 0);
+        EXPECT_TRUE(user.finished());
+    }
+    EXPECT_TRUE(why.contains(owner)) << why.toStdString();
+    EXPECT_TRUE(why.contains(u"workshop"_s)) << why.toStdString();
+    EXPECT_TRUE(shown.isEmpty());
+    // The workshop's own log-in now takes the same password for the owner.
+    EXPECT_TRUE(PasswordCheck::LoginCheck(ProgramDirFile(u"init/profiles.ini"_s), true).Verify(owner, u"first pw"_s));
+
+    User again({User::logIn(u"first pw"_s), User::closeMainWindow(&shown)});
+    EXPECT_EQ(KeyfoldStart::Run(), 0);
+    EXPECT_TRUE(again.finished());
 }
 
 TEST_F(KeyfoldRunTest, RecordsOpenInOnlyOneWindowAtATime)

@@ -75,8 +75,11 @@ TEST_F(KeyfoldLogInTest, OnlyTheOwnerWithHisPasswordOpensTheRecords)
         whenLoginShown([&](TPassForm &form) {
             prefilled = form.LoginEd->text();
             form.LoginEd->setText(c.login);
-            form.PassEd->setText(c.password);
-            form.OkBtn->click();
+            // A refused try leaves the dialog open for the next one, up to the last.
+            for (int i = 0; i < (c.accepted ? 1 : KeyfoldLogin::LogInTries); ++i) {
+                form.PassEd->setText(c.password);
+                form.OkBtn->click();
+            }
         });
         const std::optional<QString> password = KeyfoldStart::LogIn(owner, asker);
         EXPECT_EQ(prefilled, u"Owner"_s) << c.name;
@@ -85,7 +88,10 @@ TEST_F(KeyfoldLogInTest, OnlyTheOwnerWithHisPasswordOpensTheRecords)
             EXPECT_EQ(password.value_or(QString()), c.password) << c.name;
             EXPECT_TRUE(asker.shown.isEmpty()) << c.name;
         } else {
-            EXPECT_EQ(asker.texts(), QStringList{u"Invalid password/username"_s}) << c.name;
+            const QStringList texts = asker.texts();
+            ASSERT_EQ(texts.size(), KeyfoldLogin::LogInTries) << c.name;
+            EXPECT_EQ(texts.first(), u"Invalid password/username"_s) << c.name;
+            EXPECT_TRUE(texts.last().contains(u"last of 3 tries"_s)) << c.name;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -368,7 +370,10 @@ TEST_F(MainFormTest, MakeFillsThePasswordFieldOnlyWithTheConfiguredAlphabet)
     const QString made = edit(u"PassEd"_s)->text();
     EXPECT_EQ(made.size(), 25);
     for (const QChar ch : made)
-        EXPECT_TRUE((ch >= u'a' && ch <= u'z') || ch == u'-' || ch == u'_') << int(ch.unicode());
+        EXPECT_TRUE((ch >= u'a' && ch <= u'z') || (ch > u' ' && ch <= u'~' && !ch.isLetterOrNumber()))
+            << int(ch.unicode());
+    EXPECT_TRUE(std::any_of(made.begin(), made.end(), [](QChar ch) { return !ch.isLetter(); }))
+        << "at least one symbol";
     // Generated, not yet applied.
     EXPECT_EQ(store->GetRecord(0).Password, u"old"_s);
     EXPECT_FALSE(store->Changed());
@@ -378,15 +383,19 @@ TEST_F(MainFormTest, PreferencesChangeTheGeneratorOnlyWithOk)
 {
     open();
     struct Case { const char *button; int expectedLength; };
-    for (const Case &c : {Case{"CancelBtn", 10}, Case{"OkBtn", 25}}) {
+    for (const Case &c : {Case{"CancelBtn", 20}, Case{"OkBtn", 25}}) {
         QTimer::singleShot(0, [&c] {
             QWidget *pref = QApplication::activeModalWidget();
             ASSERT_NE(pref, nullptr);
             ASSERT_EQ(pref->objectName(), u"KeyfoldPrefForm"_s);
             // Filled from the options each time it is shown.
-            EXPECT_EQ(pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->value(), 10);
+            EXPECT_EQ(pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->value(), 20);
             pref->findChild<QSpinBox *>(u"PassLenSpn"_s)->setValue(25);
+            // The strength follows the controls: 25 of 94 characters, then without A-Z.
+            auto *strength = pref->findChild<QLabel *>(u"StrengthLbl"_s);
+            EXPECT_EQ(strength->text(), u"25 characters, strength 163 bits"_s);
             pref->findChild<QCheckBox *>(u"UpCaseChk"_s)->setChecked(false);
+            EXPECT_EQ(strength->text(), u"25 characters, strength 152 bits"_s);
             pref->findChild<QCheckBox *>(u"AutoApplyChk"_s)->setChecked(true);
             pref->findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
         });

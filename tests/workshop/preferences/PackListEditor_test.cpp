@@ -92,7 +92,8 @@ TEST_F(PackListTest, AddingFromThePackagesFolderKeepsTheBareName)
     ASSERT_EQ(added, 1);
     EXPECT_TRUE(asker.shown.isEmpty()) << "no copy question for a file already there";
     EXPECT_EQ(list().readString(u"PACK2"_s, u"filename"_s), u"more.kpk"_s);
-    EXPECT_EQ(list().readString(u"PACK2"_s, u"inuse"_s), u"0"_s);
+    EXPECT_EQ(list().readString(u"PACK2"_s, u"inuse"_s), u"1"_s) << "an added collection is in use";
+    EXPECT_TRUE(packs->All().IsPackInUse(added));
     EXPECT_EQ(packs->All().GetPackFile(added), path) << "in memory the full path, as when read";
     EXPECT_EQ(packs->All().GetPackName(added), u"Tools"_s);
     EXPECT_TRUE(packs->Changed());

@@ -137,12 +137,9 @@ TEST_F(PreviewTest, OutsideBrowserGetsTheFileWrittenOnlyWhenModified)
     EXPECT_EQ(page.stamp, 0);
     EXPECT_TRUE(asker.shown.isEmpty());
 
-    command.run(PreviewBrowser::Other1);   // a missing program is told by the starter
-    EXPECT_EQ(asker.texts(), QStringList{u"Файл не найден"_s});
-
     host.page = nullptr;                   // no page: nothing happens
     command.run(PreviewBrowser::Netscape);
-    EXPECT_EQ(host.skips, 3);
+    EXPECT_EQ(host.skips, 2);
 }
 
 TEST_F(PreviewTest, LiveWebModeSendsUploadableFilesOrSaysWhyNot)
@@ -188,6 +185,42 @@ TEST_F(PreviewTest, BrowsingWindowOrItsFailure)
     settings.IEPath = u"/opt/ie"_s;
     EXPECT_EQ(command.program(PreviewBrowser::MSIE), u"/opt/ie"_s);
 }
+
+struct FallbackCase
+{
+    const char *name;
+    QString program;      // "<missing>": a path that does not exist
+    QString reason;       // in the question
+    AskAnswer answer;
+};
+
+class PreviewFallbackTest : public PreviewTest, public ::testing::WithParamInterface<FallbackCase>
+{
+};
+
+TEST_P(PreviewFallbackTest, BrowserThatIsNotThereOffersTheInternalOne)
+{
+    const FallbackCase &c = GetParam();
+    settings.OB1Path = c.program == u"<missing>"_s ? folder + u"no-such-browser"_s : c.program;
+    asker.queueAnswer(c.answer);
+    command.run(PreviewBrowser::Other1);
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_EQ(asker.shown[0].icon, AskIcon::Question);
+    EXPECT_TRUE(asker.shown[0].text.contains(c.reason)) << asker.shown[0].text.toStdString();
+    EXPECT_TRUE(asker.shown[0].text.contains(u"internal browser"_s)) << asker.shown[0].text.toStdString();
+    const QStringList expected = c.answer == AskAnswer::Yes ? QStringList{u"file://"_s + page.name} : QStringList();
+    EXPECT_EQ(host.shownInWindow, expected);
+    EXPECT_FALSE(QFileInfo::exists(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreviewFallbackTest,
+    ::testing::Values(FallbackCase{"NoneSetAccepted", QString(), u"No web browser is set"_s, AskAnswer::Yes},
+                      FallbackCase{"NoneSetDeclined", QString(), u"No web browser is set"_s, AskAnswer::No},
+                      FallbackCase{"MissingAccepted", u"<missing>"_s, u"no-such-browser\" cannot be started: Файл не найден"_s,
+                                   AskAnswer::Yes},
+                      FallbackCase{"NotOnPath", u"no-such-browser-anywhere"_s, u"cannot be started"_s, AskAnswer::Yes}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, NewPageIsShownFromAUniqueTemporaryFileRemovedAtTheEnd)
 {

@@ -27,10 +27,11 @@ TEST(SearchHistory, KeepsTwentyDistinctEntriesOldestFirst)
     EXPECT_EQ(history.entries().first(), u"text 4"_s);
 }
 
-TEST(SearchHistory, RoundTripsThroughItsFileInTheProgramFolder)
+TEST(SearchHistory, RoundTripsThroughItsFileInTheUsersStateFolder)
 {
-    EXPECT_EQ(SearchHistory::findFile(), ProgramDir() + u"init/lastfind.dat"_s);
-    EXPECT_EQ(SearchHistory::replaceFile(), ProgramDir() + u"init/lastreplace.dat"_s);
+    EXPECT_EQ(SearchHistory::findFile(), UserStateDir() + u"lastfind.dat"_s);
+    EXPECT_EQ(SearchHistory::replaceFile(), UserStateDir() + u"lastreplace.dat"_s);
+    EXPECT_FALSE(SearchHistory::findFile().startsWith(ProgramDir()));
     const QString file = TestSupport::freshDir(u"history"_s) + u"init/lastfind.dat"_s;
     SearchHistory history;
     history.load(file);                       // missing: empty

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/settings/SysUser.h"
 
+#include "platform/ProgramDir.h"
 #include "platform/Registry.h"
 #include "tests/support/TestSupport.h"
 
@@ -60,7 +61,7 @@ TEST(SysUser, ReadingStopsAtTheFirstMissingNumber)
          }, [](const TSysUser &u) {
              EXPECT_EQ(u.NCPath, u"/opt/nc"_s);
              EXPECT_EQ(u.IEPath, u"/opt/ie"_s);
-             EXPECT_FALSE(u.IEint);
+             EXPECT_EQ(u.IEint, TSysUser().IEint);   // the default: depends on the browsers found
              EXPECT_TRUE(u.OB1Path.isEmpty());   // never read
              EXPECT_FALSE(u.FastWeb);
              EXPECT_TRUE(u.Backups);
@@ -228,6 +229,37 @@ TEST(SysUser, WindowPlacement)
     EXPECT_EQ(partial.Height, 768 - 40);   // not read after the gap
 }
 
+TEST(SysUser, EditorsBesideTheWorkshopAreFoundBeforeTheyEverRan)
+{
+    const QString hive = TestSupport::freshDir(u"sibling"_s) + u"hive.ini"_s;
+    for (const QString &name : {u"bundler"_s, u"shaper"_s})
+        QFile::remove(ProgramDirFile(name));
+    TSysUser alone(hive);
+    alone.ReadProgramPaths();
+    EXPECT_EQ(alone.CollectionEditorPath, QString());
+    EXPECT_EQ(alone.TemplateEditorPath, QString());
+
+    for (const QString &name : {u"bundler"_s, u"shaper"_s}) {
+        TestSupport::writeAll(ProgramDirFile(name), "#!/bin/sh\n");
+        QFile::setPermissions(ProgramDirFile(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    TSysUser installed(hive);
+    installed.ReadProgramPaths();
+    EXPECT_EQ(installed.CollectionEditorPath, ProgramDirFile(u"bundler"_s));
+    EXPECT_EQ(installed.TemplateEditorPath, ProgramDirFile(u"shaper"_s));
+
+    {   // A path the editor stored itself wins.
+        Registry store(hive);
+        ASSERT_TRUE(store.openKey(u"Software\\Tarvo\\KLWSDK"_s, true));
+        ASSERT_TRUE(store.writeString(u"path"_s, u"/opt/bundler"_s).ok());
+    }
+    TSysUser stored(hive);
+    stored.ReadProgramPaths();
+    EXPECT_EQ(stored.CollectionEditorPath, u"/opt/bundler"_s);
+    for (const QString &name : {u"bundler"_s, u"shaper"_s})
+        QFile::remove(ProgramDirFile(name));
+}
+
 TEST(SysUser, BrowsersAreTheFirstTwoFoundOnThePath)
 {
     const QByteArray oldPath = qgetenv("PATH");
@@ -244,13 +276,17 @@ TEST(SysUser, BrowsersAreTheFirstTwoFoundOnThePath)
     TSysUser two;
     EXPECT_EQ(two.NCPath, dir + u"chromium"_s);
     EXPECT_EQ(two.IEPath, dir + u"epiphany"_s);
-    dir = withPrograms({u"google-chrome"_s});
+    EXPECT_FALSE(two.IEint);
+    dir = withPrograms({u"x-www-browser"_s});
     TSysUser one;
-    EXPECT_EQ(one.NCPath, dir + u"google-chrome"_s);
-    EXPECT_EQ(one.IEPath, u"xdg-open"_s);
+    EXPECT_EQ(one.NCPath, dir + u"x-www-browser"_s);
+    EXPECT_EQ(one.IEPath, QString());
+    EXPECT_TRUE(one.IEint);
+    // No browser at all: the first command says so when used, the second shows pages inside.
     withPrograms({});
     TSysUser none;
-    EXPECT_EQ(none.NCPath, u"xdg-open"_s);
+    EXPECT_EQ(none.NCPath, QString());
+    EXPECT_TRUE(none.IEint);
     qputenv("PATH", oldPath);
 }
 

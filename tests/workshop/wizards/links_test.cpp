@@ -3,9 +3,12 @@
 #include "tests/workshop/wizards/WizardChecks.h"
 #include "platform/ProgramDir.h"
 #include "platform/ScriptedAsker.h"
+#include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "workshop/wizards/BuilderContext.h"
 #include "workshop/wizards/links.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +33,15 @@ TEST(LinkWizard, OpeningText)
 
 TEST(LinkWizard, HistoryKeepsTwentyDistinctEntries)
 {
-    const QString path = ProgramDirFile(u"init/lasturi.dat"_s);
+    const QString path = UserStateFile(u"lasturi.dat"_s);
     QFile::remove(path);
+    // An older version kept one history for everybody in the program folder: it is read
+    // until the user has his own.
+    const QString shared = ProgramDirFile(u"init/lasturi.dat"_s);
+    QDir().mkpath(ProgramDirFile(u"init"_s));
+    ASSERT_TRUE(TextFile::writeSuiteLines(shared, {u"shared.test"_s}).ok());
+    EXPECT_EQ(AddressHistory(u"lasturi.dat"_s).entries, QStringList{u"shared.test"_s});
+    QFile::remove(shared);
     {
         AddressHistory history(u"lasturi.dat"_s);
         EXPECT_TRUE(history.entries.isEmpty());
@@ -45,6 +55,7 @@ TEST(LinkWizard, HistoryKeepsTwentyDistinctEntries)
         history.add(QString());
         EXPECT_EQ(history.entries.first(), u"SITE5.test"_s);
         ASSERT_TRUE(history.save().ok());
+        EXPECT_EQ(history.path(), path);
     }
     AddressHistory again(u"lasturi.dat"_s);
     EXPECT_EQ(again.entries.size(), 20);

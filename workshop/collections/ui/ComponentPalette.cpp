@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +88,9 @@ void ComponentPalette::BuildPalette()
                 continue;
             auto *button = new TMyBtn(cmd.CmdIndex, page);
             button->move(ButtonStep * k + 1, 0);
-            button->setToolTip(cmd.LongName);
+            // Plain text: "<b>" in a description is a tag name, not a bold start.
+            if (!cmd.LongName.isEmpty())
+                button->setToolTip(Qt::convertFromPlainText(cmd.LongName, Qt::WhiteSpaceNormal));
             const QImage picture = glyphs.image(cmd.Glyph);
             if (!picture.isNull())
                 button->setIcon(QPixmap::fromImage(picture));

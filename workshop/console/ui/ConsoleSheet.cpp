@@ -70,6 +70,12 @@ void ConsoleSheet::RunMacro(const QString &macro)
 {
     QString text = macro;
     text.replace(u"\r\n"_s, u"\n"_s);
-    ConsoleEd->setPlainText(text);
-    RunConsole();
+    // A program the user typed stays; an empty console, or one that shows the previous
+    // component, shows this one.
+    const QString shown = ConsoleEd->toPlainText();
+    if (shown.isEmpty() || shown == m_lastMacro)
+        ConsoleEd->setPlainText(text);
+    m_lastMacro = text;
+    if (m_runner)
+        m_runner(text);
 }

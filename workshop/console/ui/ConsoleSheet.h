@@ -41,8 +41,8 @@ public:
     // RunConsole: runs every line of ConsoleEd; false when nothing ran (no page open or
     // no runner).
     bool RunConsole();
-    // What a palette component does: the whole text of ConsoleEd becomes `macro`, which
-    // then runs.
+    // What a palette component does: `macro` runs. ConsoleEd shows it when it is empty or
+    // shows the previous component; a program the user typed there is kept.
     void RunMacro(const QString &macro);
 
     QPlainTextEdit *ConsoleEd;
@@ -50,4 +50,5 @@ public:
 
 private:
     Runner m_runner;
+    QString m_lastMacro;
 };

@@ -170,6 +170,11 @@ void TPrefForm::buildPages()
     connect(m_editor, &EditorPage::changed, this, &TPrefForm::updateSamples);
     connect(m_colors, &ColorsPage::changed, this, &TPrefForm::updateSamples);
     connect(m_panels, &PanelsPage::listChanged, m_buttons, &ButtonsPage::refresh);
+    // The list of collections is written at once, so the palette follows at once too.
+    connect(m_panels, &PanelsPage::listChanged, this, [this] {
+        if (m_context.applied)
+            m_context.applied(true);
+    });
 }
 
 void TPrefForm::buildTree()

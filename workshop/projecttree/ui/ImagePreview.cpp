@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -48,7 +49,7 @@ void ImagePreview::showPicture(const QString &path)
     // A header the size reader does not know still shows fitted, by the decoded size.
     const QSize natural = size.width > 0 && size.height > 0 ? QSize(size.width, size.height)
                                                             : pixmap.size();
-    const QSize fitted = fittedSize(natural, m_panel->size());
+    const QSize fitted = fittedSize(natural, panelSizeShown());
     if (fitted.isValid() && !pixmap.isNull())
         pixmap = pixmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_picture->setPixmap(pixmap);
@@ -61,4 +62,25 @@ void ImagePreview::clear()
 {
     m_picture->clear();
     m_picture->setToolTip({});
+    if (m_collapsedHeight >= 0)
+        m_panel->hide();
+}
+
+void ImagePreview::collapseWhenEmpty(int height)
+{
+    m_collapsedHeight = height;
+    if (m_picture->pixmap().isNull())
+        m_panel->hide();
+}
+
+QSize ImagePreview::panelSizeShown()
+{
+    if (m_collapsedHeight < 0 || m_panel->isVisible())
+        return m_panel->size();
+    m_panel->show();
+    auto *splitter = qobject_cast<QSplitter *>(m_panel->parentWidget());
+    if (!splitter)
+        return m_panel->size();
+    splitter->setSizes({qMax(100, splitter->height() - m_collapsedHeight), m_collapsedHeight});
+    return {splitter->width(), m_collapsedHeight};
 }

@@ -19,6 +19,10 @@ public:
     // A panel with its picture label, for windows that have none.
     static QWidget *createPanel(QWidget *parent, QLabel **picture);
 
+    // From now on the panel shows only while it holds a picture, taking `height` pixels of
+    // the splitter it stands in: an empty panel takes no room.
+    void collapseWhenEmpty(int height);
+
     void showPicture(const QString &path);
     void clear();
 
@@ -27,6 +31,10 @@ public:
     static QSize fittedSize(QSize picture, QSize panel);
 
 private:
+    // The size the picture may take; the panel is shown first when it collapses.
+    QSize panelSizeShown();
+
     QWidget *m_panel;
     QLabel *m_picture;
+    int m_collapsedHeight = -1;   // -1: the panel stays as its window placed it
 };

@@ -34,6 +34,10 @@ TNewDirForm::TNewDirForm(TProject &project, ProjectCommandHost &host, const Proj
     SubDirBox->setInsertPolicy(QComboBox::NoInsert);
     for (QComboBox *box : {RootBox, DirBox, SubDirBox})
         box->setMinimumWidth(260);
+    // A new name is typed as it stands: completing it into an existing folder's name
+    // ("install" into "installing") would make the wrong folder.
+    DirBox->setCompleter(nullptr);
+    SubDirBox->setCompleter(nullptr);
 
     auto *form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);

@@ -8,6 +8,7 @@
 #include "workshop/projecttree/ui/ProjectTreeHost.h"
 #include "workshop/projecttree/ui/TreeIcons.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -38,6 +39,9 @@ TProjTree::TProjTree(ProjectTreeHost &host, QWidget *parent) : QTreeWidget(paren
     setObjectName(u"ProjTree"_s);
     setHeaderHidden(true);
     setColumnCount(1);
+    // Long names are not cut: the column is as wide as they are, and the tree scrolls.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setEditTriggers(NoEditTriggers);
     setMouseTracking(true);              // the node under the mouse is highlighted
     setSelectionMode(SingleSelection);
@@ -189,6 +193,7 @@ QTreeWidgetItem *TProjTree::addRootNode(TProjectRoot &root)
     auto *node = new QTreeWidgetItem(this, {root.Alias});
     node->setData(0, KindRole, RootNode);
     node->setData(0, ObjectRole, quintptr(&root));
+    node->setToolTip(0, root.LocalPath.isEmpty() ? root.Alias : root.Alias + u"\n"_s + root.LocalPath);
     setImage(node, TreeIcons::ClosedFolder);
     return node;
 }
@@ -198,6 +203,7 @@ QTreeWidgetItem *TProjTree::addFolderNode(QTreeWidgetItem *parent, TDir *dir, co
     if (!parent)
         return nullptr;
     auto *node = new QTreeWidgetItem(parent, {name});
+    node->setToolTip(0, name);
     node->setData(0, KindRole, dir ? FolderNode : SubFolderNode);
     node->setData(0, ObjectRole, quintptr(dir));
     setImage(node, TreeIcons::ClosedFolder);

@@ -13,10 +13,14 @@ using namespace Qt::StringLiterals;
 
 PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString &findText)
 {
+    // The find dialog steps aside (off the screen) while the question is asked; a window
+    // manager places a question by its parent, so the question belongs to the window the
+    // find dialog serves.
+    QWidget *owner = m_parent && m_parent->parentWidget() ? m_parent->parentWidget()->window() : m_parent;
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                     QString::fromUtf16(SearchTexts::ReplacePrompt).arg(findText),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll,
-                    m_parent);
+                    owner);
     box.setObjectName(u"ReplacePrompt"_s);
     box.button(QMessageBox::YesToAll)->setText(u"All"_s);
     box.setDefaultButton(QMessageBox::Yes);
@@ -27,6 +31,12 @@ PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString
     const QRect desktop = screen->availableGeometry();
     const QPoint place = PageSearch::promptPosition(caret - desktop.topLeft(), desktop.size());
     box.move(place + desktop.topLeft());
+    // Shown, it has its final size: then the whole question is moved onto the screen.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    const QRect frame = box.frameGeometry();
+    box.move(box.pos() + QPoint(qBound(desktop.left(), frame.left(), desktop.right() + 1 - frame.width()) - frame.left(),
+                                qBound(desktop.top(), frame.top(), desktop.bottom() + 1 - frame.height()) - frame.top()));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return PromptAnswer::Yes;

@@ -2,6 +2,7 @@
 #include "workshop/search/ui/TFindForm.h"
 
 #include "platform/Asker.h"
+#include "platform/UserState.h"
 #include "platform/ui/LanguageFile.h"
 #include "workshop/search/PageSearch.h"
 #include "workshop/search/ProjectFind.h"
@@ -116,8 +117,8 @@ TFindForm::TFindForm(SearchHost &host, Asker &asker, QWidget *parent)
     connect(FindBtn, &QPushButton::clicked, this, &TFindForm::FindBtnClick);
     connect(ReplaceBtn, &QPushButton::clicked, this, &TFindForm::ReplaceBtnClick);
 
-    m_findHistory.load(SearchHistory::findFile());
-    m_replaceHistory.load(SearchHistory::replaceFile());
+    m_findHistory.load(UserStateFileToRead(QString::fromUtf16(SearchHistory::FindName)));
+    m_replaceHistory.load(UserStateFileToRead(QString::fromUtf16(SearchHistory::ReplaceName)));
     refreshHistory();
     FindTextBox->setCurrentText(QString());
     ReplaceTextBox->setCurrentText(QString());

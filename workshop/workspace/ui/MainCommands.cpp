@@ -159,9 +159,16 @@ TMyEdit *TMainForm::pageFor(int unitIndex, int rootIndex, const QString &fileNam
     return editor;
 }
 
-// Files dropped on the page area while no page is open.
+// Files dropped on the page area while no page is open; the window taking the focus back.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window taking the focus back is a return to the workshop too, also where the
+    // system reports no change of the application's state: files changed meanwhile are
+    // offered for reloading.
+    if (watched == this && event->type() == QEvent::WindowActivate && m_pages) {
+        m_pages->applicationActivated();
+        return false;
+    }
     if (watched == EditPages && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
         auto *drop = static_cast<QDropEvent *>(event);
         const QMimeData *mime = drop->mimeData();

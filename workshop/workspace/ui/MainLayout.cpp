@@ -5,10 +5,12 @@
 
 #include "workshop/collections/ui/ComponentPalette.h"
 #include "workshop/console/ui/ConsoleSheet.h"
+#include "workshop/projecttree/ui/ImagePreview.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/settings/Users.h"
 #include "workshop/workspace/PageRules.h"
 #include "workshop/workspace/TMessObj.h"
+#include "workshop/workspace/ui/MainFeatures.h"
 #include "workshop/workspace/ui/SideTabBar.h"
 #include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
@@ -230,7 +232,10 @@ void TMainForm::applyMainWindowOptions()
     ProjTB->setVisible(opt.ShowProjectTools);
     ConPages->setVisible(opt.ShowMessages);
     statusBar()->setVisible(opt.ShowStatusBar);
-    ImgPan->setVisible(opt.ShowImagePreview);
+    // The panel takes room only while it shows a picture.
+    ImgPan->setVisible(opt.ShowImagePreview && !PrevImg->pixmap().isNull());
+    if (m_features && m_features->imagePreview)
+        m_features->imagePreview->collapseWhenEmpty(opt.PreviewHeight);
     if (auto *split = qobject_cast<QSplitter *>(ImgPan->parentWidget()))
         split->setSizes({qMax(100, split->height() - opt.PreviewHeight), opt.PreviewHeight});
 }

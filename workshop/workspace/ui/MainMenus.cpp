@@ -247,9 +247,10 @@ void TMainForm::updateCommands()
         else if (QMenu *sub = menu(QString::fromUtf16(name)))
             sub->setEnabled(hasPage);
     }
-    // A browser command needs a page and a browser to show it in.
+    // A browser command needs a page and a browser to show it in. The first one is always
+    // there with a page: without its browser it says so and offers the internal one.
     const TSysUser &sys = SysUser();
-    action(u"Netscape1"_s)->setEnabled(hasPage && !sys.NCPath.isEmpty());
+    action(u"Netscape1"_s)->setEnabled(hasPage);
     action(u"MSIE1"_s)->setEnabled(hasPage && (sys.IEint || !sys.IEPath.isEmpty()));
     action(u"Other11"_s)->setEnabled(hasPage && !sys.OB1Path.isEmpty());
     action(u"Other21"_s)->setEnabled(hasPage && !sys.OB2Path.isEmpty());

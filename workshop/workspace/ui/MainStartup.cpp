@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -98,6 +99,7 @@ TMainForm::TMainForm(Asker &asker, QWidget *parent)
             });
     EditPages->setAcceptDrops(true);
     EditPages->installEventFilter(this);
+    installEventFilter(this);
     createSequence();
     updateStatus();
 }
@@ -151,8 +153,6 @@ void TMainForm::createSequence()
     sys.ReadProgramPaths();
     m_firstRun = m_settings->Owner.FirstRun;
     if (m_firstRun) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
         sys.TakeOverOlderRecent();
         sys.BuildRecentMenu();
     } else {
@@ -279,6 +279,10 @@ void TMainForm::readPlacement()
         setGeometry(place.Left, place.Top, place.Width, place.Height);
         if (place.Max)
             setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // No placement yet: two thirds of the screen, centred.
+        const QRect free = screen->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, free.size() * 2 / 3, free));
     }
     m_openDialogPath = place.Path;
 }

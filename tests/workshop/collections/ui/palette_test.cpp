@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,16 @@ using TestSupport::readAll;
 using TestSupport::writeAll;
 
 namespace {
+
+// What a tool tip shows: Qt takes text that looks like markup as rich text.
+QString shownText(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
 
 // A main window with the palette and the menu, and a page in memory that the console
 // runs the components' macros against.
@@ -90,7 +101,7 @@ TEST_F(PaletteWindow, HandMadeCollectionShowsAsDescribedAndEveryButtonRuns)
     ASSERT_EQ(btns.size(), 2);
     EXPECT_EQ(btns[0]->geometry(), QRect(1, 0, 26, 25));
     EXPECT_EQ(btns[1]->geometry(), QRect(28, 0, 26, 25));
-    EXPECT_EQ(btns[0]->toolTip(), u"Wrap the selection in B"_s);
+    EXPECT_EQ(shownText(btns[0]->toolTip()), u"Wrap the selection in B"_s);
     EXPECT_FALSE(btns[0]->icon().isNull());   // built-in picture 64: the wizard hat
     EXPECT_EQ(btns[1]->text(), u"HR"_s);     // no picture: the caption
     EXPECT_TRUE(btns[1]->icon().isNull());
@@ -120,6 +131,20 @@ TEST_F(PaletteWindow, HandMadeCollectionShowsAsDescribedAndEveryButtonRuns)
     entries[0]->trigger();
     EXPECT_EQ(page.text(), u"<B>a</B> <B>word</B><HR><BR>"_s);
     EXPECT_TRUE(asker.shown.isEmpty());
+}
+
+TEST_F(PaletteWindow, ToolTipsShowTagNamesAsText)
+{
+    writeAll(packages + u"tags.kpk"_s,
+             "[MAINDATA]\r\nName=Tags\r\nCompCount=2\r\n"
+             "[Comp1]\r\nShortName=b\r\nPictureIndex=-1\r\nCaption=B\r\nLongName=Wraps in <b> and </b> & more\r\n"
+             "[Comp2]\r\nShortName=amp\r\nPictureIndex=-1\r\nCaption=A\r\nLongName=Writes &amp; <br>\r\n");
+    writeList({{u"tags.kpk"_s, true}});
+    palette->BuildPalette();
+    const QList<TMyBtn *> btns = buttons(0);
+    ASSERT_EQ(btns.size(), 2);
+    EXPECT_EQ(shownText(btns[0]->toolTip()), u"Wraps in <b> and </b> & more"_s);
+    EXPECT_EQ(shownText(btns[1]->toolTip()), u"Writes &amp; <br>"_s);
 }
 
 TEST_F(PaletteWindow, WithoutAPageAButtonOnlyFillsTheConsole)

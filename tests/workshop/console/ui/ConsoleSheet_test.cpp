@@ -86,7 +86,7 @@ TEST_F(ConsoleSheetTest, ClsKeepsTheConsoleText)
     EXPECT_EQ(sheet.ConsoleEd->toPlainText(), u"cls"_s);
 }
 
-TEST_F(ConsoleSheetTest, PaletteButtonReplacesTheConsoleTextAndRuns)
+TEST_F(ConsoleSheetTest, PaletteButtonRunsItsMacroAndKeepsTypedConsoleText)
 {
     const QString packages = TestSupport::freshDir(u"packages"_s);
     TestSupport::writeAll(packages + u"defpkg.ini"_s,
@@ -106,8 +106,17 @@ TEST_F(ConsoleSheetTest, PaletteButtonReplacesTheConsoleTextAndRuns)
     const QList<TMyBtn *> buttons = menuPages->widget(0)->findChildren<TMyBtn *>();
     ASSERT_EQ(buttons.size(), 1);
     buttons[0]->click();
-    EXPECT_EQ(sheet.ConsoleEd->toPlainText(), u"print \"<HR>\"\nprint \"<BR>\""_s);
+    EXPECT_EQ(sheet.ConsoleEd->toPlainText(), u"print \"typed earlier\""_s);
     EXPECT_EQ(page.text(), u"x<HR><BR>"_s);
+
+    // An empty console shows the component it ran, and keeps showing the latest one.
+    const QString macro = u"print \"<HR>\"\nprint \"<BR>\""_s;
+    sheet.ConsoleEd->clear();
+    buttons[0]->click();
+    EXPECT_EQ(sheet.ConsoleEd->toPlainText(), macro);
+    sheet.RunMacro(u"print \"!\""_s);
+    EXPECT_EQ(sheet.ConsoleEd->toPlainText(), u"print \"!\""_s);
+    EXPECT_EQ(page.text(), u"x<HR><BR><HR><BR>!"_s);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
@@ -67,6 +68,22 @@ protected:
 
     QList<bool> applied;   // the argument of every apply callback
 };
+
+// The list of collections is written when a collection is added, so the palette is rebuilt
+// then too, with the new collection in use.
+TEST_F(PrefFormTest, AddedCollectionReachesThePaletteAtOnce)
+{
+    logIn(u"boss"_s);
+    auto form = open();
+    const QString more = m_packages + u"more.kpk"_s;
+    ASSERT_TRUE(QFile::copy(TestSupport::dataFile(u"preferences/tools.kpk"_s), more));
+    asker.queueFile(more);
+    control<QPushButton>(form.get(), u"AddPkBtn"_s)->click();
+    EXPECT_EQ(applied, QList<bool>{true});
+    auto *list = control<QListWidget>(form.get(), u"PackChkBox"_s);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+}
 
 TEST_F(PrefFormTest, CancelChangesNothingAndTheEditsWaitForTheNextShowing)
 {

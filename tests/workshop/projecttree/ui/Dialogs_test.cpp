@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,18 @@ TEST_F(DialogTest, NewFolderRefusesBadNamesAndStaysOpen)
     ASSERT_NE(node(u"big"_s), nullptr);
     EXPECT_EQ(node(u"big"_s)->parent(), node(u"img"_s));
     EXPECT_EQ(form.createdPlace().subDir, u"big"_s);
+}
+
+TEST_F(DialogTest, NewFolderNameIsNotCompletedIntoAnExistingOne)
+{
+    TNewDirForm form(*project, tree, tree.nodePlace(node(u"Main"_s)));
+    ASSERT_GE(form.DirBox->findText(u"docs"_s), 0);
+    form.show();
+    form.DirBox->setEditText(QString());
+    QTest::keyClicks(form.DirBox->lineEdit(), u"do"_s);
+    EXPECT_EQ(form.DirBox->currentText(), u"do"_s);
+    QTest::keyClicks(form.DirBox->lineEdit(), u"c"_s);
+    EXPECT_EQ(form.DirBox->currentText(), u"doc"_s);
 }
 
 TEST_F(DialogTest, CloneFromThePropertiesDialog)

@@ -16,14 +16,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -204,6 +207,38 @@ TEST(ReplacePromptBox, AsksWithTheTextAndAnswersAll)
     EXPECT_EQ(text, u"Заменить это находжение \"abc\"?"_s);
     EXPECT_EQ(where.x(), 100);
     EXPECT_GT(where.y(), 100);
+}
+
+// The find dialog steps off the screen while the question is asked: the question belongs
+// to the window it serves, wholly on the screen, whatever the caret's place.
+TEST(ReplacePromptBox, StaysOnTheScreenWhenTheFindDialogStepsAside)
+{
+    class CornerPage : public MemorySearchPage
+    {
+    public:
+        using MemorySearchPage::MemorySearchPage;
+        QPoint caretScreenPos() const override
+        {
+            return QGuiApplication::primaryScreen()->availableGeometry().bottomRight() - QPoint(5, 5);
+        }
+    };
+    CornerPage page(u"abc"_s);
+    QWidget mainWindow;
+    QDialog findDialog(&mainWindow);
+    findDialog.move(-10000, -10000);
+    MessageBoxReplacePrompt prompt(&findDialog);
+    QRect shown;
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->frameGeometry();
+        parent = box->parentWidget();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(prompt.askReplace(page, u"abc"_s), PromptAnswer::No);
+    EXPECT_EQ(parent, &mainWindow);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << QGuiApplication::primaryScreen()->availableGeometry().width() << "x" << QGuiApplication::primaryScreen()->availableGeometry().height();
 }
 
 TEST(AdvFindForm, ScopeControlsAndAFindOverTheSite)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BuilderWindowFixture.h"
-#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "workshop/wizards/ui/insobjForm.h"
 
 #include <QFile>
@@ -18,8 +18,8 @@ class ObjectWindow : public BuilderWindowFixture {};
 TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
 {
     // The link wizard's tests share these histories in this test program; start without them.
-    QFile::remove(ProgramDirFile(u"init/lastobj.dat"_s));
-    QFile::remove(ProgramDirFile(u"init/lastplug.dat"_s));
+    QFile::remove(UserStateFile(u"lastobj.dat"_s));
+    QFile::remove(UserStateFile(u"lastplug.dat"_s));
     for (const Style &style : styles) {
         resetPage({}, u"sel"_s);
         {
@@ -40,8 +40,8 @@ TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
         EXPECT_EQ(page.text(), expected) << style.name;
         EXPECT_TRUE(WizardChecks::WellFormed(page.text()));
     }
-    const auto addresses = TextFile::readSuiteLines(ProgramDirFile(u"init/lastobj.dat"_s));
-    const auto plugins = TextFile::readSuiteLines(ProgramDirFile(u"init/lastplug.dat"_s));
+    const auto addresses = TextFile::readSuiteLines(UserStateFile(u"lastobj.dat"_s));
+    const auto plugins = TextFile::readSuiteLines(UserStateFile(u"lastplug.dat"_s));
     ASSERT_TRUE(addresses && plugins);
     EXPECT_EQ(*addresses, QStringList{u"x.test/m.swf"_s});
     EXPECT_EQ(*plugins, QStringList{u"http://plug.test/"_s});

@@ -2,6 +2,7 @@
 #include "BuilderWindowFixture.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "platform/UserState.h"
 #include "text/tarvoStr.h"
 #include "workshop/wizards/ui/linksForm.h"
 
@@ -16,7 +17,7 @@ class LinkWindow : public BuilderWindowFixture {};
 
 TEST_F(LinkWindow, LinkAroundTextAndHistory)
 {
-    QFile::remove(ProgramDirFile(u"init/lasturi.dat"_s));
+    QFile::remove(UserStateFile(u"lasturi.dat"_s));
     for (const Style &style : styles) {
         resetPage(u"see "_s, u"here"_s);
         {
@@ -48,7 +49,7 @@ TEST_F(LinkWindow, LinkAroundTextAndHistory)
     EXPECT_EQ(page.caretPosition(), page.text().size() - 4);
 
     // The history file: the newest address first, no duplicates, the maker's address kept.
-    const auto lines = TextFile::readSuiteLines(ProgramDirFile(u"init/lasturi.dat"_s));
+    const auto lines = TextFile::readSuiteLines(UserStateFile(u"lasturi.dat"_s));
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->value(0), u"site.test/"_s);
     EXPECT_EQ(lines->value(1), u"docs/a.htm"_s);

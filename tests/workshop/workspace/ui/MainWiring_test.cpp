@@ -9,6 +9,7 @@
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/workspace/TMessObj.h"
 #include "workshop/workspace/ui/Pages.h"
+#include "workshop/workspace/ui/TEditPages.h"
 #include "workshop/workspace/ui/TMyEdit.h"
 #include "tests/workshop/publishing/FtpTestServer.h"
 #include "tests/workshop/workspace/ui/MainFormFixture.h"
@@ -417,6 +418,27 @@ TEST_F(MainWiringTest, FindNextRepeatsTheLastSearch)
     closeForm(form);
 }
 
+// A page's file changed by another program is offered for reloading when the window takes
+// the focus back.
+TEST_F(MainWiringTest, FileChangedOutsideIsOfferedWhenTheWindowIsActivatedAgain)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    TMyEdit *page = form.pages().ActiveEditor();
+    form.editPages().applicationDeactivated();   // the user went to another program
+    page->CheckStamp -= 60 / 86400.0;             // a minute ago
+    writeAll(page->FileName, "<p>changed outside</p>\r\n");
+    asker.queueAnswer(AskAnswer::Yes);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&form, &activate);
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_TRUE(asker.shown[0].text.startsWith(page->FileName)) << asker.shown[0].text.toStdString();
+    EXPECT_EQ(page->text(), u"<p>changed outside</p>\r\n"_s);
+    QApplication::sendEvent(&form, &activate);   // nothing changed since: no question
+    EXPECT_EQ(asker.shown.size(), 1);
+    closeForm(form);
+}
+
 // A picture chosen in the tree shows in the preview panel under it, fitted to the panel.
 TEST_F(MainWiringTest, PictureNodeShowsInThePreviewPanel)
 {
@@ -430,7 +452,9 @@ TEST_F(MainWiringTest, PictureNodeShowsInThePreviewPanel)
     ASSERT_NE(unit, nullptr);
     TProjTree *tree = form.projectTree();
     tree->unitAdded(*unit);
+    EXPECT_TRUE(form.ImgPan->isHidden());   // empty: the tree has the room
     tree->setCurrentItem(tree->FindUnitNode(unit->Index, 0));
+    EXPECT_FALSE(form.ImgPan->isHidden());
     const QPixmap shown = form.PrevImg->pixmap();
     ASSERT_FALSE(shown.isNull());
     EXPECT_LE(shown.width(), form.ImgPan->width());
@@ -438,6 +462,7 @@ TEST_F(MainWiringTest, PictureNodeShowsInThePreviewPanel)
     EXPECT_EQ(form.PrevImg->toolTip(), u"3000 x 100"_s);
     form.CloseProject();
     EXPECT_TRUE(form.PrevImg->pixmap().isNull());
+    EXPECT_TRUE(form.ImgPan->isHidden());
     asker.queueAnswer(AskAnswer::No);
     closeForm(form);
 }
