@@ -55,8 +55,7 @@ TEST_F(QlWindowTest, CommandLineForms)
         {"option and file", {u"-html"_s, file(u"notes.txt"_s)}, file(u"notes.txt"_s),
          QlDocument::Html, u"<P>text</P>\r\n"_s},
         {"option alone: new document", {u"-js"_s}, u"untitled.js"_s, QlDocument::JavaScript,
-         u"//JavaScript
- "_s},
+         u"//JavaScript\n "_s},
         {"file still to be written", {file(u"new page.html"_s)}, file(u"new page.html"_s),
          QlDocument::Html, u""_s},
         {"no arguments: New blank", {}, u"untitled.txt"_s, QlDocument::PlainText, u""_s},
