@@ -19,7 +19,10 @@ const char StatusScript[] = R"(
 import http.server, sys, time
 class Answer(http.server.BaseHTTPRequestHandler):
     def answer(self):
-        print(self.command, self.path, flush=True)
+        # One write a line: print() writes the text and its end apart, so the lines of two
+        # threads could run together.
+        sys.stdout.write(self.command + " " + self.path + "\n")
+        sys.stdout.flush()
         if self.path == "/never":
             time.sleep(600)
         status = {"/moved": 301, "/ok": 200, "/gone": 404, "/fail": 500}.get(self.path, 200)
