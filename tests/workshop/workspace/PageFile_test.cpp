@@ -136,6 +136,20 @@ TEST(OpeningCopy, CopiesLiveInThePrivateStateFolder)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// Another user plants "page.~tmp" beside the victim's page in a shared folder: a discard
+// restores the victim's own text, never the planted one, and the planted file stays unread.
+TEST(OpeningCopy, CopyPlantedBesideThePageIsNeverRestored)
+{
+    const QString file = freshDir(u"shared"_s) + u"index.htm"_s;
+    writeAll(file, "the owner's page");
+    writeAll(file + u".~tmp"_s, "<script>planted</script>");
+    ASSERT_TRUE(OpeningCopy::make(file).ok());
+    writeAll(file, "edited, then discarded");
+    ASSERT_TRUE(OpeningCopy::restore(file).ok());
+    EXPECT_EQ(readAll(file), "the owner's page");
+    EXPECT_EQ(readAll(file + u".~tmp"_s), "<script>planted</script>");
+}
+
 // The disk is full: the copy cannot be written, the message names the page.
 TEST(OpeningCopy, FailedCopyNamesThePage)
 {
