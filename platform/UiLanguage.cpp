@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -91,10 +92,17 @@ UiLanguage InstallUiLanguage(QCoreApplication &app)
     g_current = UiLanguage::English;
     if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian)
         return g_current;
-    auto suite = std::make_unique<QTranslator>(&app);
-    if (!suite->load(ProgramDirFile(u"translations/weboria_ru.qm"_s)))
+    // The suite's texts come in several files (one per group of programs, so that each group's
+    // translation can be kept on its own); every program loads them all.
+    const QDir dir(ProgramDirFile(u"translations"_s));
+    bool loaded = false;
+    for (const QString &name : dir.entryList({u"*_ru.qm"_s}, QDir::Files, QDir::Name)) {
+        auto suite = std::make_unique<QTranslator>(&app);
+        if (suite->load(dir.filePath(name)))
+            loaded = install(suite.release()) || loaded;
+    }
+    if (!loaded)
         return g_current;
-    install(suite.release());
     auto qt = std::make_unique<QTranslator>(&app);
     if (qt->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(qt.release());

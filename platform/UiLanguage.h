@@ -9,7 +9,7 @@
 class QCoreApplication;
 
 // The language of every text a program shows. One language per run: English (the texts in
-// the code) or Russian (compiled from translations/weboria_ru.ts, plus Qt's own texts for
+// the code) or Russian (compiled from translations/*_ru.ts, plus Qt's own texts for
 // standard buttons and dialogs).
 enum class UiLanguage { English, Russian };
 

@@ -70,8 +70,11 @@ void useLanguage(UiLanguage language)
 {
     const QString dir = ProgramDir() + u"translations/"_s;
     QDir().mkpath(dir);
-    QFile::remove(dir + u"weboria_ru.qm"_s);
-    QFile::copy(binDir() + u"translations/weboria_ru.qm"_s, dir + u"weboria_ru.qm"_s);
+    const QDir built(binDir() + u"translations"_s);
+    for (const QString &name : built.entryList({u"*_ru.qm"_s}, QDir::Files)) {
+        QFile::remove(dir + name);
+        QFile::copy(built.filePath(name), dir + name);
+    }
     const bool stored = WriteUiLanguageChoice(language == UiLanguage::Russian
                                                   ? UiLanguageChoice::Russian
                                                   : UiLanguageChoice::English)

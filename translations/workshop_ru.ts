@@ -1,0 +1,581 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AppearancePage</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BuilderDialog</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Doctor</name>
+    <message>
+        <source>Date set from the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the blank file %1 from the disk?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed from the project, kept on the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted from the disk and the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed from the project; could not be deleted from the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed from the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>LF (Linux, macOS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CR LF (Windows)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line ends of new files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalLinks::Session</name>
+    <message>
+        <source>no answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileReplace</name>
+    <message>
+        <source>Cannot replace in &quot;%1&quot;: its charset %2 cannot hold &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed since it was searched: nothing was replaced in it. Search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FtpListing</name>
+    <message>
+        <source>The server&apos;s listing has a line that cannot be read: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FtpMirror</name>
+    <message>
+        <source>/%1: the server lists a name that is left alone: &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FtpSession</name>
+    <message>
+        <source>%1: the server&apos;s host key is not known yet (%2). Compare this fingerprint with the one the server&apos;s owner gives before accepting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the server&apos;s host key has changed (now %2) and is refused. If the server was set up anew, remove its old key from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniCount</name>
+    <message>
+        <source>%1 is damaged: the count %2 in [%3] is more than the file holds; what it holds is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewFileLineEnd</name>
+    <message>
+        <source>Cannot write the settings file %1</source>
+        <translation type="unfinished">Не удаётся записать файл настроек %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningCopy</name>
+    <message>
+        <source>Cannot keep the opening copy of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no opening copy of &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrefApply</name>
+    <message>
+        <source>The programs of the suite show the new language when they start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCommand</name>
+    <message>
+        <source>No web browser is set for this command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web browser &quot;%1&quot; cannot be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page in the internal browser instead? (Preferences, Applications choose the browsers.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSearchSession</name>
+    <message>
+        <source>Cancelled by a new search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n hit(s) found before</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s) to replace in %1 file(s): uncheck what should stay, then Replace</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(the first %1 are listed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishQuestions</name>
+    <message>
+        <source>The server %1 (root &quot;%2&quot;) shows a host key that is not known yet:
+
+%3
+
+Compare it with the fingerprint the server&apos;s owner gives. Accept this key and remember it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed on the server since its last upload (now %2 bytes, %3).
+Overwrite it with the project&apos;s copy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n more file(s) of this root were changed on the server. Give them the same answer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsPanel</name>
+    <message>
+        <source>The last searches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching… %n hit(s) so far</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SiteCharsets</name>
+    <message>
+        <source>byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte 0x%1 is not %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), code page %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CR LF %1, LF %2, CR %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheckCommands</name>
+    <message>
+        <source>(new page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML check: no errors or warnings in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert every text file of the project to UTF-8?
+A copy of each file that changes is kept in a backup folder beside the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted to UTF-8: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left alone: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup copies: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteFinding</name>
+    <message>
+        <source>broken link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing anchor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>broken external link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>redirected link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreachable link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes not in charset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charset differs from code page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed line ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteRecode::Recoder</name>
+    <message>
+        <source>its bytes are not all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot hold all its characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no backup copy could be made in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAddFileForm</name>
+    <message>
+        <source>Type or paste a folder or file and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not listed: the file filter or the kinds the project leaves out hide it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDoctorForm</name>
+    <message>
+        <source>Check external links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check encodings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFTPWizForm</name>
+    <message>
+        <source>Delete files on the server that are not in the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To be deleted on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1] the server&apos;s folder could not be listed, nothing will be deleted: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not deleted on the server:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adopt Existing Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check &amp;HTML of the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert site to UTF-8...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise with disk...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 new folders, %2 new files and %3 vanished files differ from the disk (Project, Synchronise with disk).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNewProjForm</name>
+    <message>
+        <source>&amp;Use an existing folder: the site&apos;s folder becomes the project&apos;s root as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional, a folder beside the site such as cgi-bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a start page into the site (asks before replacing one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second root folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of the existing site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProjTree</name>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not lie in the folder of the root &quot;%2&quot; (%3). A folder beside the roots can become a root of its own (Project, Roots, Adopt Existing Folder).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; lies more than two folder levels below the root &quot;%2&quot;; a project holds two levels. Such a folder can be adopted as a root of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 folders and %3 files added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project is in step with its folders on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are open in pages and stay in the project:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adopt an existing folder as a root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 became the root &quot;%2&quot;: %3 folders and %4 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncForm</name>
+    <message>
+        <source>Synchronise with disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project and its folders on disk differ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folders on disk (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New files on disk (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the disk no longer holds (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add the new folders and files to the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drop the vanished files from the project (nothing is deleted from the disk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiLanguage</name>
+    <message>
+        <source>Cannot write the settings file %1</source>
+        <translation>Не удаётся записать файл настроек %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnitPlace</name>
+    <message>
+        <source>These files are links that lead outside the project; they were left alone:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Walker</name>
+    <message>
+        <source>a symbolic link to nothing (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a symbolic link that leads outside the folder (to %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name holds a line break, which a project cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than two folder levels below the root (%n file(s)); it can be adopted as a root of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
