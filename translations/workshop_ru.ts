@@ -32,13 +32,6 @@
     </message>
 </context>
 <context>
-    <name>BuilderDialog</name>
-    <message>
-        <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Doctor</name>
     <message>
         <source>Date set from the disk: %1</source>
@@ -435,29 +428,6 @@ A copy of each file that changes is kept in a backup folder beside the project f
     </message>
     <message>
         <source>%1 new folders, %2 new files and %3 vanished files differ from the disk (Project, Synchronise with disk).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TNewProjForm</name>
-    <message>
-        <source>&amp;Use an existing folder: the site&apos;s folder becomes the project&apos;s root as it is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>optional, a folder beside the site such as cgi-bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write a start page into the site (asks before replacing one)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Second root folder:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folder of the existing site:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
