@@ -16,10 +16,10 @@ namespace AtomicFile {
 
 namespace {
 
-QString tr(const char *text)
+struct AtomicFileText
 {
-    return QCoreApplication::translate("AtomicFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
 
 QString systemReason(int error)
 {
@@ -28,7 +28,7 @@ QString systemReason(int error)
 
 Status cannotWrite(const QString &path, const QString &reason)
 {
-    return Status::failure(tr("Cannot write \"%1\": %2").arg(path, reason));
+    return Status::failure(AtomicFileText::tr("Cannot write \"%1\": %2").arg(path, reason));
 }
 
 mode_t currentUmask()
@@ -62,10 +62,10 @@ Result<QString> finalTarget(const QString &path, struct stat *existing, bool *ex
     if (S_ISLNK(st.st_mode)) {
         target = QFileInfo(path).canonicalFilePath();
         if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &st) != 0)
-            return Result<QString>(cannotWrite(path, tr("it is a link to a file that does not exist")));
+            return Result<QString>(cannotWrite(path, AtomicFileText::tr("it is a link to a file that does not exist")));
     }
     if (!S_ISREG(st.st_mode))
-        return Result<QString>(cannotWrite(path, tr("it is not a regular file")));
+        return Result<QString>(cannotWrite(path, AtomicFileText::tr("it is not a regular file")));
     *existing = st;
     *exists = true;
     return target;
@@ -136,10 +136,10 @@ Status copy(const QString &source, const QString &target, Permissions permission
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const QString reason = in < 0 ? systemReason(errno) : tr("it is not a regular file");
+        const QString reason = in < 0 ? systemReason(errno) : AtomicFileText::tr("it is not a regular file");
         if (in >= 0)
             ::close(in);
-        return Status::failure(tr("Cannot read \"%1\": %2").arg(source, reason));
+        return Status::failure(AtomicFileText::tr("Cannot read \"%1\": %2").arg(source, reason));
     }
     bool readFailed = false;
     int readError = 0;
@@ -162,7 +162,7 @@ Status copy(const QString &source, const QString &target, Permissions permission
     });
     ::close(in);
     if (readFailed)
-        return Status::failure(tr("Cannot read \"%1\": %2").arg(source, systemReason(readError)));
+        return Status::failure(AtomicFileText::tr("Cannot read \"%1\": %2").arg(source, systemReason(readError)));
     return copied;
 }
 

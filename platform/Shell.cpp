@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,11 @@ namespace Shell {
 namespace {
 
 // The program to run, or the text that says why there is none.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("Shell", source);
+}
+
 struct Resolved
 {
     QString path;
@@ -26,22 +32,42 @@ struct Resolved
 Resolved resolveProgram(const QString &program)
 {
     if (program.isEmpty())
-        return {{}, QString::fromUtf16(NotFoundText)};
+        return {{}, notFoundText(program)};
     if (!program.contains(u'/')) {
         const QString found = QStandardPaths::findExecutable(program);
-        return found.isEmpty() ? Resolved{{}, QString::fromUtf16(NotFoundText)} : Resolved{found, {}};
+        return found.isEmpty() ? Resolved{{}, notFoundText(program)} : Resolved{found, {}};
     }
     const QFileInfo info(program);
     if (!info.exists()) {
         const bool folderExists = QFileInfo(info.absolutePath()).isDir();
-        return {{}, QString::fromUtf16(folderExists ? NotFoundText : PathNotFoundText)};
+        return {{}, folderExists ? notFoundText(program) : pathNotFoundText(program)};
     }
     if (info.isDir() || ::access(QFile::encodeName(info.absoluteFilePath()).constData(), X_OK) != 0)
-        return {{}, QString::fromUtf16(AccessErrorText)};
+        return {{}, accessErrorText(program)};
     return {info.absoluteFilePath(), {}};
 }
 
 } // namespace
+
+QString notFoundText(const QString &path)
+{
+    return text(QT_TRANSLATE_NOOP("Shell", "File not found: %1")).arg(path);
+}
+
+QString pathNotFoundText(const QString &path)
+{
+    return text(QT_TRANSLATE_NOOP("Shell", "Path not found: %1")).arg(path);
+}
+
+QString accessErrorText(const QString &path)
+{
+    return text(QT_TRANSLATE_NOOP("Shell", "Access denied: %1")).arg(path);
+}
+
+QString systemErrorText(const QString &path, const QString &reason)
+{
+    return text(QT_TRANSLATE_NOOP("Shell", "Cannot open %1: %2")).arg(path, reason);
+}
 
 QString startProgram(const QString &program, const QStringList &arguments)
 {
@@ -53,7 +79,7 @@ QString startProgram(const QString &program, const QStringList &arguments)
     process.setArguments(arguments);
     if (process.startDetached())
         return {};
-    return QString::fromUtf16(SystemErrorText);
+    return systemErrorText(resolved.path, process.errorString());
 }
 
 bool RunWith(const QString &program, const QString &fileName, Asker &asker)

@@ -7,17 +7,14 @@
 class Asker;
 
 // Starting programs and opening documents. Failures are told through the Asker in one
-// error box with the suite's texts:
-//   missing program or file   "Файл не найден"
-//   missing folder in a path  "Путь не найден"
-//   no permission             "Access error: файл занят другой программой"
-//   anything else             "System error"
+// error box that names the file: missing program or file, missing folder in a path, no
+// permission, anything else (with the system's reason when it gives one).
 namespace Shell {
 
-inline constexpr char16_t NotFoundText[] = u"Файл не найден";
-inline constexpr char16_t PathNotFoundText[] = u"Путь не найден";
-inline constexpr char16_t AccessErrorText[] = u"Access error: файл занят другой программой";
-inline constexpr char16_t SystemErrorText[] = u"System error";
+QString notFoundText(const QString &path);
+QString pathNotFoundText(const QString &path);
+QString accessErrorText(const QString &path);
+QString systemErrorText(const QString &path, const QString &reason);
 
 // Starts `program` (a path, or a name looked up on PATH) with `arguments` as an argument
 // list, never through a shell, detached. Empty text on success, else one of the texts above.

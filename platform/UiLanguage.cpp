@@ -86,10 +86,25 @@ Status WriteUiLanguageChoice(UiLanguageChoice choice)
     return Status();
 }
 
+namespace {
+// Numbers, dates and sizes follow the language of the run: Russian ones in Russian, the
+// user's own locale in English unless that locale is Russian.
+void setNumberLocale(UiLanguage language)
+{
+    const QLocale system = QLocale::system();
+    if (language == UiLanguage::Russian)
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    else
+        QLocale::setDefault(system.language() == QLocale::Russian ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                  : system);
+}
+} // namespace
+
 UiLanguage InstallUiLanguage(QCoreApplication &app)
 {
     removeInstalledTranslators();
     g_current = UiLanguage::English;
+    setNumberLocale(g_current);
     if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian)
         return g_current;
     // The suite's texts come in several files (one per group of programs, so that each group's
@@ -107,6 +122,7 @@ UiLanguage InstallUiLanguage(QCoreApplication &app)
     if (qt->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         install(qt.release());
     g_current = UiLanguage::Russian;
+    setNumberLocale(g_current);
     return g_current;
 }
 

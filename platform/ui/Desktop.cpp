@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "platform/ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
@@ -71,11 +72,11 @@ bool ShellOpen(const QString &fileName, Asker &asker)
     const QFileInfo info(fileName);
     QString error;
     if (fileName.isEmpty() || !info.exists())
-        error = QString::fromUtf16(Shell::NotFoundText);
+        error = Shell::notFoundText(fileName);
     else if (!info.isReadable())
-        error = QString::fromUtf16(Shell::AccessErrorText);
+        error = Shell::accessErrorText(fileName);
     else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-        error = QString::fromUtf16(Shell::SystemErrorText);
+        error = Shell::systemErrorText(fileName, QCoreApplication::translate("Shell", "no program opens this kind of file"));
     if (error.isEmpty())
         return true;
     asker.error(error);

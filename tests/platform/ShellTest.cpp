@@ -37,22 +37,22 @@ TEST(Shell, FailuresMapOntoTheSuiteTexts)
     const struct
     {
         QString program;
-        const char16_t *text;
+        QString text;
     } cases[] = {
-        {dir + u"missing-program"_s, Shell::NotFoundText},
-        {dir + u"no-folder/sub/program"_s, Shell::PathNotFoundText},
-        {u"weboria-no-such-program-on-path"_s, Shell::NotFoundText},
-        {u""_s, Shell::NotFoundText},
-        {dir + u"notes.txt"_s, Shell::AccessErrorText},
-        {dir, Shell::AccessErrorText},
+        {dir + u"missing-program"_s, u"File not found: "_s + dir + u"missing-program"_s},
+        {dir + u"no-folder/sub/program"_s, u"Path not found: "_s + dir + u"no-folder/sub/program"_s},
+        {u"weboria-no-such-program-on-path"_s, u"File not found: weboria-no-such-program-on-path"_s},
+        {u""_s, u"File not found: "_s},
+        {dir + u"notes.txt"_s, u"Access denied: "_s + dir + u"notes.txt"_s},
+        {dir, u"Access denied: "_s + dir},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.program.toStdString());
-        EXPECT_EQ(Shell::startProgram(c.program, {u"x"_s}), QString::fromUtf16(c.text));
+        EXPECT_EQ(Shell::startProgram(c.program, {u"x"_s}), c.text);
         ScriptedAsker asker;
         EXPECT_FALSE(Shell::RunWith(c.program, dir + u"file.html"_s, asker));
         ASSERT_EQ(asker.shown.size(), 1);
-        EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(c.text));
+        EXPECT_EQ(asker.shown[0].text, c.text);
         EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
         EXPECT_EQ(asker.shown[0].buttons, AskButtons::Ok);
     }

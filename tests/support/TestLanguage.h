@@ -5,6 +5,10 @@
 
 namespace TestSupport {
 
+// Puts the translations built beside the programs into the program folder of the tests, where
+// a program run by a test looks for them.
+void provideTranslations();
+
 // Makes `language` the language of this run as the user's choice would: stores the choice and
 // installs the translations built beside the programs.
 void useLanguage(UiLanguage language);

@@ -66,7 +66,7 @@ QString dataFile(const QString &relative)
 
 QString binDir() { return qEnvironmentVariable("WEBORIA_BIN_DIR") + u'/'; }
 
-void useLanguage(UiLanguage language)
+void provideTranslations()
 {
     const QString dir = ProgramDir() + u"translations/"_s;
     QDir().mkpath(dir);
@@ -75,6 +75,11 @@ void useLanguage(UiLanguage language)
         QFile::remove(dir + name);
         QFile::copy(built.filePath(name), dir + name);
     }
+}
+
+void useLanguage(UiLanguage language)
+{
+    provideTranslations();
     const bool stored = WriteUiLanguageChoice(language == UiLanguage::Russian
                                                   ? UiLanguageChoice::Russian
                                                   : UiLanguageChoice::English)

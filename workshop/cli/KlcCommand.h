@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,11 +10,20 @@
 //
 // Exit statuses: 0 success, 1 the work failed (message on standard error), 2 bad usage
 // (one clear line on standard error).
+// The texts of klc, in the language of the run (context "klc").
+struct KlcText
+{
+    Q_DECLARE_TR_FUNCTIONS(klc)
+};
+
+// Commands register before main() installs the language, so their texts are translated
+// when printed: the summary is marked with QT_TRANSLATE_NOOP("klc", ...), the usage is made
+// by a function.
 struct KlcCommand
 {
     QString name;
-    QString summary;                                  // one line for `klc --help`
-    QString usage;                                    // full text for `klc NAME --help`
+    const char *summary;                              // one line for `klc --help`
+    QString (*usage)();                               // full text for `klc NAME --help`
     int (*run)(const QStringList &args);              // arguments after the command name
 };
 

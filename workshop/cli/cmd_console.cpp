@@ -169,22 +169,22 @@ int run(const QStringList &args)
     return 0;
 }
 
-const KlcCommandRegistrar registrar({
-    Name,
-    u"run a console program from standard input against a page"_s,
-    u"Usage: klc console PAGE [--select START:LENGTH] [--caret OFFSET]\n"
-    "                   [--answer yes|no|cancel] [--out FILE]\n\n"
-    "Reads a program of the workshop's console language from standard input and runs it\n"
-    "against PAGE, loaded as the active page. The caret stands at OFFSET (default: the end\n"
-    "of the text) and --select selects LENGTH characters from START; offsets count\n"
-    "characters, a line break counting as one. The resulting text is written to FILE\n"
-    "(default: back to PAGE) in the page's own encoding with CR LF line ends.\n\n"
-    "Every message of the interpreter goes to standard error as one line; questions get\n"
-    "the --answer given (default cancel). `application savefile` and `application openfile`\n"
-    "work on real files relative to the current folder.\n\n"
-    "Exit status: 0 after a run, 1 when an error stopped the run (the page is then not\n"
-    "written), 2 for bad arguments.\n"_s,
-    run,
-});
+QString usage()
+{
+    return KlcText::tr("Usage: klc console PAGE [--select START:LENGTH] [--caret OFFSET]\n"
+           "                   [--answer yes|no|cancel] [--out FILE]\n\n"
+           "Reads a program of the workshop's console language from standard input and runs it\n"
+           "against PAGE, loaded as the active page. The caret stands at OFFSET (default: the end\n"
+           "of the text) and --select selects LENGTH characters from START; offsets count\n"
+           "characters, a line break counting as one. The resulting text is written to FILE\n"
+           "(default: back to PAGE) in the page's own encoding with CR LF line ends.\n\n"
+           "Every message of the interpreter goes to standard error as one line; questions get\n"
+           "the --answer given (default cancel). `application savefile` and `application openfile`\n"
+           "work on real files relative to the current folder.\n\n"
+           "Exit status: 0 after a run, 1 when an error stopped the run (the page is then not\n"
+           "written), 2 for bad arguments.\n");
+}
+
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "run a console program from standard input against a page"), usage, run});
 
 } // namespace

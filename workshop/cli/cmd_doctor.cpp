@@ -17,7 +17,7 @@ const QString Name = u"doctor"_s;
 
 QString usage()
 {
-    return u"Usage: klc doctor PROJECT.klp [--fix [--delete]] [--blank] [--missing] [--dates] [--links] [--external]\n"
+    return KlcText::tr("Usage: klc doctor PROJECT.klp [--fix [--delete]] [--blank] [--missing] [--dates] [--links] [--external]\n"
            "                          [--html] [--encodings]\n\n"
            "Checks every file of the project and prints one line per finding:\n"
            "  --blank    \"Find blank file: \" + full name (0 bytes, or missing)\n"
@@ -40,7 +40,7 @@ QString usage()
            "             \"Delete the blank file ... from the disk?\" is printed on standard\n"
            "             error and answered yes); without it they stay on the disk\n\n"
            "Exit status: 0 nothing found, 1 something found or a damaged project (never saved),\n"
-           "2 bad usage or a missing or broken project.\n"_s;
+           "2 bad usage or a missing or broken project.\n");
 }
 
 // --delete: the questions before deleting a file are printed and answered yes.
@@ -118,7 +118,7 @@ int runDoctor(const QStringList &args)
     return result.total() > 0 || loaded->damaged() ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"check a project's files, links, HTML and encodings"_s,
-                                     usage(), runDoctor});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "check a project's files, links, HTML and encodings"),
+                                     usage, runDoctor});
 
 } // namespace

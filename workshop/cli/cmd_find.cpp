@@ -22,12 +22,12 @@ constexpr int DefaultColumns = 200;
 
 QString usage()
 {
-    return u"Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...\n"
+    return KlcText::tr("Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...\n"
            "                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]\n"
            "                [--replace WITH [--yes]]\n\n"
            "Searches the text files of the project (types 0 to 10), root after root in project\n"
            "order, and prints one line per hit, \"path:line:column: text\", then\n"
-           "\"Всего найдено: N\". A hit may span lines: a line break in TEXT matches any line end\n"
+           "\"Total found: N\". A hit may span lines: a line break in TEXT matches any line end\n"
            "(CR LF, LF or CR). Files in UTF-8 are searched as they are; other charsets are\n"
            "decoded first (a Windows-1251 page is found by its Cyrillic words).\n\n"
            "  --regex        TEXT is a regular expression (PCRE; ^ and $ match at line ends;\n"
@@ -46,9 +46,9 @@ QString usage()
            "                 and nothing is written unless --yes is given too\n"
            "  --yes          write the files with replacements (each once, in its own encoding\n"
            "                 and line ends), set their modified dates and save the project;\n"
-           "                 prints \"Произведено замен: N\"\n\n"
+           "                 prints \"Replacements made: N\"\n\n"
            "Exit status: 0 something found, 1 nothing found, 2 bad usage, a missing or broken\n"
-           "project, or a file that cannot be read or written.\n"_s;
+           "project, or a file that cannot be read or written.\n");
 }
 
 enum class Output { Lines, Count, Files, Json };
@@ -91,7 +91,7 @@ QString parse(const QStringList &args, Options &o)
         } else if (a == u"--root" || a == u"--type" || a == u"--replace" || a == u"--max-columns") {
             const auto v = value();
             if (!v)
-                return a + u" needs a value"_s;
+                return KlcText::tr("%1 needs a value").arg(a);
             bool ok = false;
             if (a == u"--root") {
                 o.roots << *v;
@@ -100,28 +100,28 @@ QString parse(const QStringList &args, Options &o)
             } else if (a == u"--max-columns") {
                 o.maxColumns = v->toInt(&ok);
                 if (!ok || o.maxColumns < 0)
-                    return u"--max-columns takes a number of characters, 0 for whole lines"_s;
+                    return KlcText::tr("--max-columns takes a number of characters, 0 for whole lines");
             } else {
                 const int type = v->toInt(&ok);
                 if (!ok || type < 0 || type > 10)
-                    return u"--type takes a text file type, 0 to 10"_s;
+                    return KlcText::tr("--type takes a text file type, 0 to 10");
                 o.types << type;
             }
         } else if (a.startsWith(u"--") && a.size() > 2)
-            return u"unknown option "_s + a;
+            return KlcText::tr("unknown option %1").arg(a);
         else
             positional << a;
     }
     if (positional.size() != 2)
-        return u"expects a project file and a text"_s;
+        return KlcText::tr("expects a project file and a text");
     o.project = positional[0];
     o.text = positional[1];
     if (o.text.isEmpty())
-        return QString::fromUtf16(SearchTexts::NoFindText);
+        return SearchTexts::NoFindText();
     if (outputs > 1)
-        return u"--count, --files-with-matches and --json go one at a time"_s;
+        return KlcText::tr("--count, --files-with-matches and --json go one at a time");
     if (o.yes && !o.replacement)
-        return u"--yes goes with --replace"_s;
+        return KlcText::tr("--yes goes with --replace");
     return {};
 }
 
@@ -235,7 +235,7 @@ Result<ProjectScanScope> chooseScope(const TProject &project, const Options &o)
         for (const QString &alias : std::as_const(o.roots)) {
             const int index = names.indexOf(alias);
             if (index < 0)
-                return Result<ProjectScanScope>::failure(o.project + u": no root '%1'"_s.arg(alias));
+                return Result<ProjectScanScope>::failure(KlcText::tr("%1: no root '%2'").arg(o.project, alias));
             scope.roots << index;
         }
     }
@@ -269,7 +269,7 @@ int writeReplacements(TProject &project, const ByteMatcher &matcher, const QStri
         if (TUnit *unit = project.GetUnit(target.rootIndex, target.unitIndex))
             unit->Modified = DayCount::now();
     }
-    Klc::printOut(QString::fromUtf16(SearchTexts::Replaced) + QString::number(count) + u'\n');
+    Klc::printOut(SearchTexts::Replaced(count) + u'\n');
     if (count > 0) {
         project.Modified = true;
         if (const Status saved = project.SaveToFile(); !saved)
@@ -286,7 +286,7 @@ int runFind(const QStringList &args)
 {
     Options o;
     if (const QString error = parse(args, o); !error.isEmpty())
-        return Klc::usageError(Name, error + u"; 'klc find --help' tells more"_s);
+        return Klc::usageError(Name, KlcText::tr("%1; 'klc find --help' tells more").arg(error));
     Result<ToolProject> loaded = loadToolProject(o.project);
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
@@ -319,12 +319,12 @@ int runFind(const QStringList &args)
     if (o.replacement && o.yes)
         return writeReplacements(project, *matcher, *o.replacement, changed) == 0 ? (hits > 0 ? 0 : 1) : 2;
     if (o.output == Output::Lines)
-        Klc::printOut(QString::fromUtf16(SearchTexts::FoundTotal) + QString::number(hits) + u'\n');
+        Klc::printOut(SearchTexts::FoundTotal(hits) + u'\n');
     if (o.replacement && hits > 0)
-        Klc::printErr(u"klc find: %1 files would change; nothing written without --yes"_s.arg(changed.size()));
+        Klc::printErr(KlcText::tr("klc find: %n file(s) would change; nothing written without --yes", nullptr, int(changed.size())));
     return hits > 0 && !loaded->damaged() ? 0 : 1;
 }
 
-const KlcCommandRegistrar registrar({Name, u"find and replace text in a project's files"_s, usage(), runFind});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "find and replace text in a project's files"), usage, runFind});
 
 } // namespace

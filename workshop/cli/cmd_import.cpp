@@ -16,14 +16,14 @@ namespace {
 
 QString usage()
 {
-    return u"Usage: klc import OLD.klp\n\n"
+    return KlcText::tr("Usage: klc import OLD.klp\n\n"
            "Converts a project file of the older format (first line \"@KLP\") in place: the old\n"
            "file is kept beside it with \".bak\" appended, the project is rewritten with a root\n"
            "\"Imported\" holding its folders and files and a root \"Template\" for its head and\n"
            "body fragments, and pages written in KOI8-R, KOI8-U or code page 866 are converted\n"
            "to Windows-1251. Questions are answered Yes. Prints where the old file went.\n\n"
            "Exit status: 0 converted, 1 writing failed, 2 the file is missing or no readable\n"
-           "old-format project (nothing is written then).\n"_s;
+           "old-format project (nothing is written then).\n");
 }
 
 int runImport(const QStringList &args)
@@ -59,6 +59,6 @@ int runImport(const QStringList &args)
     return 0;
 }
 
-const KlcCommandRegistrar registrar({u"import"_s, u"convert an old-format project in place"_s, usage(), runImport});
+const KlcCommandRegistrar registrar({u"import"_s, QT_TRANSLATE_NOOP("klc", "convert an old-format project in place"), usage, runImport});
 
 } // namespace

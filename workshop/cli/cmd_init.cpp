@@ -17,7 +17,7 @@ const QString Name = u"init"_s;
 
 QString usage()
 {
-    return u"Usage: klc init SITE_DIR PROJECT.klp [--alias NAME] [--ftp ftp://USER@HOST[:PORT]/DIR]\n\n"
+    return KlcText::tr("Usage: klc init SITE_DIR PROJECT.klp [--alias NAME] [--ftp ftp://USER@HOST[:PORT]/DIR]\n\n"
            "Makes a project over a site folder that exists: the folder becomes the project's\n"
            "root as it is, and every file and folder below it (two folder levels) is added\n"
            "with the type its extension has in the file-type table. Nothing is written into\n"
@@ -31,7 +31,7 @@ QString usage()
            "                 password is asked for when publishing, never taken from here\n\n"
            "Exit status: 0 made, 1 the site holds more files than a project can (5000) or the\n"
            "project could not be written, 2 bad usage, a missing folder or an existing project\n"
-           "file (never overwritten).\n"_s;
+           "file (never overwritten).\n");
 }
 
 int runInit(const QStringList &args)
@@ -95,6 +95,6 @@ int runInit(const QStringList &args)
     return 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"make a project over an existing site folder"_s, usage(), runInit});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "make a project over an existing site folder"), usage, runInit});
 
 } // namespace

@@ -27,7 +27,7 @@ const QString Name = u"publish"_s;
 
 QString usage()
 {
-    return u"Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]\n"
+    return KlcText::tr("Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]\n"
            "                   [--ignore-sent] [--dry-run] [--password-from-env VAR]\n"
            "                   [--proxy-password-from-env VAR] [--connections N]\n"
            "                   [--delete] [--overwrite-changed] [--accept-new-host-key]\n\n"
@@ -61,7 +61,7 @@ QString usage()
            "  --proxy-password-from-env VAR  the same for the SOCKS proxy's password\n\n"
            "Passwords are never taken from the command line.\n\n"
            "Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed or\n"
-           "a changed file was left alone, 2 bad arguments.\n"_s;
+           "a changed file was left alone, 2 bad arguments.\n");
 }
 
 struct Options
@@ -140,7 +140,7 @@ class PublishAsker : public ConsoleAsker
 public:
     AskAnswer ask(AskIcon, const QString &text, AskButtons, const QString &) override
     {
-        if (text == QString::fromUtf16(FtpWiz::ConnectionLostText)) {
+        if (text == FtpWiz::ConnectionLostText()) {
             Klc::printErr(u"going on with the next root"_s);
             return AskAnswer::Yes;
         }
@@ -386,6 +386,6 @@ int runPublish(const QStringList &args)
     return failed ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"upload a project's changed files by FTP"_s, usage(), runPublish});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "upload a project's changed files by FTP"), usage, runPublish});
 
 } // namespace

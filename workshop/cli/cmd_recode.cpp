@@ -15,7 +15,7 @@ const QString Name = u"recode"_s;
 
 QString usage()
 {
-    return u"Usage: klc recode PROJECT.klp --to CHARSET\n\n"
+    return KlcText::tr("Usage: klc recode PROJECT.klp --to CHARSET\n\n"
            "Converts every text file of the project (pages, style sheets, scripts, other text)\n"
            "to CHARSET (for example utf-8) and makes the pages' <meta> charset name it. Each\n"
            "file is read in its own charset (byte-order mark, <meta>, valid UTF-8, else its\n"
@@ -27,7 +27,7 @@ QString usage()
            "folder.\n\n"
            "Exit status: 0 every file converted or already in CHARSET, 1 some left alone or\n"
            "a damaged project (nothing written),\n"
-           "2 bad usage, an unknown charset, or a missing or broken project.\n"_s;
+           "2 bad usage, an unknown charset, or a missing or broken project.\n");
 }
 
 int runRecode(const QStringList &args)
@@ -73,7 +73,7 @@ int runRecode(const QStringList &args)
     return outcome->leftAlone.isEmpty() ? 0 : 1;
 }
 
-const KlcCommandRegistrar registrar({Name, u"convert every text file of a project to one charset"_s, usage(),
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "convert every text file of a project to one charset"), usage,
                                      runRecode});
 
 } // namespace

@@ -15,13 +15,13 @@ namespace {
 
 QString usage()
 {
-    return u"Usage: klc show PROJECT.klp\n\n"
+    return KlcText::tr("Usage: klc show PROJECT.klp\n\n"
            "Loads the project (every question answered Yes, nothing written) and prints it as\n"
            "one JSON object: the project's fields, its FTP account and decoration, and each\n"
            "root with its folders and files. Dates are local ISO 8601; saved passwords are\n"
            "shown as \"***\". Problems found while loading go to standard error.\n\n"
            "Exit status: 0 shown, 1 shown from a damaged project, 2 the file is missing or no\n"
-           "readable project.\n"_s;
+           "readable project.\n");
 }
 
 QString date(TDateTime days) { return DayCount::formatIso(days); }
@@ -115,6 +115,6 @@ int runShow(const QStringList &args)
     return loaded->damaged() ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({u"show"_s, u"print a project file as JSON"_s, usage(), runShow});
+const KlcCommandRegistrar registrar({u"show"_s, QT_TRANSLATE_NOOP("klc", "print a project file as JSON"), usage, runShow});
 
 } // namespace

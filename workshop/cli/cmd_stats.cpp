@@ -14,12 +14,12 @@ const QString Name = u"stats"_s;
 
 QString usage()
 {
-    return u"Usage: klc stats PROJECT.klp\n\n"
+    return KlcText::tr("Usage: klc stats PROJECT.klp\n\n"
            "Prints the project's alias, dates, version, file count and total size, then for\n"
            "each root its files, type number, upload flag and size. A size is shown as a size\n"
            "text (kb, Mb, Gb; empty under 1024 bytes) followed by the bytes.\n\n"
            "Exit status: 0 shown, 1 shown from a damaged project (the damage is told on\n"
-           "standard error), 2 bad usage or a missing or broken project.\n"_s;
+           "standard error), 2 bad usage or a missing or broken project.\n");
 }
 
 QString sizeLine(qint64 bytes)
@@ -50,12 +50,12 @@ int runStats(const QStringList &args)
         out += u"  Files in root: "_s + QString::number(root->NumUnits()) + u'\n';
         out += u"  Files size: "_s + sizeLine(ProjectStats::rootSize(*root)) + u'\n';
         out += u"  Root type: "_s + QString::number(root->RootType) + u'\n';
-        out += u"  Upladable: "_s + (root->Uploaded ? u"Yes"_s : u"No"_s) + u'\n';
+        out += u"  Uploadable: "_s + (root->Uploaded ? u"Yes"_s : u"No"_s) + u'\n';
     }
     Klc::printOut(out);
     return loaded->damaged() ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"print a project's statistics"_s, usage(), runStats});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "print a project's statistics"), usage, runStats});
 
 } // namespace

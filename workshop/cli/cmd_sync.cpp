@@ -16,7 +16,7 @@ const QString Name = u"sync"_s;
 
 QString usage()
 {
-    return u"Usage: klc sync PROJECT.klp [--dry-run] [--drop-missing]\n\n"
+    return KlcText::tr("Usage: klc sync PROJECT.klp [--dry-run] [--drop-missing]\n\n"
            "Compares every root of the project with its folder on disk. Folders and files that\n"
            "appeared on disk are added (with the type of their extension); files the project\n"
            "lists but the disk no longer holds are listed, and dropped from the project with\n"
@@ -27,7 +27,7 @@ QString usage()
            "Exit status: 0 nothing to do, or everything done; 1 differences are left (a dry\n"
            "run that found some, or vanished files kept), or a damaged project (nothing\n"
            "written); 2 bad usage, a missing or broken\n"
-           "project, too many files for a project, or the project could not be written.\n"_s;
+           "project, too many files for a project, or the project could not be written.\n");
 }
 
 QString place(const TProject &project, const RootDiff &diff, const QString &relative)
@@ -111,7 +111,7 @@ int runSync(const QStringList &args)
     return left > 0 ? 1 : 0;
 }
 
-const KlcCommandRegistrar registrar({Name, u"bring a project in step with its folders on disk"_s,
-                                     usage(), runSync});
+const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "bring a project in step with its folders on disk"),
+                                     usage, runSync});
 
 } // namespace

@@ -42,8 +42,8 @@ const std::array TextWords = {
     TextWord{u"htmltosymbol", u"HTML to Symbols", EntitiesToSymbols},
     TextWord{u"striphtml", u"Strip HTML tags", StripTags},
     TextWord{u"unspace", u"Remove Extra Spaces", CollapseSpaces},
-    TextWord{u"rustolat", u"йцукен -> qwerty", CyrillicToQwerty},
-    TextWord{u"lattorus", u"qwerty ->йцукен", QwertyToCyrillic},
+    TextWord{u"rustolat", u"Cyrillic keys -> Latin", CyrillicToQwerty},
+    TextWord{u"lattorus", u"Latin keys -> Cyrillic", QwertyToCyrillic},
 };
 
 const std::array ByteWords = {
@@ -102,6 +102,6 @@ int runText(const QStringList &args)
     return Klc::usageError(u"text"_s, u"unknown word '"_s + word + u"'; 'klc text --help' lists the words"_s);
 }
 
-const KlcCommandRegistrar registrar({u"text"_s, u"run a text tool on standard input"_s, usage(), runText});
+const KlcCommandRegistrar registrar({u"text"_s, QT_TRANSLATE_NOOP("klc", "run a text tool on standard input"), usage, runText});
 
 } // namespace

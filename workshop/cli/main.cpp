@@ -20,13 +20,13 @@ std::vector<KlcCommand> &commands()
 
 void printHelp()
 {
-    QString text = u"Usage: klc COMMAND [ARGS]\n\nThe workshop's command-line tool.\n\nCommands:\n"_s;
+    QString text = KlcText::tr("Usage: klc COMMAND [ARGS]\n\nThe workshop's command-line tool.\n\nCommands:\n");
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
               [](const KlcCommand &a, const KlcCommand &b) { return a.name < b.name; });
     for (const KlcCommand &c : sorted)
-        text += u"  "_s + c.name.leftJustified(10) + u' ' + c.summary + u'\n';
-    text += u"\n'klc COMMAND --help' tells more about a command.\n"_s;
+        text += u"  "_s + c.name.leftJustified(10) + u' ' + KlcText::tr(c.summary) + u'\n';
+    text += KlcText::tr("\n'klc COMMAND --help' tells more about a command.\n");
     Klc::printOut(text);
 }
 
@@ -71,7 +71,7 @@ int usageError(const QString &command, const QString &message)
 
 int refuseDamaged(const QString &command, const QString &project)
 {
-    printErr(u"klc "_s + command + u": "_s + project + u": the project is damaged; nothing written"_s);
+    printErr(u"klc "_s + command + u": "_s + KlcText::tr("%1: the project is damaged; nothing written").arg(project));
     return 1;
 }
 
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
 
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        Klc::printErr(u"klc: a command is missing; 'klc --help' lists them"_s);
+        Klc::printErr(KlcText::tr("klc: a command is missing; 'klc --help' lists them"));
         return 2;
     }
     const QString name = args.takeFirst();
@@ -99,11 +99,12 @@ int main(int argc, char **argv)
         if (c.name != name)
             continue;
         if (args.contains(u"--help"_s)) {
-            Klc::printOut(c.usage.endsWith(u'\n') ? c.usage : c.usage + u'\n');
+            const QString usage = c.usage();
+            Klc::printOut(usage.endsWith(u'\n') ? usage : usage + u'\n');
             return 0;
         }
         return c.run(args);
     }
-    Klc::printErr(u"klc: unknown command '"_s + name + u"'; 'klc --help' lists the commands"_s);
+    Klc::printErr(KlcText::tr("klc: unknown command '%1'; 'klc --help' lists the commands").arg(name));
     return 2;
 }

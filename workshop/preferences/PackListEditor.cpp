@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,17 @@ PackListEditor::PackListEditor(Asker &asker, QString packagesDir)
 
 QString PackListEditor::RemoveQuestion(const QString &name)
 {
-    return u"Удалить коллекцию \""_s + name + u"\"\nиз данного списка?"_s;
+    return QCoreApplication::translate("PackListEditor", "Remove the collection \"%1\"\nfrom this list?").arg(name);
+}
+
+QString PackListEditor::CopyQuestion()
+{
+    return QCoreApplication::translate("PackListEditor", "Copy this file to the default folder?");
+}
+
+QString PackListEditor::OverwriteQuestion(const QString &target)
+{
+    return QCoreApplication::translate("PackListEditor", "Overwrite the existing file %1?").arg(target);
 }
 
 void PackListEditor::Reload()
@@ -45,19 +56,20 @@ void PackListEditor::SetInUse(int pack, bool inUse)
 int PackListEditor::AddExisting()
 {
     const QString packages = QDir(m_all.packagesDir()).absolutePath();
-    const QString chosen = m_asker.chooseOpenFile(QString::fromUtf16(ChooseCaption), packages,
-                                                  QString::fromUtf16(ChooseFilter));
+    const QString chosen = m_asker.chooseOpenFile(
+        QCoreApplication::translate("PackListEditor", "Choose a collection file"), packages,
+        QCoreApplication::translate("PackListEditor", "KLW3 collections (*.kpk)"));
     if (chosen.isEmpty())
         return -1;
     const QFileInfo info(chosen);
     const bool inPackages = info.absolutePath().compare(packages, Qt::CaseInsensitive) == 0;
     QString path = info.absoluteFilePath();
     if (!inPackages
-        && m_asker.ask(AskIcon::Question, QString::fromUtf16(CopyQuestion), AskButtons::YesNo)
+        && m_asker.ask(AskIcon::Question, CopyQuestion(), AskButtons::YesNo)
                == AskAnswer::Yes) {
         const QString target = packages + u'/' + info.fileName();
         if (QFileInfo::exists(target)) {
-            if (m_asker.ask(AskIcon::Question, QString::fromUtf16(OverwriteQuestion) + target + u'?',
+            if (m_asker.ask(AskIcon::Question, OverwriteQuestion(target),
                             AskButtons::YesNo)
                 != AskAnswer::Yes) {
                 return -1;

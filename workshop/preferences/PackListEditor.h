@@ -51,10 +51,8 @@ public:
     bool Changed() const { return m_changed; }
     void ClearChanged() { m_changed = false; }
 
-    static constexpr char16_t ChooseCaption[] = u"Выберите файл с коллекцией";
-    static constexpr char16_t ChooseFilter[] = u"KLW3 коллекции (*.kpk)";
-    static constexpr char16_t CopyQuestion[] = u"Копировать этот файл в директорию по умолчанию?";
-    static constexpr char16_t OverwriteQuestion[] = u"Перезаписать существующий файл ";
+    static QString CopyQuestion();
+    static QString OverwriteQuestion(const QString &target);
     static QString RemoveQuestion(const QString &name);
 
 private:

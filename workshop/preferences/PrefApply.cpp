@@ -65,9 +65,9 @@ Status checkPages(const PrefPages &pages, const WorkshopSettings &settings)
         return name;
     const bool hasOwnPassword = !pages.user.password.typed.isEmpty() || !user.Password.IsEmpty();
     if (pages.owner.secure && !hasOwnPassword) {
-        return Status::failure(
-            u"Give yourself a password on the \"Пользователи\" page before you turn on "
-            "\"Use passwords\": without one you could not log in again."_s);
+        return Status::failure(QCoreApplication::translate(
+            "PrefApply", "Give yourself a password on the \"Users\" page before you turn on "
+                         "\"Use passwords\": without one you could not log in again."));
     }
     return {};
 }

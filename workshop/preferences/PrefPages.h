@@ -87,7 +87,7 @@ struct SystemValues
 struct ApplicationValues
 {
     QString netscape;         // NCPath
-    bool builtInBrowser = false;   // IEint: "Use as build-in" rather than "Use external"
+    bool builtInBrowser = false;   // IEint: "Use as built-in" rather than "Use external"
     QString custom1, custom2;      // OB1Path, OB2Path
     QString graphic1, graphic2;    // GE1Path, GE2Path
     QString over1, over2;          // Util1Path, Util2Path
@@ -109,7 +109,7 @@ struct OwnerPageValues
     PasswordPair password;
     QString configFile;       // the profile file; quotes are removed when applied
     bool secure = false;      // "Use passwords"
-    bool host = true;         // "Host Mashine"
+    bool host = true;         // "Host machine"
     bool allProfiles = false; // "Indivisible setup"
 };
 

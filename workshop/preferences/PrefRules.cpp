@@ -4,27 +4,42 @@
 #include "platform/Asker.h"
 #include "workshop/settings/Users.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct PrefRulesText
+{
+    Q_DECLARE_TR_FUNCTIONS(PrefRules)
+};
+} // namespace
 
 namespace PrefRules {
 
 QStringList StartActionCaptions()
 {
-    return {u"Do nothing"_s,
-            u"Show welcome screen"_s,
-            u"Begin to create new project"_s,
-            u"Begin to create new file"_s,
-            u"Load last edited project"_s,
-            u"Load last edited file"_s,
-            u"Show \"Open project\" dialog"_s,
-            u"Show \"Open file\" dialog"_s};
+    return {PrefRulesText::tr("Do nothing"),
+            PrefRulesText::tr("Show welcome screen"),
+            PrefRulesText::tr("Begin to create new project"),
+            PrefRulesText::tr("Begin to create new file"),
+            PrefRulesText::tr("Load last edited project"),
+            PrefRulesText::tr("Load last edited file"),
+            PrefRulesText::tr("Show \"Open project\" dialog"),
+            PrefRulesText::tr("Show \"Open file\" dialog")};
 }
 
 QStringList FontStyleCaptions()
 {
-    return {u"Plain"_s, u"Bold"_s, u"Italics"_s, u"Bold Italics"_s};
+    return {PrefRulesText::tr("Plain"), PrefRulesText::tr("Bold"), PrefRulesText::tr("Italics"),
+            PrefRulesText::tr("Bold Italics")};
+}
+
+QString ConfigFileQuestion()
+{
+    return PrefRulesText::tr("Save the current settings to the chosen file?");
 }
 
 int FontStyleIndex(bool bold, bool italic)
@@ -186,7 +201,7 @@ QString ConfigFileChosen(const QString &chosen, QString &userProfileFile, Asker 
     const QString file = Unquoted(chosen);
     if (file.toLower() == Unquoted(userProfileFile).toLower())
         return file;
-    switch (asker.ask(AskIcon::Question, QString::fromUtf16(ConfigFileQuestion),
+    switch (asker.ask(AskIcon::Question, ConfigFileQuestion(),
                       AskButtons::YesNoCancel)) {
     case AskAnswer::Yes:
         userProfileFile = file;

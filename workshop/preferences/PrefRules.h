@@ -64,11 +64,11 @@ void SetPersonal(TUser &user, const PersonalData &data);
 QString Unquoted(const QString &path);
 
 // The "Config file" chooser after the user chose `chosen`. When it is another file than
-// `userProfileFile` (quotes removed, letter case ignored), asks "Сохранить текущие
-// настройки в выбранный файл?": Yes makes it the user's profile file too, No keeps it in
+// `userProfileFile` (quotes removed, letter case ignored), asks ConfigFileQuestion():
+// Yes makes it the user's profile file too, No keeps it in
 // the field only, Cancel puts `userProfileFile` back into the field. Returns the field's
 // new text.
 QString ConfigFileChosen(const QString &chosen, QString &userProfileFile, Asker &asker);
-inline constexpr char16_t ConfigFileQuestion[] = u"Сохранить текущие настройки в выбранный файл?";
+QString ConfigFileQuestion();
 
 } // namespace PrefRules

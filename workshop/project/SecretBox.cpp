@@ -16,10 +16,10 @@ namespace {
 
 static_assert(crypto_secretbox_KEYBYTES == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 
-QString tr(const char *text)
+struct SecretBoxText
 {
-    return QCoreApplication::translate("SecretBox", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SecretBox)
+};
 
 const QString &marker()
 {
@@ -59,7 +59,7 @@ Result<QByteArray> userKey(bool create)
     }
     if (!create)
         return Result<QByteArray>::failure(
-            tr("The key for saved passwords is missing (%1); enter the password again.").arg(path));
+            SecretBoxText::tr("The key for saved passwords is missing (%1); enter the password again.").arg(path));
     QByteArray key(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(key.data(), size_t(key.size()));
     if (Status written = TextFile::writeBytes(path, key, true); !written)
@@ -116,7 +116,7 @@ Result<QByteArray> openBound(const QByteArray &sealed, const QByteArray &key,
             size_t(sealed.size() - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES),
             bytesOf(place), size_t(place.size()), bytesOf(sealed), bytesOf(key))
         != 0)
-        return Result<QByteArray>::failure(tr("A saved password belongs to another account or "
+        return Result<QByteArray>::failure(SecretBoxText::tr("A saved password belongs to another account or "
                                               "another user's key and cannot be read."));
     return message;
 }

@@ -4,6 +4,8 @@
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/ProjectObserver.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -304,8 +306,8 @@ Status TProject::AddUnit(std::unique_ptr<TUnit> unit, TProjectRoot *root)
     if (!unit || !root)
         return Status::failure(u"No file to add."_s);
     if (UnitCount() >= MaxUnits)
-        return Status::failure(u"Невозможно создать более "_s + QString::number(MaxUnits)
-                               + u" файлов."_s);
+        return Status::failure(QCoreApplication::translate("TProject", "Cannot create more than %1 files.")
+                                   .arg(MaxUnits));
     for (const QString &name : {unit->Name, unit->Dir, unit->SubDir}) {
         if (Status checked = ProjectNames::checkNewName(name, u"file or folder name"_s); !checked)
             return checked;

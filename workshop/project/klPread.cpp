@@ -10,6 +10,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/klPini.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <limits>
@@ -29,10 +30,10 @@ Status ProjectFileReader::checkGenerator(const IniFile &ini)
     };
     const QString name = ini.readString(FileMainInfo, u"Generator_Name"_s, GeneratorName);
     if (!name.contains(u"Tarvo"_s) && !name.contains(u"Pagekiln"_s)
-        && !agreed(u"Файл создан неизвестным приложением.\nПопытаться его загрузить?"_s))
+        && !agreed(QCoreApplication::translate("TProject", "The file %1 was made by an unknown program.\nTry to load it?").arg(m_project.FileName)))
         return Status::failure({});
     if (ini.readInteger(FileMainInfo, u"Generator_Version"_s, GeneratorVersion) != GeneratorVersion
-        && !agreed(u"Файл создан иной версией программы.\nПопытаться его загрузить?"_s))
+        && !agreed(QCoreApplication::translate("TProject", "The file %1 was made by another version of the program.\nTry to load it?").arg(m_project.FileName)))
         return Status::failure({});
     return {};
 }
@@ -128,8 +129,7 @@ Status ProjectFileReader::load(const QString &path)
     const QString first = lines.value(0).trimmed();
     if (first == QString::fromUtf16(ProjectFile::LegacySignature)) {
         Asker *asker = m_project.environment().asker;
-        const QString question = path + u":"_s
-                                 + u" файл устаревшей версии.\nКонвертировать в новый формат?"_s;
+        const QString question = QCoreApplication::translate("TProject", "%1: a file of an old version.\nConvert it to the new format?").arg(path);
         if (!asker || asker->ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes)
             return Status::failure({});
         if (Status converted = m_project.ConvertOldProject(path); !converted)

@@ -6,6 +6,7 @@
 #include "text/sysprocs.h"
 #include "workshop/project/ProjectNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -149,7 +150,7 @@ Status TOldProject::read(const QStringList &text, const QString &path, Asker *as
             pos = at + 2;
             if (!count) {
                 const QString question =
-                    u"Ошибка определения набора фреймов.\n\rПопытаться продолжить загрузку?"_s;
+                    QCoreApplication::translate("TProject", "Error in the frameset definition.\nTry to go on loading?");
                 if (!asker || asker->ask(AskIcon::Error, question, AskButtons::YesNo) != AskAnswer::Yes)
                     return failed(u"the import was abandoned."_s);
                 frameset = false;

@@ -25,7 +25,8 @@ bool sameFile(const QString &a, const QString &b)
 
 bool mayOverwrite(Asker &asker, const QString &target)
 {
-    return asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + target + u'?',
+    return asker.ask(AskIcon::Warning,
+                     QCoreApplication::translate("FileCommands", "Overwrite the existing file %1?").arg(target),
                      AskButtons::YesNo) == AskAnswer::Yes;
 }
 
@@ -35,12 +36,12 @@ QString targetOf(const TProject &project, const ProjectPlace &place, const QStri
                  Asker &asker)
 {
     if (!ProjectPlaces::isValidName(name)) {
-        asker.warn(ProjectPlaces::BadFileName);
+        asker.warn(ProjectPlaces::BadFileName());
         return {};
     }
     const QString target = ProjectPlaces::fullName(project, place, name);
     if (target.isEmpty())
-        asker.warn(ProjectPlaces::BadFolderName);
+        asker.warn(ProjectPlaces::BadFolderName());
     return target;
 }
 
@@ -73,13 +74,13 @@ TUnit *AddFile(TProject &project, const AddFileRequest &request, ProjectCommandH
     const bool copy = !sameFile(request.source, target);
     if (TUnit *existing = project.FindUnit(request.place.rootIndex, target)) {
         if (host.isOpenInPage(existing->Path)) {
-            asker.error(CannotLoad);
+            asker.error(CannotLoad());
             return nullptr;
         }
         if (!mayOverwrite(asker, target))
             return nullptr;
         if (copy && !CopyOver(request.source, target)) {
-            asker.error(QString::fromUtf16(Shell::AccessErrorText));
+            asker.error(CopyFailed(request.source));
             return nullptr;
         }
         existing->Modified = DayCount::now();
@@ -92,7 +93,7 @@ TUnit *AddFile(TProject &project, const AddFileRequest &request, ProjectCommandH
         if (QFileInfo::exists(target) && !mayOverwrite(asker, target))
             return nullptr;
         if (!QDir().mkpath(QFileInfo(target).path()) || !CopyOver(request.source, target)) {
-            asker.error(QString::fromUtf16(Shell::AccessErrorText));
+            asker.error(CopyFailed(request.source));
             return nullptr;
         }
     }
@@ -119,14 +120,14 @@ TUnit *CloneUnit(TProject &project, TUnit &unit, const ProjectPlace &place,
     if (target.isEmpty())
         return nullptr;
     if (project.FileInRoot(place.rootIndex, target)) {
-        asker.error(NameTaken);
+        asker.error(NameTaken());
         return nullptr;
     }
     if (QFileInfo::exists(target) && !sameFile(target, unit.Path) && !mayOverwrite(asker, target))
         return nullptr;
     if (unit.Path.isEmpty() || !QDir().mkpath(QFileInfo(target).path())
         || !CopyOver(unit.Path, target)) {
-        asker.error(CopyFailed + unit.Path);
+        asker.error(CopyFailed(unit.Path));
         return nullptr;
     }
     auto clone = std::make_unique<TUnit>();
@@ -160,7 +161,7 @@ TUnit *MoveUnit(TProject &project, TUnit &unit, const ProjectPlace &place,
     host.unitRemoved(unit);
     project.RemoveUnit(&unit, project.GetRoot(unit.RootIndex));
     if (!ProjectCommands::DeleteWithOpeningCopy(oldPath))
-        host.asker().error(ProjectCommands::DeleteFailed + oldPath);
+        host.asker().error(ProjectCommands::DeleteFailed(oldPath));
     if (wasOpen)
         moved->IsOpen = host.openPage(*moved);
     return moved;

@@ -3,6 +3,7 @@
 
 #include "workshop/projecttree/ProjectPlace.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class ProjectCommandHost;
@@ -12,9 +13,12 @@ class TUnit;
 // Adding files to the project, cloning and moving them, and changing their properties.
 namespace FileCommands {
 
-inline const QString CannotLoad = QStringLiteral("Невозможно загрузить!");
-inline const QString NameTaken = QStringLiteral("Файл с указанным именем уже существует.");
-inline const QString CopyFailed = QStringLiteral("Ошибка при копировании файла ");
+inline QString CannotLoad() { return QCoreApplication::translate("FileCommands", "Cannot load!"); }
+inline QString NameTaken() { return QCoreApplication::translate("FileCommands", "A file with this name already exists."); }
+inline QString CopyFailed(const QString &path)
+{
+    return QCoreApplication::translate("FileCommands", "Error copying the file %1").arg(path);
+}
 
 // One file of "Add file to project".
 struct AddFileRequest

@@ -35,13 +35,19 @@ bool yes(Asker &asker, AskIcon icon, const QString &text)
     return asker.ask(icon, text, AskButtons::YesNo) == AskAnswer::Yes;
 }
 
+enum class Removed { Folder, Root };
+
 // The question before removing a folder or root that holds `count` files.
-bool confirmRemoval(Asker &asker, const QString &what, const QString &name, qsizetype count)
+bool confirmRemoval(Asker &asker, Removed what, const QString &name, qsizetype count)
 {
     if (count > 0)
         return yes(asker, AskIcon::Warning,
-                   u"Удалить "_s + what + u' ' + name + u"\n"_s + u" и все входящие файлы?"_s);
-    return yes(asker, AskIcon::Question, u"Удалить "_s + what + u' ' + name + u'?');
+                   what == Removed::Folder
+                       ? QCoreApplication::translate("ProjectCommands", "Remove the folder %1\n and all the files in it?").arg(name)
+                       : QCoreApplication::translate("ProjectCommands", "Remove the root %1\n and all the files in it?").arg(name));
+    return yes(asker, AskIcon::Question,
+               what == Removed::Folder ? QCoreApplication::translate("ProjectCommands", "Remove the folder %1?").arg(name)
+                                       : QCoreApplication::translate("ProjectCommands", "Remove the root %1?").arg(name));
 }
 
 // Deletes the listed files (closing their pages first, saving them) and removes their units.
@@ -58,7 +64,7 @@ bool removeFiles(TProject &project, TProjectRoot &root, const QList<TUnit *> &un
                 continue;
             }
             if (!DeleteWithOpeningCopy(path)) {
-                host.asker().error(DeleteFailed + path);
+                host.asker().error(DeleteFailed(path));
                 all = false;
                 continue;
             }
@@ -120,7 +126,7 @@ bool RemoveUnit(TProject &project, TUnit &unit, ProjectCommandHost &host)
     if (!root || root->unit(unit.Index) != &unit)
         return false;
     const QString path = unit.Path;
-    if (!yes(asker, AskIcon::Question, u"Удалить файл "_s + path + u'?'))
+    if (!yes(asker, AskIcon::Question, QCoreApplication::translate("ProjectCommands", "Remove the file %1?").arg(path)))
         return false;
     if (!path.isEmpty() && host.isOpenInPage(path) && !host.closePage(path))
         return false;
@@ -128,9 +134,9 @@ bool RemoveUnit(TProject &project, TUnit &unit, ProjectCommandHost &host)
     project.RemoveUnit(&unit, root);
     if (path.isEmpty())
         return true;
-    if (yes(asker, AskIcon::Question, u"Удалить с диска файл "_s + path + u'?')
+    if (yes(asker, AskIcon::Question, QCoreApplication::translate("ProjectCommands", "Delete the file %1 from the disk?").arg(path))
         && !DeleteWithOpeningCopy(path))
-        asker.error(DeleteFailed + path);
+        asker.error(DeleteFailed(path));
     return true;
 }
 
@@ -140,7 +146,7 @@ bool RemoveFolder(TProject &project, TProjectRoot &root, TDir &dir, const QStrin
     const bool whole = subDir.isEmpty();
     const QList<TUnit *> files = whole ? project.FilesInDir(dir.Name, root.RootID)
                                        : project.FilesInSubDir(dir.Name, root.RootID, subDir);
-    if (!confirmRemoval(host.asker(), u"каталог"_s, whole ? dir.Name : subDir, files.size()))
+    if (!confirmRemoval(host.asker(), Removed::Folder, whole ? dir.Name : subDir, files.size()))
         return false;
     if (!removeFiles(project, root, files, host))
         return false;
@@ -160,11 +166,11 @@ bool RemoveFolder(TProject &project, TProjectRoot &root, TDir &dir, const QStrin
 bool RemoveRoot(TProject &project, TProjectRoot &root, ProjectCommandHost &host)
 {
     if (project.NumRoots() < 3 || root.RootType == 4) {
-        host.asker().error(RootNotRemovable);
+        host.asker().error(RootNotRemovable());
         return false;
     }
     const QList<TUnit *> files = unitsOf(root);
-    if (!confirmRemoval(host.asker(), u"корень"_s, root.Alias, files.size()))
+    if (!confirmRemoval(host.asker(), Removed::Root, root.Alias, files.size()))
         return false;
     if (!removeFiles(project, root, files, host))
         return false;
@@ -187,11 +193,11 @@ FolderMade CreateFolder(TProject &project, int rootIndex, const QString &dirName
     TDir *dir = project.FindDir(rootIndex, dirName);
     const QString name = dir ? subDirName : dirName;
     if (!ProjectPlaces::isValidName(name)) {
-        asker.warn(ProjectPlaces::BadFolderName);
+        asker.warn(ProjectPlaces::BadFolderName());
         return FolderMade::Nothing;
     }
     if (dir && dir->SubDirs.contains(name, Qt::CaseInsensitive)) {
-        asker.warn(FolderExists);
+        asker.warn(FolderExists());
         return FolderMade::Nothing;
     }
     const QString path = dir && dir->NameRefused
@@ -200,10 +206,10 @@ FolderMade CreateFolder(TProject &project, int rootIndex, const QString &dirName
     const QString shown = path.isEmpty() ? name : path.chopped(1);
     // A folder that is already on disk only joins the project: there is nothing to create.
     const bool onDisk = !path.isEmpty() && QFileInfo(path).isDir();
-    if (!onDisk && !yes(asker, AskIcon::Question, u"Создать директорию  "_s + shown + u" ?"_s))
+    if (!onDisk && !yes(asker, AskIcon::Question, QCoreApplication::translate("ProjectCommands", "Create the folder %1?").arg(shown)))
         return FolderMade::Nothing;
     if (path.isEmpty() || !QDir().mkpath(path)) {
-        asker.error(CreateFolderFailed);
+        asker.error(CreateFolderFailed(shown));
         return FolderMade::Nothing;
     }
     if (dir) {

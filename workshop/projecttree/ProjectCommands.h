@@ -3,6 +3,7 @@
 
 #include "workshop/projecttree/ProjectPlace.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Asker;
@@ -43,10 +44,16 @@ public:
 // Each returns true when the model changed the way the user asked.
 namespace ProjectCommands {
 
-inline const QString DeleteFailed = QStringLiteral("Ошибка при удалении файла ");
-inline const QString RootNotRemovable = QStringLiteral("Невозможно удалить этот корень");
-inline const QString FolderExists = QStringLiteral("Каталог с таким именем уже существует!");
-inline const QString CreateFolderFailed = QStringLiteral("Ошибка при создании директории");
+inline QString DeleteFailed(const QString &path)
+{
+    return QCoreApplication::translate("ProjectCommands", "Error deleting the file %1").arg(path);
+}
+inline QString RootNotRemovable() { return QCoreApplication::translate("ProjectCommands", "This root cannot be removed"); }
+inline QString FolderExists() { return QCoreApplication::translate("ProjectCommands", "A folder with this name already exists!"); }
+inline QString CreateFolderFailed(const QString &path)
+{
+    return QCoreApplication::translate("ProjectCommands", "Error creating the folder %1").arg(path);
+}
 
 // "&Remove Unit...": asks, closes the page (saving it), removes the unit, then asks
 // whether to delete the file from disk. A file that cannot be deleted is reported.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class TProject;
@@ -17,8 +18,8 @@ struct ProjectPlace
 
 namespace ProjectPlaces {
 
-inline const QString BadFolderName = QStringLiteral("Имя директории неверно");
-inline const QString BadFileName = QStringLiteral("Имя файла неверно");
+inline QString BadFolderName() { return QCoreApplication::translate("ProjectPlaces", "The folder name is wrong"); }
+inline QString BadFileName() { return QCoreApplication::translate("ProjectPlaces", "The file name is wrong"); }
 
 // A name the user typed for a folder, sub-folder or file: not empty, no separator, no ':',
 // not "." or "..", no control character. Such a name cannot leave its folder nor turn a

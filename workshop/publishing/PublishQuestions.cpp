@@ -14,10 +14,10 @@ namespace PublishQuestions {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+struct PublishQuestionsText
 {
-    return QCoreApplication::translate("PublishQuestions", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(PublishQuestions)
+};
 
 } // namespace
 
@@ -25,7 +25,7 @@ decltype(FtpWiz::SendContext::acceptHostKey) hostKeyQuestion(Asker &asker)
 {
     return [&asker](const TProjectRoot &root, const QString &fingerprint) {
         return asker.ask(AskIcon::Warning,
-                         tr("The server %1 (root \"%2\") shows a host key that is not known yet:\n\n%3\n\n"
+                         PublishQuestionsText::tr("The server %1 (root \"%2\") shows a host key that is not known yet:\n\n%3\n\n"
                             "Compare it with the fingerprint the server's owner gives. Accept this key "
                             "and remember it?").arg(root.FTP.Server, root.Alias, fingerprint),
                          AskButtons::YesNo) == AskAnswer::Yes;
@@ -41,14 +41,14 @@ decltype(FtpWiz::SendContext::overwriteChanged) conflictQuestion(Asker &asker)
             return forAll->value();
         const bool overwrite =
             asker.ask(AskIcon::Warning,
-                      tr("%1 was changed on the server since its last upload (now %2 bytes, %3).\n"
+                      PublishQuestionsText::tr("%1 was changed on the server since its last upload (now %2 bytes, %3).\n"
                          "Overwrite it with the project's copy?")
                           .arg(conflict.path).arg(conflict.server.size).arg(conflict.server.modify),
                       AskButtons::YesNo) == AskAnswer::Yes;
         if (conflict.following > 0
             && asker.ask(AskIcon::Question,
-                         tr("%n more file(s) of this root were changed on the server. Give them the same answer?",
-                            conflict.following),
+                         PublishQuestionsText::tr("%n more file(s) of this root were changed on the server. Give them the same answer?",
+                            nullptr, conflict.following),
                          AskButtons::YesNo) == AskAnswer::Yes)
             *forAll = overwrite;
         return overwrite;

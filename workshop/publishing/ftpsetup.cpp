@@ -49,15 +49,20 @@ IniFile jobFile(const TProject &project, const TProjectRoot &root)
     return ini;
 }
 
+QString clientMissingText()
+{
+    return QCoreApplication::translate("FtpSetup", "The external FTP client (Tarvo Ferry FTP 1.1 or later) is not found.\n"
+                                                   "Visit the developer's site to download Ferry FTP?");
+}
+
 Result<QString> writeJobFile(const TProject &project, const TProjectRoot &root)
 {
-    const QString systemError = QString::fromUtf16(Shell::SystemErrorText);
     QTemporaryDir folder(QDir::tempPath() + u"/weboria-ftp-XXXXXX"_s);
     if (!folder.isValid())
-        return Result<QString>::failure(systemError);
+        return Result<QString>::failure(Shell::systemErrorText(folder.path(), folder.errorString()));
     const QString path = folder.filePath(QString::fromUtf16(JobFileName));
-    if (!TextFile::writeBytes(path, jobFile(project, root).toText().toUtf8(), true))
-        return Result<QString>::failure(systemError);
+    if (Status written = TextFile::writeBytes(path, jobFile(project, root).toText().toUtf8(), true); !written)
+        return Result<QString>::failure(written.error());
     folder.setAutoRemove(false);
     return path;
 }
@@ -73,7 +78,7 @@ bool connectWithClient(const TProject &project, const TProjectRoot &root,
                        const std::function<void()> &openVendorSite)
 {
     if (clientPath.isEmpty()) {
-        if (asker.ask(AskIcon::Warning, QString::fromUtf16(ClientMissingText), AskButtons::YesNo)
+        if (asker.ask(AskIcon::Warning, clientMissingText(), AskButtons::YesNo)
                 == AskAnswer::Yes
             && openVendorSite)
             openVendorSite();

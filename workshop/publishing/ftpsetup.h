@@ -16,9 +16,7 @@ class TProjectRoot;
 // the client with it.
 namespace FtpSetup {
 
-inline constexpr char16_t ClientMissingText[] =
-    u"Внешний клиент FTP (Tarvo Ferry FTP 1.1 или выше) не найден.\n"
-    u"Подключиться к сайту разрабтчика, чтобы скачать Ferry FTP?";
+QString clientMissingText();
 inline constexpr char16_t JobFileName[] = u"~klw_ftp_tmp.ftp";
 // How long the client has to read its job file before it is deleted.
 inline constexpr int JobFileLifeMs = 30000;
@@ -36,7 +34,7 @@ void removeJobFile(const QString &path);
 
 enum class StartedFrom { ProjectTree, Wizard };
 
-// "Connect...": when `clientPath` is empty, asks ClientMissingText and on Yes calls
+// "Connect...": when `clientPath` is empty, asks clientMissingText() and on Yes calls
 // `openVendorSite`; else writes the job file and starts the client with the job file's
 // path as its argument (followed by "-run" from the project tree, so that the client
 // connects at once). The job file is deleted JobFileLifeMs later, or when the program

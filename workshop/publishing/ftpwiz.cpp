@@ -230,7 +230,7 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
         if (ok)
             continue;
         ++outcome.failedRoots;
-        if (context.asker.ask(AskIcon::Warning, QString::fromUtf16(ConnectionLostText),
+        if (context.asker.ask(AskIcon::Warning, ConnectionLostText(),
                               AskButtons::YesNo) != AskAnswer::Yes) {
             outcome.stopped = true;
             return outcome;

@@ -5,6 +5,7 @@
 #include "workshop/project/DayCount.h"
 #include "workshop/publishing/FtpJob.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,11 @@ struct Conflict;
 // "&Refresh" lists, and how "&Send" and "&Send file..." upload them root by root.
 namespace FtpWiz {
 
-inline constexpr char16_t ConnectionLostText[] = u"Соединение прервано!\nЗагружать следующий корень?";
-inline constexpr char16_t WorkDoneText[] = u"Работа завершена.\nЗакрыть окно мастера?";
+inline QString ConnectionLostText()
+{
+    return QCoreApplication::translate("FtpWiz", "The connection was lost!\nUpload the next root?");
+}
+inline QString WorkDoneText() { return QCoreApplication::translate("FtpWiz", "The work is done.\nClose the wizard?"); }
 
 // The roots the wizard offers: those that are uploaded, in project order.
 QList<int> uploadedRoots(const TProject &project);

@@ -111,7 +111,7 @@ qsizetype utf8CharLength(QByteArrayView bytes, qsizetype at)
 Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions &options)
 {
     if (findText.isEmpty())
-        return Result<ByteMatcher>::failure(QString::fromUtf16(SearchTexts::NoFindText));
+        return Result<ByteMatcher>::failure(SearchTexts::NoFindText());
     ByteMatcher matcher;
     matcher.m_text = findText;
     matcher.m_options = options;
@@ -168,7 +168,7 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
     if (!code->free) {
         // The offset counts bytes of the UTF-8 pattern; the user counts characters.
         const qsizetype position = QString::fromUtf8(pattern.left(qsizetype(offset))).size();
-        return Result<ByteMatcher>::failure(QString::fromUtf16(SearchTexts::RegexError).arg(pcreMessage(error)).arg(position + 1));
+        return Result<ByteMatcher>::failure(SearchTexts::RegexError().arg(pcreMessage(error)).arg(position + 1));
     }
     matcher.m_code = std::move(code);
     return matcher;

@@ -16,10 +16,10 @@ namespace ExternalLinks {
 
 namespace {
 
-QString tr(const char *text)
+struct ExternalLinksText
 {
-    return QCoreApplication::translate("ExternalLinks", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExternalLinks)
+};
 
 // The body of a GET is not wanted: the first bytes end the transfer.
 size_t dropBody(char *, size_t, size_t, void *)
@@ -142,7 +142,7 @@ private:
         outcome.finalUrl = finalUrl;
         if (!answered) {
             outcome.state = Outcome::State::Unreachable;
-            outcome.reason = code == CURLE_OPERATION_TIMEDOUT ? tr("no answer in time")
+            outcome.reason = code == CURLE_OPERATION_TIMEDOUT ? ExternalLinksText::tr("no answer in time")
                                                                : QString::fromUtf8(curl_easy_strerror(code));
         } else if (status >= 400) {
             outcome.state = Outcome::State::Broken;

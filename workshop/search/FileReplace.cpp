@@ -16,10 +16,10 @@ namespace FileReplace {
 
 namespace {
 
-QString tr(const char *text)
+struct FileReplaceText
 {
-    return QCoreApplication::translate("FileReplace", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileReplace)
+};
 
 // The line end after a place in the text: the one ending its line, else the file's first,
 // else LF.
@@ -60,7 +60,7 @@ Result<QByteArray> replacedBytes(const QString &path, const SearchedFile &file, 
         bool lossless = true;
         const QByteArray bytes = Charsets::encode(text, encoding, &lossless);
         if (!lossless)
-            return Result<QByteArray>::failure(tr("Cannot replace in \"%1\": its charset %2 cannot hold \"%3\"")
+            return Result<QByteArray>::failure(FileReplaceText::tr("Cannot replace in \"%1\": its charset %2 cannot hold \"%3\"")
                                                    .arg(path, QString::fromLatin1(encoding), replacement));
         if (replaced == 0)
             out.reserve(raw.size() + 64);
@@ -89,7 +89,7 @@ Result<qsizetype> replaceInFile(const QString &path, const ByteMatcher &matcher,
                                               return !std::binary_search(found.cbegin(), found.cend(), start);
                                           }));
     if (stale)
-        return Result<qsizetype>::failure(tr("\"%1\" changed since it was searched: nothing was replaced in it. Search again.").arg(path));
+        return Result<qsizetype>::failure(FileReplaceText::tr("\"%1\" changed since it was searched: nothing was replaced in it. Search again.").arg(path));
     qsizetype count = 0;
     Result<QByteArray> bytes = replacedBytes(path, file, replacement, chosen, &count);
     if (!bytes)

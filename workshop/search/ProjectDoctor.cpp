@@ -19,10 +19,10 @@ using namespace SearchTexts;
 
 namespace {
 
-QString tr(const char *text)
+struct ProjectDoctorText
 {
-    return QCoreApplication::translate("ProjectDoctor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProjectDoctor)
+};
 
 // Diskless removal of a missing file, or deletion from the disk too for a blank one.
 class Doctor
@@ -63,38 +63,38 @@ private:
             const TDateTime onDisk = DayCount::fromDateTime(info.lastModified());
             if (onDisk - unit.Modified > 0.0001) {
                 ++m_found;
-                if (decide(AskDate, ModifiedEntry, unit)) {
+                if (decide(AskDate(), ModifiedEntry(), unit)) {
                     unit.Modified = onDisk;
-                    m_cures << tr("Date set from the disk: %1").arg(unit.Path);
+                    m_cures << ProjectDoctorText::tr("Date set from the disk: %1").arg(unit.Path);
                 }
             }
         }
         if (m_request.blankFiles && (!exists || info.size() == 0)) {
             ++m_found;
-            if (decide(AskDelete, BlankEntry, unit) && remove(root, unit, true))
+            if (decide(AskDelete(), BlankEntry(), unit) && remove(root, unit, true))
                 return false;
         }
         if (m_request.missingFiles && !exists) {
             ++m_found;
-            if (decide(AskDelete, MissingEntry, unit) && remove(root, unit, false))
+            if (decide(AskDelete(), MissingEntry(), unit) && remove(root, unit, false))
                 return false;
         }
         return true;
     }
 
     // True when the finding is to be cured now.
-    bool decide(const char16_t *question, const char16_t *entry, const TUnit &unit)
+    bool decide(const QString &question, const QString &entry, const TUnit &unit)
     {
         if (m_onFinding)
-            m_onFinding(QString::fromUtf16(entry) + unit.Path);
+            m_onFinding(entry.arg(unit.Path));
         switch (m_request.action) {
         case DoctorRequest::AutoCure:
             return true;
         case DoctorRequest::AskForCure:
-            return m_asker.ask(AskIcon::Question, QString::fromUtf16(question) + unit.Path,
+            return m_asker.ask(AskIcon::Question, question.arg(unit.Path),
                                AskButtons::YesNo) == AskAnswer::Yes;
         case DoctorRequest::DetectOnly:
-            m_messages.addMessage(QString::fromUtf16(entry) + unit.Path, 0, unit.RootIndex, unit.Index, 0);
+            m_messages.addMessage(entry.arg(unit.Path), 0, unit.RootIndex, unit.Index, 0);
             return false;
         }
         return false;
@@ -105,22 +105,22 @@ private:
     bool remove(TProjectRoot &root, TUnit &unit, bool fromDisk)
     {
         if (m_tree && !m_tree->selectUnitNode(unit)) {
-            m_asker.error(QString::fromUtf16(NodeMissing));
+            m_asker.error(NodeMissing());
             return false;
         }
         const QString path = unit.Path;
         if (fromDisk && QFileInfo::exists(path)) {
             const bool confirmed = m_request.action == DoctorRequest::AskForCure
-                                   || m_asker.ask(AskIcon::Question, tr("Delete the blank file %1 from the disk?").arg(path),
+                                   || m_asker.ask(AskIcon::Question, ProjectDoctorText::tr("Delete the blank file %1 from the disk?").arg(path),
                                                   AskButtons::YesNo) == AskAnswer::Yes;
             if (!confirmed)
-                m_cures << tr("Removed from the project, kept on the disk: %1").arg(path);
+                m_cures << ProjectDoctorText::tr("Removed from the project, kept on the disk: %1").arg(path);
             else if (QFile::remove(path))
-                m_cures << tr("Deleted from the disk and the project: %1").arg(path);
+                m_cures << ProjectDoctorText::tr("Deleted from the disk and the project: %1").arg(path);
             else
-                m_cures << tr("Removed from the project; could not be deleted from the disk: %1").arg(path);
+                m_cures << ProjectDoctorText::tr("Removed from the project; could not be deleted from the disk: %1").arg(path);
         } else {
-            m_cures << tr("Removed from the project: %1").arg(path);
+            m_cures << ProjectDoctorText::tr("Removed from the project: %1").arg(path);
         }
         std::unique_ptr<TUnit> removed = m_project.RemoveUnit(&unit, &root);
         if (m_tree && removed)

@@ -20,7 +20,7 @@ struct DoctorRequest
 
     bool blankFiles = false;     // "Delete blank files from project"
     bool missingFiles = false;   // "Delete non-existing files from project"
-    bool dates = false;          // "Conform data modifycation"
+    bool dates = false;          // "Conform modification dates"
     bool links = false;          // "Check links and pictures" (only listed, never cured)
     bool externalLinks = false;  // "Check external links" (only listed)
     bool html = false;           // "Check HTML" (only listed)

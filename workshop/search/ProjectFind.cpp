@@ -20,19 +20,19 @@ using namespace SearchTexts;
 
 namespace {
 
-QString tr(const char *text)
+struct ProjectFindText
 {
-    return QCoreApplication::translate("ProjectFind", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ProjectFind)
+};
 
 // Step 2: false when the user cancelled or the pages could not be saved.
 bool offerToSavePages(SearchHost &host, Asker &asker, bool replacing)
 {
     if (!host.projectPageModified())
         return true;
-    QString question = QString::fromUtf16(SaveOpenFiles);
+    QString question = SaveOpenFiles();
     if (replacing)
-        question += QString::fromUtf16(MayBeOverwritten);
+        question += MayBeOverwritten();
     switch (asker.ask(AskIcon::Warning, question, AskButtons::YesNoCancel)) {
     case AskAnswer::Yes:
         return host.saveAllPages();
@@ -70,7 +70,7 @@ Result<qsizetype> replaceInPage(SearchPage &page, const ByteMatcher &matcher, co
     if (!searched)
         return searched;
     if (ranges.size() != findings.size())
-        return Result<qsizetype>::failure(tr("\"%1\" changed since it was searched: nothing was replaced in it. Search again.")
+        return Result<qsizetype>::failure(ProjectFindText::tr("\"%1\" changed since it was searched: nothing was replaced in it. Search again.")
                                               .arg(page.fileName()));
     QString pageReplacement = replacement;
     pageReplacement.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u"\n"_s, u"\r\n"_s);
@@ -79,7 +79,7 @@ Result<qsizetype> replaceInPage(SearchPage &page, const ByteMatcher &matcher, co
         page.replaceRange(it->first, it->second, pageReplacement);
     page.endReplacing();
     if (!page.save())
-        return Result<qsizetype>::failure(tr("\"%1\" was changed in its page but not saved.").arg(page.fileName()));
+        return Result<qsizetype>::failure(ProjectFindText::tr("\"%1\" was changed in its page but not saved.").arg(page.fileName()));
     return ranges.size();
 }
 
@@ -91,16 +91,16 @@ std::optional<PreparedFind> prepareProjectFind(SearchHost &host, Asker &asker, c
     if (!project)
         return std::nullopt;
     if (request.findText.isEmpty()) {
-        asker.error(QString::fromUtf16(NoFindText));
+        asker.error(NoFindText());
         return std::nullopt;
     }
     if (request.extended) {
         if (request.scope.roots.isEmpty()) {
-            asker.error(QString::fromUtf16(NoRoot));
+            asker.error(NoRoot());
             return std::nullopt;
         }
         if (std::none_of(request.scope.types.begin(), request.scope.types.end(), [](bool b) { return b; })) {
-            asker.error(QString::fromUtf16(NoType));
+            asker.error(NoType());
             return std::nullopt;
         }
     }
@@ -114,8 +114,8 @@ std::optional<PreparedFind> prepareProjectFind(SearchHost &host, Asker &asker, c
     QString shown = request.findText;
     shown.replace(u"\r\n"_s, u"↵"_s).replace(u'\n', u"↵"_s).replace(u'\r', u"↵"_s);
     PreparedFind prepared{std::move(matcher).value(), collectTargets(*project, request.scope),
-                          request.replace ? tr("Replace \"%1\" with \"%2\"").arg(shown, request.replaceText)
-                                          : tr("Find \"%1\"").arg(shown),
+                          request.replace ? ProjectFindText::tr("Replace \"%1\" with \"%2\"").arg(shown, request.replaceText)
+                                          : ProjectFindText::tr("Find \"%1\"").arg(shown),
                           std::nullopt};
     if (request.replace)
         prepared.replacement = request.replaceText;
@@ -168,6 +168,6 @@ qsizetype applyReplacements(SearchHost &host, Asker &asker, const ByteMatcher &m
         project->Modified = true;
     if (!outside.isEmpty())
         asker.warn(UnitPlace::outsideText(outside));
-    host.addMessage(QString::fromUtf16(Replaced) + QString::number(count));
+    host.addMessage(Replaced(count));
     return count;
 }

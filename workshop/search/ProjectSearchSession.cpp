@@ -60,7 +60,7 @@ void ProjectSearchSession::jobFinished(qsizetype hits, const QString &error, boo
         summary = tr("%n hit(s) to replace in %1 file(s): uncheck what should stay, then Replace", nullptr, int(hits))
                       .arg(m_results.fileCount());
     else
-        summary = QString::fromUtf16(SearchTexts::FoundTotal) + QString::number(hits);
+        summary = SearchTexts::FoundTotal(hits);
     if (m_results.room() == 0)
         summary += u' ' + tr("(the first %1 are listed)").arg(SearchResultsModel::MaxListed);
     m_results.finishList(summary);
@@ -85,6 +85,6 @@ qsizetype ProjectSearchSession::replaceChecked()
     const Pending what = pending->second;
     m_pending.erase(pending);
     const qsizetype count = applyReplacements(m_host, m_asker, *what.matcher, what.replacement, m_results.checkedFiles());
-    m_results.closeChecks(QString::fromUtf16(SearchTexts::Replaced) + QString::number(count));
+    m_results.closeChecks(SearchTexts::Replaced(count));
     return count;
 }

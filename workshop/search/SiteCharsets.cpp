@@ -16,10 +16,10 @@ namespace SiteCharsets {
 
 namespace {
 
-QString tr(const char *text)
+struct SiteCharsetsText
 {
-    return QCoreApplication::translate("SiteCharsets", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteCharsets)
+};
 
 QByteArray canonical(QByteArray name)
 {
@@ -150,17 +150,17 @@ QList<SiteFinding> auditFile(const QByteArray &bytes, bool html, const QByteArra
     };
     const std::optional<Declaration> declared = declaration(bytes, html);
     const QByteArray charset = declared ? declared->charset : codePage;
-    const QString how = declared ? (declared->source == Declaration::Source::Bom ? tr("byte-order mark") : tr("meta"))
-                                 : tr("code page");
+    const QString how = declared ? (declared->source == Declaration::Source::Bom ? SiteCharsetsText::tr("byte-order mark") : SiteCharsetsText::tr("meta"))
+                                 : SiteCharsetsText::tr("code page");
     if (!charset.isEmpty()) {
         const qsizetype bad = firstBadByte(bytes, charset);
         if (bad >= 0)
             add(bad, SiteFinding::Kind::BadBytes,
-                tr("byte 0x%1 is not %2 (%3)").arg(uchar(bytes.at(bad)), 2, 16, QChar(u'0')).arg(QString::fromLatin1(charset), how));
+                SiteCharsetsText::tr("byte 0x%1 is not %2 (%3)").arg(uchar(bytes.at(bad)), 2, 16, QChar(u'0')).arg(QString::fromLatin1(charset), how));
     }
     if (declared && !codePage.isEmpty() && !sameCharset(declared->charset, codePage))
         add(declared->offset, SiteFinding::Kind::CharsetDiffers,
-            tr("%1 (%2), code page %3").arg(QString::fromLatin1(declared->charset), how, QString::fromLatin1(codePage)));
+            SiteCharsetsText::tr("%1 (%2), code page %3").arg(QString::fromLatin1(declared->charset), how, QString::fromLatin1(codePage)));
     const LineEnds ends = countLineEnds(bytes);
     const int kinds = (ends.crlf > 0) + (ends.lf > 0) + (ends.cr > 0);
     if (kinds > 1) {
@@ -172,7 +172,7 @@ QList<SiteFinding> auditFile(const QByteArray &bytes, bool html, const QByteArra
                 rare = k;
         }
         add(ends.first[rare], SiteFinding::Kind::MixedLineEnds,
-            tr("CR LF %1, LF %2, CR %3").arg(ends.crlf).arg(ends.lf).arg(ends.cr));
+            SiteCharsetsText::tr("CR LF %1, LF %2, CR %3").arg(ends.crlf).arg(ends.lf).arg(ends.cr));
     }
     return findings;
 }

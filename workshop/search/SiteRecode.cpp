@@ -18,10 +18,10 @@ namespace SiteRecode {
 
 namespace {
 
-QString tr(const char *text)
+struct SiteRecodeText
 {
-    return QCoreApplication::translate("SiteRecode", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteRecode)
+};
 
 // The charset a file's bytes are in.
 QByteArray sourceCharset(const QByteArray &bytes, bool html, const QByteArray &codePage)
@@ -101,7 +101,7 @@ private:
         const QByteArray &bytes = *read;
         const QByteArray from = sourceCharset(bytes, html, codePage);
         if (SiteCharsets::firstBadByte(bytes, from) >= 0) {
-            m_outcome.leftAlone.append({path, tr("its bytes are not all %1").arg(QString::fromLatin1(from))});
+            m_outcome.leftAlone.append({path, SiteRecodeText::tr("its bytes are not all %1").arg(QString::fromLatin1(from))});
             return {};
         }
         const bool bom = bytes.startsWith("\xEF\xBB\xBF");
@@ -111,7 +111,7 @@ private:
         bool lossless = true;
         QByteArray converted = Charsets::encode(text, m_charset, &lossless);
         if (!lossless) {
-            m_outcome.leftAlone.append({path, tr("%1 cannot hold all its characters").arg(QString::fromLatin1(m_charset))});
+            m_outcome.leftAlone.append({path, SiteRecodeText::tr("%1 cannot hold all its characters").arg(QString::fromLatin1(m_charset))});
             return {};
         }
         if (bom && SiteCharsets::sameCharset(m_charset, "utf-8"))
@@ -120,9 +120,9 @@ private:
             return {};
         const QString copy = m_backup + relative;
         if (!QDir().mkpath(QFileInfo(copy).absolutePath()))
-            return Status::failure(tr("Cannot create the backup folder %1").arg(QFileInfo(copy).absolutePath()));
+            return Status::failure(SiteRecodeText::tr("Cannot create the backup folder %1").arg(QFileInfo(copy).absolutePath()));
         if (!QFile::copy(path, copy)) {
-            m_outcome.leftAlone.append({path, tr("no backup copy could be made in %1").arg(copy)});
+            m_outcome.leftAlone.append({path, SiteRecodeText::tr("no backup copy could be made in %1").arg(copy)});
             return {};
         }
         if (Status written = TextFile::writeBytes(path, converted); !written) {

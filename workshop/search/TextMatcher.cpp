@@ -19,7 +19,7 @@ bool isWordCharacter(QChar c)
 Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions &options)
 {
     if (findText.isEmpty())
-        return Result<TextMatcher>::failure(u"Не указан текст для поиска!"_s);
+        return Result<TextMatcher>::failure(SearchTexts::NoFindText());
     TextMatcher matcher;
     matcher.m_text = findText;
     matcher.m_options = options;
@@ -30,7 +30,7 @@ Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions
                                           | QRegularExpression::UseUnicodePropertiesOption);
         if (!matcher.m_regex.isValid()) {
             const qsizetype offset = std::max<qsizetype>(0, matcher.m_regex.patternErrorOffset() - 10);
-            return Result<TextMatcher>::failure(QString::fromUtf16(SearchTexts::RegexError)
+            return Result<TextMatcher>::failure(SearchTexts::RegexError()
                                                     .arg(matcher.m_regex.errorString())
                                                     .arg(offset + 1));
         }

@@ -66,7 +66,8 @@ QString mimePackage(const TFilesOpt &types)
     QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                   "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                   "  <mime-type type=\"application/x-pagekiln-project\">\n"
-                  "    <comment>Проект Tarvo Pagekiln</comment>\n"
+                  "    <comment>Tarvo Pagekiln project</comment>\n"
+                  "    <comment xml:lang=\"ru\">Проект Tarvo Pagekiln</comment>\n"
                   "    <glob pattern=\"*.klp\"/>\n"
                   "  </mime-type>\n"_s;
     for (const auto &[mime, exts] : extensionTypes(types)) {

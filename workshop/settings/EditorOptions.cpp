@@ -4,6 +4,8 @@
 #include "platform/IniFile.h"
 #include "workshop/settings/SettingKey.h"
 
+#include <QCoreApplication>
+
 
 using namespace Qt::StringLiterals;
 
@@ -15,39 +17,43 @@ namespace {
 struct LanguageInfo
 {
     const char16_t *KeyPart;
-    std::array<const char16_t *, TFontOpts::ElementCount> Captions;
+    std::array<const char *, TFontOpts::ElementCount> Captions;   // context "EditorOptions"
     int Count;
-    const char16_t *Sample;
+    const char *Sample;
 };
 
-#define KL_CODE_CAPTIONS u"Комментарии", u"Идентификаторы", u"Ключевые слова", u"Символы", \
-                         u"Строковые значения", u"Цифры"
+// The six elements every code language shares.
+constexpr const char *CodeCaptions[] = {
+    QT_TRANSLATE_NOOP("EditorOptions", "Comments"), QT_TRANSLATE_NOOP("EditorOptions", "Identifiers"),
+    QT_TRANSLATE_NOOP("EditorOptions", "Keywords"), QT_TRANSLATE_NOOP("EditorOptions", "Symbols"),
+    QT_TRANSLATE_NOOP("EditorOptions", "Strings"), QT_TRANSLATE_NOOP("EditorOptions", "Numbers")};
+#define KL_CODE_CAPTIONS CodeCaptions[0], CodeCaptions[1], CodeCaptions[2], CodeCaptions[3], \
+                         CodeCaptions[4], CodeCaptions[5]
 
 const std::array<LanguageInfo, TEditorOpt::LanguageCount> Languages = {{
     {u"HTML",
-     {u"Комментарии", u"Аттрибуты тегов", u"Теги", u"Спецсимоволы", u"Значения аттрибутов",
-      u"&-последовательности", u"", u""},
-     6, u"<a href=\"https://weboria.example/\">Щелкни&nbsp;здесь!</a><!--комментарий-->"},
+     {QT_TRANSLATE_NOOP("EditorOptions", "Comments"), QT_TRANSLATE_NOOP("EditorOptions", "Tag attributes"), QT_TRANSLATE_NOOP("EditorOptions", "Tags"), QT_TRANSLATE_NOOP("EditorOptions", "Special characters"),
+      QT_TRANSLATE_NOOP("EditorOptions", "Attribute values"), QT_TRANSLATE_NOOP("EditorOptions", "&-sequences"), "", ""},
+     6, QT_TRANSLATE_NOOP("EditorOptions", "<a href=\"https://weboria.example/\">Click&nbsp;here!</a><!--comment-->")},
     {u"CSS",
-     {u"Комментарии", u"Идентификаторы", u"Ключевые слова", u"Скобки", u"Иной текст", u"", u"",
-      u""},
-     5, u"H1.one {background: green url('1.gif') }\n#foo {font-size: 8pt} /*комментарий*/"},
-    {u"PERL", {KL_CODE_CAPTIONS, u"Переменные", u""}, 7,
-     u"read(STDIN,$buffer,$ENV{'CONTENT_LENGTH'});\n@pairs=split(/&/, $buffer); #комментарий"},
-    {u"JS", {KL_CODE_CAPTIONS, u"", u""}, 6,
-     u"function foo() {\nfor (var i=1; i<4; i++) s=s+'!' //комментарий"},
-    {u"VBS", {KL_CODE_CAPTIONS, u"", u""}, 6,
-     u"for x=1 to 5 'комментарий\nprint str=\"Строка\""},
-    {u"PHP", {KL_CODE_CAPTIONS, u"Переменные", u""}, 7,
-     u"include<\"xxx.html\"> /*комментарий*/\n$s=10;"},
-    {u"JAVA", {KL_CODE_CAPTIONS, u"", u""}, 6,
-     u"class myclass(baseclass) {\nfield1=\"string\"; //комментарий"},
-    {u"SQL", {KL_CODE_CAPTIONS, u"", u""}, 6,
-     u"SELECT COUNT(*) FROM XXX /*комментарий*/\nWHERE (YYY=54) AND (ZZZ=\"Ok\")"},
-    {u"CPP", {KL_CODE_CAPTIONS, u"Ассемблер", u""}, 7,
-     u"class myclass(baseclass) {\nint field1=\"string\"; //комментарий"},
-    {u"PAS", {KL_CODE_CAPTIONS, u"Ассемблер", u""}, 7,
-     u"myclass = class(TObject) \nfield1: string; {комментарий}"},
+     {QT_TRANSLATE_NOOP("EditorOptions", "Comments"), QT_TRANSLATE_NOOP("EditorOptions", "Identifiers"), QT_TRANSLATE_NOOP("EditorOptions", "Keywords"), QT_TRANSLATE_NOOP("EditorOptions", "Brackets"), QT_TRANSLATE_NOOP("EditorOptions", "Other text"), "", "", ""},
+     5, QT_TRANSLATE_NOOP("EditorOptions", "H1.one {background: green url('1.gif') }\n#foo {font-size: 8pt} /*comment*/")},
+    {u"PERL", {KL_CODE_CAPTIONS, QT_TRANSLATE_NOOP("EditorOptions", "Variables"), ""}, 7,
+     QT_TRANSLATE_NOOP("EditorOptions", "read(STDIN,$buffer,$ENV{'CONTENT_LENGTH'});\n@pairs=split(/&/, $buffer); #comment")},
+    {u"JS", {KL_CODE_CAPTIONS, "", ""}, 6,
+     QT_TRANSLATE_NOOP("EditorOptions", "function foo() {\nfor (var i=1; i<4; i++) s=s+'!' //comment")},
+    {u"VBS", {KL_CODE_CAPTIONS, "", ""}, 6,
+     QT_TRANSLATE_NOOP("EditorOptions", "for x=1 to 5 'comment\nprint str=\"String\"")},
+    {u"PHP", {KL_CODE_CAPTIONS, QT_TRANSLATE_NOOP("EditorOptions", "Variables"), ""}, 7,
+     QT_TRANSLATE_NOOP("EditorOptions", "include<\"xxx.html\"> /*comment*/\n$s=10;")},
+    {u"JAVA", {KL_CODE_CAPTIONS, "", ""}, 6,
+     QT_TRANSLATE_NOOP("EditorOptions", "class myclass(baseclass) {\nfield1=\"string\"; //comment")},
+    {u"SQL", {KL_CODE_CAPTIONS, "", ""}, 6,
+     QT_TRANSLATE_NOOP("EditorOptions", "SELECT COUNT(*) FROM XXX /*comment*/\nWHERE (YYY=54) AND (ZZZ=\"Ok\")")},
+    {u"CPP", {KL_CODE_CAPTIONS, QT_TRANSLATE_NOOP("EditorOptions", "Assembler"), ""}, 7,
+     QT_TRANSLATE_NOOP("EditorOptions", "class myclass(baseclass) {\nint field1=\"string\"; //comment")},
+    {u"PAS", {KL_CODE_CAPTIONS, QT_TRANSLATE_NOOP("EditorOptions", "Assembler"), ""}, 7,
+     QT_TRANSLATE_NOOP("EditorOptions", "myclass = class(TObject) \nfield1: string; {comment}")},
 }};
 
 #undef KL_CODE_CAPTIONS
@@ -122,10 +128,10 @@ TEditorOpt::TEditorOpt()
         const LanguageInfo &info = ::Languages[l];
         TFontOpts &opts = Languages[l];
         opts.KeyPart = QString::fromUtf16(info.KeyPart);
-        opts.Sample = QString::fromUtf16(info.Sample);
+        opts.Sample = QCoreApplication::translate("EditorOptions", info.Sample);
         opts.Count = info.Count;
         for (int e = 0; e < TFontOpts::ElementCount; ++e)
-            opts.Elements[e].Caption = QString::fromUtf16(info.Captions[e]);
+            opts.Elements[e].Caption = QCoreApplication::translate("EditorOptions", info.Captions[e]);
     }
 }
 

@@ -12,7 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("SiteAdopt", text); }
+struct SiteAdoptText
+{
+    Q_DECLARE_TR_FUNCTIONS(SiteAdopt)
+};
 
 QString cleanFolder(const QString &folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
@@ -23,16 +26,16 @@ Result<AdoptedRoot> AdoptRoot(TProject &project, const QString &folder, const QS
 {
     const QFileInfo info(cleanFolder(folder));
     if (!info.isDir())
-        return Result<AdoptedRoot>::failure(tr("The folder \"%1\" does not exist.").arg(folder));
+        return Result<AdoptedRoot>::failure(SiteAdoptText::tr("The folder \"%1\" does not exist.").arg(folder));
     const QString parent = ProjectNames::withTrailingSlash(info.absolutePath());
     if (QDir(parent).canonicalPath() != QDir(project.GetRootDir()).canonicalPath())
         return Result<AdoptedRoot>::failure(
-            tr("The folder \"%1\" does not lie directly in the project's folder \"%2\"; a root has "
+            SiteAdoptText::tr("The folder \"%1\" does not lie directly in the project's folder \"%2\"; a root has "
                "to be a folder there.").arg(info.absoluteFilePath(), project.GetRootDir()));
     for (const auto &root : project.Roots()) {
         if (root->RootDir == info.fileName())
             return Result<AdoptedRoot>::failure(
-                tr("The folder \"%1\" is already the root \"%2\".").arg(info.absoluteFilePath(), root->Alias));
+                SiteAdoptText::tr("The folder \"%1\" is already the root \"%2\".").arg(info.absoluteFilePath(), root->Alias));
     }
     auto made = std::make_unique<TProjectRoot>(project.environment().decoration);
     made->Alias = alias.isEmpty() ? info.fileName() : alias;
@@ -73,7 +76,7 @@ Result<AdoptedSite> AdoptSite(const AdoptRequest &request, const TFilesOpt &type
 {
     const QFileInfo site(cleanFolder(request.siteFolder));
     if (!site.isDir())
-        return Result<AdoptedSite>::failure(tr("The folder \"%1\" does not exist.").arg(request.siteFolder));
+        return Result<AdoptedSite>::failure(SiteAdoptText::tr("The folder \"%1\" does not exist.").arg(request.siteFolder));
     const QString projectFile = request.projectFile.isEmpty()
                                     ? DefaultProjectFile(request.siteFolder)
                                     : QFileInfo(request.projectFile).absoluteFilePath();
@@ -101,17 +104,17 @@ Result<TFTPInfo> ParseFtpAddress(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     // The message never repeats a password that was typed into the address.
-    const QString shown = url.isValid() ? url.toString(QUrl::RemovePassword) : tr("the address");
+    const QString shown = url.isValid() ? url.toString(QUrl::RemovePassword) : SiteAdoptText::tr("the address");
     const auto bad = [&shown](const QString &why) {
-        return Result<TFTPInfo>::failure(tr("\"%1\" is no FTP address of the form "
+        return Result<TFTPInfo>::failure(SiteAdoptText::tr("\"%1\" is no FTP address of the form "
                                             "ftp://USER@HOST[:PORT]/DIR: %2").arg(shown, why));
     };
     if (!url.isValid() || url.scheme() != u"ftp")
-        return bad(tr("it does not start with ftp://"));
+        return bad(SiteAdoptText::tr("it does not start with ftp://"));
     if (url.host().isEmpty())
-        return bad(tr("the server is missing"));
+        return bad(SiteAdoptText::tr("the server is missing"));
     if (!url.password().isEmpty())
-        return bad(tr("a password never goes on the command line; the workshop asks for it"));
+        return bad(SiteAdoptText::tr("a password never goes on the command line; the workshop asks for it"));
     TFTPInfo ftp;
     ftp.Server = url.host();
     ftp.Port = url.port(21);

@@ -13,7 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text, int n = -1) { return QCoreApplication::translate("SiteSync", text, nullptr, n); }
+struct SiteSyncText
+{
+    Q_DECLARE_TR_FUNCTIONS(SiteSync)
+};
 
 QString relativePathOf(const TUnit &unit)
 {
@@ -68,7 +71,7 @@ Result<RootDiff> DiffRoot(const TProject &project, int rootIndex, const QString 
 {
     const TProjectRoot *root = project.GetRoot(rootIndex);
     if (!root || root->NameRefused || root->LocalPath.isEmpty())
-        return Result<RootDiff>::failure(tr("The root has no folder on disk."));
+        return Result<RootDiff>::failure(SiteSyncText::tr("The root has no folder on disk."));
     RootDiff diff;
     diff.rootIndex = rootIndex;
     diff.folder = ProjectNames::withTrailingSlash(root->LocalPath);
@@ -132,7 +135,7 @@ QString LimitProblem(const TProject &project, const QString &folder, int newFile
     const int total = project.UnitCount() + newFiles;
     if (total <= TProject::MaxUnits)
         return {};
-    return tr("\"%1\" holds %2 files to add; with the %3 files the project already lists that "
+    return SiteSyncText::tr("\"%1\" holds %2 files to add; with the %3 files the project already lists that "
               "makes %4, more than the %5 a project can hold. Nothing was added.")
         .arg(folder).arg(newFiles).arg(project.UnitCount()).arg(total).arg(TProject::MaxUnits);
 }
@@ -141,7 +144,7 @@ Result<SiteAdded> AddFromDisk(TProject &project, const RootDiff &diff, const TFi
 {
     TProjectRoot *root = project.GetRoot(diff.rootIndex);
     if (!root)
-        return Result<SiteAdded>::failure(tr("The root is no longer in the project."));
+        return Result<SiteAdded>::failure(SiteSyncText::tr("The root is no longer in the project."));
     if (const QString problem = LimitProblem(project, diff.folder, int(diff.newFiles.size()));
         !problem.isEmpty())
         return Result<SiteAdded>::failure(problem);

@@ -23,7 +23,10 @@ QString SiteFile::relativePath() const
 QString SiteLeftOut::text() const { return path + u": "_s + reason; }
 
 namespace {
-QString tr(const char *text, int n = -1) { return QCoreApplication::translate("SiteWalk", text, nullptr, n); }
+struct SiteWalkText
+{
+    Q_DECLARE_TR_FUNCTIONS(SiteWalk)
+};
 } // namespace
 
 QString LeftOutSummary(const QList<SiteLeftOut> &leftOut, int shown)
@@ -32,7 +35,7 @@ QString LeftOutSummary(const QList<SiteLeftOut> &leftOut, int shown)
     for (int i = 0; i < leftOut.size() && i < shown; ++i)
         lines << leftOut.at(i).text();
     if (leftOut.size() > shown)
-        lines << tr("... and %1 more").arg(leftOut.size() - shown);
+        lines << SiteWalkText::tr("... and %1 more").arg(leftOut.size() - shown);
     return lines.join(u'\n');
 }
 
@@ -67,13 +70,13 @@ bool Walker::linkAccepted(const QFileInfo &info, const QString &relative)
         return true;
     if (!info.exists()) {
         const QString target = QString::fromStdString(std::filesystem::read_symlink(info.filePath().toStdString()).string());
-        listing.leftOut.append({relative, tr("a symbolic link to nothing (%1)").arg(target)});
+        listing.leftOut.append({relative, SiteWalkText::tr("a symbolic link to nothing (%1)").arg(target)});
         return false;
     }
     const QString target = info.canonicalFilePath();
     if (!(target + u'/').startsWith(m_canonicalRoot) || target + u'/' == m_canonicalRoot) {
         // The root itself counts as outside: its files would come in twice.
-        listing.leftOut.append({relative, tr("a symbolic link that leads outside the folder (to %1)").arg(target)});
+        listing.leftOut.append({relative, SiteWalkText::tr("a symbolic link that leads outside the folder (to %1)").arg(target)});
         return false;
     }
     return true;
@@ -95,7 +98,7 @@ void Walker::walk(const QStringList &names, SiteFolder *folder)
     const QString prefix = names.isEmpty() ? QString() : names.join(u'/') + u'/';
     const QDir here(m_root + prefix);
     if (!here.isReadable()) {
-        listing.leftOut.append({prefix, tr("the folder cannot be read")});
+        listing.leftOut.append({prefix, SiteWalkText::tr("the folder cannot be read")});
         return;
     }
     const QFileInfoList entries = here.entryInfoList(EntryFilter, QDir::Name);
@@ -108,7 +111,7 @@ void Walker::walk(const QStringList &names, SiteFolder *folder)
             continue;
         }
         if (name.contains(u'\n') || name.contains(u'\r')) {
-            listing.leftOut.append({relative, tr("the name holds a line break, which a project cannot hold")});
+            listing.leftOut.append({relative, SiteWalkText::tr("the name holds a line break, which a project cannot hold")});
             continue;
         }
         if (!linkAccepted(info, info.isDir() ? relative + u'/' : relative))
@@ -118,16 +121,16 @@ void Walker::walk(const QStringList &names, SiteFolder *folder)
         } else if (info.isFile()) {
             listing.files.append({names.value(0), names.value(1), name, info.lastModified()});
         } else {
-            listing.leftOut.append({relative, tr("not a regular file")});
+            listing.leftOut.append({relative, SiteWalkText::tr("not a regular file")});
         }
     }
     for (const QFileInfo &info : std::as_const(subFolders)) {
         const QString name = info.fileName();
         const QString relative = prefix + name + u'/';
         if (names.size() == 2) {
-            listing.leftOut.append({relative, tr("more than two folder levels below the root (%n file(s)); "
+            listing.leftOut.append({relative, SiteWalkText::tr("more than two folder levels below the root (%n file(s)); "
                                                  "it can be adopted as a root of its own",
-                                                 countFiles(info.filePath()))});
+                                                 nullptr, countFiles(info.filePath()))});
             continue;
         }
         if (names.isEmpty()) {
@@ -147,9 +150,9 @@ Result<SiteListing> WalkSite(const QString &rootFolder, const SiteExclusion::Exc
 {
     const QFileInfo root(rootFolder);
     if (!root.isDir())
-        return Result<SiteListing>::failure(tr("The folder \"%1\" does not exist.").arg(rootFolder));
+        return Result<SiteListing>::failure(SiteWalkText::tr("The folder \"%1\" does not exist.").arg(rootFolder));
     if (!QDir(rootFolder).isReadable())
-        return Result<SiteListing>::failure(tr("The folder \"%1\" cannot be read.").arg(rootFolder));
+        return Result<SiteListing>::failure(SiteWalkText::tr("The folder \"%1\" cannot be read.").arg(rootFolder));
     Walker walker(rootFolder, rules);
     if (dir.isEmpty()) {
         walker.walk({}, nullptr);

@@ -25,10 +25,10 @@ QString folder()
     return dir;
 }
 
-QString tr(const char *text)
+struct OpeningCopyText
 {
-    return QCoreApplication::translate("OpeningCopy", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OpeningCopy)
+};
 
 } // namespace
 
@@ -45,7 +45,7 @@ Status write(const QString &fileName, const QByteArray &bytes)
 {
     const QString copy = nameFor(fileName);
     if (Status written = AtomicFile::write(copy, bytes, AtomicFile::Permissions::Private); !written)
-        return Status::failure(tr("Cannot keep the opening copy of \"%1\": %2")
+        return Status::failure(OpeningCopyText::tr("Cannot keep the opening copy of \"%1\": %2")
                                    .arg(fileName, written.error()));
     return {};
 }
@@ -61,7 +61,7 @@ Status make(const QString &fileName)
 Status restore(const QString &fileName)
 {
     if (!exists(fileName))
-        return Status::failure(tr("There is no opening copy of \"%1\".").arg(fileName));
+        return Status::failure(OpeningCopyText::tr("There is no opening copy of \"%1\".").arg(fileName));
     return AtomicFile::copy(nameFor(fileName), fileName);
 }
 

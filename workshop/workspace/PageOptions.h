@@ -28,7 +28,7 @@ struct PageOptions
     QString fontName = QStringLiteral("Monospace");
     int fontSize = 10;
     int rightEdge = 0;          // 0: no right margin
-    bool breakLine = false;     // "Beak line after edge"
+    bool breakLine = false;     // "Break line after edge"
     bool wrapOnLoad = false;    // "Wrap long lines on file load"
     bool advancedHtml = true;   // "Enhanced highlighting for HTML"
     bool useXhtml = false;      // "Use XHTML syntax"

@@ -3,26 +3,50 @@
 
 #include "text/tarvoStr.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
 
 namespace PageRules {
 
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("PageRules", source);
+}
+} // namespace
+
 QString pageLimitMessage()
 {
-    return u"Невозможно создать более "_s + QString::number(MaxPages) + u" "_s + u"страниц"_s
-           + u"."_s;
+    return text(QT_TRANSLATE_NOOP("PageRules", "Cannot create more than %1 pages.")).arg(MaxPages);
 }
+
+QString newPageError() { return text(QT_TRANSLATE_NOOP("PageRules", "Error creating a new page!")); }
+
+QString loadError(const QString &fileName)
+{
+    return text(QT_TRANSLATE_NOOP("PageRules", "Error loading the file %1")).arg(fileName);
+}
+
+QString saveError(const QString &fileName)
+{
+    return text(QT_TRANSLATE_NOOP("PageRules", "Error saving the file %1")).arg(fileName);
+}
+
+QString saveChangesQuestion() { return text(QT_TRANSLATE_NOOP("PageRules", "Save the changes?")); }
+QString modifiedMark() { return text(QT_TRANSLATE_NOOP("PageRules", "Modified")); }
+QString insertMode() { return text(QT_TRANSLATE_NOOP("PageRules", "Insert")); }
+QString overwriteMode() { return text(QT_TRANSLATE_NOOP("PageRules", "Overwrite")); }
 
 QString saveFileQuestion(const QString &fileName)
 {
-    return u"Сохранить изменения в файл "_s + fileName + u"?"_s;
+    return text(QT_TRANSLATE_NOOP("PageRules", "Save the changes to the file %1?")).arg(fileName);
 }
 
 QString changedOutsideQuestion(const QString &fileName)
 {
-    return fileName + u" изменен внешней программой!\nПерегрузить этот файл?"_s;
+    return text(QT_TRANSLATE_NOOP("PageRules", "%1 was changed by another program!\nReload this file?")).arg(fileName);
 }
 
 double nowDays()

@@ -14,16 +14,16 @@ inline constexpr int UndoLimit = 100;
 // A file counts as changed outside when it is this many days newer than the page's stamp.
 inline constexpr double ChangeTolerance = 0.00002;
 
-QString pageLimitMessage();                       // «Невозможно создать более 50 страниц.»
-inline const QString NewPageError = QStringLiteral("Ошибка при создании новой страницы!");
-inline const QString NewPageError2 = QStringLiteral("Ошибка при создании новой страницы!(2)");
-inline const QString LoadError = QStringLiteral("Ошибка при загрузке файла ");
-inline const QString SaveError = QStringLiteral("Ошибка при сохранении файла ");
-inline const QString SaveChangesQuestion = QStringLiteral("Сохранить изменения?");
-inline const QString ModifiedMark = QStringLiteral("Изменен");
-inline const QString InsertMode = QStringLiteral("Вставка");
-inline const QString OverwriteMode = QStringLiteral("Замена");
-QString saveFileQuestion(const QString &fileName);   // "Сохранить изменения в файл X?"
+// The texts of the pages, in the language of the run.
+QString pageLimitMessage();                       // no more than MaxPages pages
+QString newPageError();
+QString loadError(const QString &fileName);
+QString saveError(const QString &fileName);
+QString saveChangesQuestion();
+QString modifiedMark();
+QString insertMode();
+QString overwriteMode();
+QString saveFileQuestion(const QString &fileName);
 QString changedOutsideQuestion(const QString &fileName);
 
 // The floating day count (days since 1899-12-30, local time) of now and of a file's

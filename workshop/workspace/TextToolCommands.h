@@ -11,7 +11,7 @@ namespace TextToolCommands {
 struct Command
 {
     const char16_t *objectName;  // the menu item's name in the main window
-    const char16_t *caption;
+    const char *caption;   // QT_TRANSLATE_NOOP("TextToolCommands", ...)
     const char16_t *consoleWord; // the `seltext` argument that runs it
 };
 

@@ -116,8 +116,8 @@ TEST(ShellOpen, MissingFilesAreTold)
     ScriptedAsker asker;
     EXPECT_FALSE(Desktop::ShellOpen(dir + u"missing.html"_s, asker));
     EXPECT_FALSE(Desktop::ShellOpen(dir + u"no-folder/missing.html"_s, asker));
-    EXPECT_EQ(asker.texts(), (QStringList{QString::fromUtf16(Shell::NotFoundText),
-                                          QString::fromUtf16(Shell::NotFoundText)}));
+    EXPECT_EQ(asker.texts(), (QStringList{u"File not found: "_s + dir + u"missing.html"_s,
+                                          u"File not found: "_s + dir + u"no-folder/missing.html"_s}));
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
 }
 
@@ -130,7 +130,7 @@ TEST(ShellOpen, UnreadableFilesAreTold)
     TestSupport::writeAll(dir + u"locked.html"_s, "x");
     ::chmod(QFile::encodeName(dir + u"locked.html"_s).constData(), 0);
     EXPECT_FALSE(Desktop::ShellOpen(dir + u"locked.html"_s, asker));
-    EXPECT_EQ(asker.texts().last(), QString::fromUtf16(Shell::AccessErrorText));
+    EXPECT_EQ(asker.texts().last(), u"Access denied: "_s + dir + u"locked.html"_s);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(MessageBoxAsker, SaveFilesQuestionReturnsTheBoxesLeftOn)
             modal->findChild<QDialogButtonBox *>()->button(step.button)->click();
         });
         QList<bool> save;
-        EXPECT_EQ(asker.askSaveFiles(u"Сохранить изменения?"_s, names, save), step.answer);
+        EXPECT_EQ(asker.askSaveFiles(u"Save the changes?"_s, names, save), step.answer);
         EXPECT_EQ(listed, names);
         EXPECT_EQ(shownChecked, QList<bool>(3, true));
         EXPECT_EQ(save, (QList<bool>{true, false, true}));

@@ -105,7 +105,7 @@ TEST_F(PackListTest, AddingFromElsewhereCopiesOnYesAndStopsWhenOverwriteIsRefuse
     asker.queueFile(outside);
     asker.queueAnswer(AskAnswer::Yes);
     ASSERT_EQ(packs->AddExisting(), 1);
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(PackListEditor::CopyQuestion)});
+    EXPECT_EQ(asker.texts(), QStringList{u"Copy this file to the default folder?"_s});
     const QString copy = m_packages + u"more.kpk"_s;
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(list().readString(u"PACK2"_s, u"filename"_s), copy);
@@ -118,7 +118,7 @@ TEST_F(PackListTest, AddingFromElsewhereCopiesOnYesAndStopsWhenOverwriteIsRefuse
     EXPECT_EQ(packs->AddExisting(), -1);
     ASSERT_EQ(asker.shown.size(), 2);
     EXPECT_EQ(asker.shown[1].text,
-              QString::fromUtf16(PackListEditor::OverwriteQuestion) + copy + u"?"_s);
+              u"Overwrite the existing file "_s + copy + u"?"_s);
     EXPECT_EQ(packs->All().PackCount, 2);
 
     // No to copying: the file is used where it lies.
@@ -133,7 +133,7 @@ TEST_F(PackListTest, RemoveAsksFirst)
     asker.queueAnswer(AskAnswer::No);
     EXPECT_FALSE(packs->Remove(0));
     EXPECT_EQ(packs->All().PackCount, 1);
-    EXPECT_EQ(asker.texts(), QStringList{u"Удалить коллекцию \"Tools\"\nиз данного списка?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Remove the collection \"Tools\"\nfrom this list?"_s});
 
     asker.queueAnswer(AskAnswer::Yes);
     EXPECT_TRUE(packs->Remove(0));

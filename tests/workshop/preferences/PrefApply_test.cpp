@@ -363,7 +363,7 @@ TEST_P(ConfigFileTest, ChoiceAndQuestion)
     EXPECT_EQ(profile, QString::fromUtf8(c.profile));
     EXPECT_EQ(asker.shown.size(), c.asked ? 1 : 0);
     if (c.asked) {
-        EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(PrefRules::ConfigFileQuestion));
+        EXPECT_EQ(asker.shown[0].text, u"Save the current settings to the chosen file?"_s);
         EXPECT_EQ(asker.shown[0].buttons, AskButtons::YesNoCancel);
     }
 }

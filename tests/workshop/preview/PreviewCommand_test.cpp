@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewFallbackTest,
     ::testing::Values(FallbackCase{"NoneSetAccepted", QString(), u"No web browser is set"_s, AskAnswer::Yes},
                       FallbackCase{"NoneSetDeclined", QString(), u"No web browser is set"_s, AskAnswer::No},
-                      FallbackCase{"MissingAccepted", u"<missing>"_s, u"no-such-browser\" cannot be started: Файл не найден"_s,
+                      FallbackCase{"MissingAccepted", u"<missing>"_s, u"no-such-browser\" cannot be started: File not found: "_s,
                                    AskAnswer::Yes},
                       FallbackCase{"NotOnPath", u"no-such-browser-anywhere"_s, u"cannot be started"_s, AskAnswer::Yes}),
     [](const auto &info) { return std::string(info.param.name); });

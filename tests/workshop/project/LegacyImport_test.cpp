@@ -20,7 +20,7 @@ using TestSupport::writeAll;
 
 namespace {
 
-const QString OldQuestionTail = u": файл устаревшей версии.\nКонвертировать в новый формат?"_s;
+const QString OldQuestionTail = u": a file of an old version.\nConvert it to the new format?"_s;
 
 struct Import
 {
@@ -147,7 +147,7 @@ TEST(LegacyImport, WithoutFragmentsTheTemplateRootIsEmpty)
 
 TEST(LegacyImport, RefusalsAndBrokenFilesWriteNothing)
 {
-    const QString framesQuestion = u"Ошибка определения набора фреймов.\n\rПопытаться продолжить загрузку?"_s;
+    const QString framesQuestion = u"Error in the frameset definition.\nTry to go on loading?"_s;
     struct Case
     {
         const char *name;

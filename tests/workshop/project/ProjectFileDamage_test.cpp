@@ -118,8 +118,9 @@ TEST(ProjectFileDamage, FileCutBeforeItsRootsIsReported)
 TEST(ProjectFileDamage, ForeignGeneratorsAndVersionsAsk)
 {
     const QByteArray valid = validProject();
-    const QString unknown = u"Файл создан неизвестным приложением.\nПопытаться его загрузить?"_s;
-    const QString version = u"Файл создан иной версией программы.\nПопытаться его загрузить?"_s;
+    // The questions name the file: %1 stands for it.
+    const QString unknown = u"The file %1 was made by an unknown program.\nTry to load it?"_s;
+    const QString version = u"The file %1 was made by another version of the program.\nTry to load it?"_s;
     struct Case
     {
         QByteArray from, to;
@@ -139,7 +140,10 @@ TEST(ProjectFileDamage, ForeignGeneratorsAndVersionsAsk)
         QByteArray bytes = valid;
         auto result = load(bytes.replace(c.from, c.to), c.answers);
         EXPECT_EQ(bool(result->status), c.loads);
-        EXPECT_EQ(result->asker.texts(), c.asked);
+        QStringList asked;
+        for (const QString &question : c.asked)
+            asked << question.arg(result->project->FileName);
+        EXPECT_EQ(result->asker.texts(), asked);
         for (const ScriptedAsker::Message &m : result->asker.shown) {
             EXPECT_EQ(m.icon, AskIcon::Warning);
             EXPECT_EQ(m.buttons, AskButtons::YesNo);

@@ -96,7 +96,7 @@ TEST(ProjectModel, TheFileLimitRefusesThe5001stFile)
     EXPECT_EQ(project->UnitCount(), 5000);
     const Status refused = project->AddUnit(makeUnit(*root, u"one-more.html"_s), project->GetRoot(1));
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), u"Невозможно создать более 5000 файлов."_s);
+    EXPECT_EQ(refused.error(), u"Cannot create more than 5000 files."_s);
     EXPECT_EQ(project->UnitCount(), 5000);
     EXPECT_EQ(project->GetRoot(1)->NumUnits(), 0);
 }

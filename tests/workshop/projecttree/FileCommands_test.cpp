@@ -68,7 +68,7 @@ TEST_F(FileCommandTest, AddFileAsksBeforeOverwritingAFileTheProjectDoesNotList)
     const AddFileRequest request{{0, {}, {}}, SampleProject::incoming(u"notes.txt"_s), u"notes.txt"_s, 10, false};
     host.scripted.queueAnswer(AskAnswer::No);
     EXPECT_EQ(AddFile(*project, request, host), nullptr);
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Перезаписать существующий файл "_s + target + u'?'});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Overwrite the existing file "_s + target + u'?'});
     EXPECT_EQ(TestSupport::readAll(target), "keep me");
     EXPECT_EQ(project->GetRoot(0)->NumUnits(), 5);
 
@@ -94,7 +94,7 @@ TEST_F(FileCommandTest, AddingOverAListedFileRefreshesItsUnitOrRefusesAnOpenPage
     const AddFileRequest request{{0, {}, {}}, SampleProject::incoming(u"notes.txt"_s), u"style.css"_s, 10, false};
     host.openPages.insert(style.Path);
     EXPECT_EQ(AddFile(*project, request, host), nullptr);
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Невозможно загрузить!"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Cannot load!"_s});
 
     host.openPages.clear();
     style.Modified = 1;
@@ -116,7 +116,7 @@ TEST_F(FileCommandTest, NamesThatLeaveTheRootAreRefused)
         EXPECT_EQ(MoveUnit(*project, unit(0, 0), {0, {}, {}}, name, host), nullptr);
     }
     for (const QString &text : host.scripted.texts())
-        EXPECT_EQ(text, u"Имя файла неверно"_s);
+        EXPECT_EQ(text, u"The file name is wrong"_s);
     EXPECT_FALSE(QFileInfo::exists(site + u"escape.html"_s));
     EXPECT_EQ(project->GetRoot(0)->NumUnits(), 5);
 }
@@ -136,7 +136,7 @@ TEST_F(FileCommandTest, CloneCopiesTheFileWithTheUnitsProperties)
 
     // The chosen root lists that name already (in any letter case).
     EXPECT_EQ(CloneUnit(*project, form, {0, u"docs"_s, {}}, u"FORM2.pl"_s, host), nullptr);
-    EXPECT_EQ(host.scripted.texts().last(), u"Файл с указанным именем уже существует."_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A file with this name already exists."_s);
 }
 
 TEST_F(FileCommandTest, CloneAsksBeforeOverwritingAFileOnDisk)
@@ -177,7 +177,7 @@ TEST_F(FileCommandTest, AFailedMoveKeepsTheOldUnitAndItsPage)
     // A file where the target folder should be: the copy cannot be made.
     TestSupport::writeAll(site + u"www/img/small"_s, "in the way");
     EXPECT_EQ(MoveUnit(*project, about, {0, u"img"_s, u"small"_s}, u"x.html"_s, host), nullptr);
-    EXPECT_EQ(host.scripted.texts().last(), u"Ошибка при копировании файла "_s + oldPath);
+    EXPECT_EQ(host.scripted.texts().last(), u"Error copying the file "_s + oldPath);
     EXPECT_EQ(project->GetUnit(0, 3), &about);
     EXPECT_TRUE(QFileInfo::exists(oldPath));
     EXPECT_TRUE(host.openPages.contains(oldPath));

@@ -52,8 +52,8 @@ TEST_F(RemoveTest, RemoveUnitAsksTwiceAndDeletesTheFileWithItsOpeningCopy)
     host.scripted.queueAnswer(AskAnswer::Yes);
     host.scripted.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(RemoveUnit(*project, unitNamed(u"style.css"_s), host));
-    EXPECT_EQ(host.scripted.texts(), (QStringList{u"Удалить файл "_s + path + u'?',
-                                                  u"Удалить с диска файл "_s + path + u'?'}));
+    EXPECT_EQ(host.scripted.texts(), (QStringList{u"Remove the file "_s + path + u'?',
+                                                  u"Delete the file "_s + path + u" from the disk?"_s}));
     EXPECT_EQ(host.events, (QStringList{u"close "_s + path, u"unit removed style.css"_s}));
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(path)));
@@ -86,7 +86,7 @@ TEST_F(RemoveTest, AFileThatCannotBeDeletedIsReported)
     host.scripted.queueAnswer(AskAnswer::Yes);
     host.scripted.queueAnswer(AskAnswer::Yes);
     EXPECT_TRUE(RemoveUnit(*project, unitNamed(u"index.html"_s), host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Ошибка при удалении файла "_s + path);
+    EXPECT_EQ(host.scripted.texts().last(), u"Error deleting the file "_s + path);
     EXPECT_EQ(host.scripted.shown.last().icon, AskIcon::Error);
     EXPECT_EQ(root(0).NumUnits(), 4);   // out of the project, as the user asked
 }
@@ -97,7 +97,7 @@ TEST_F(RemoveTest, RemoveFolderDeletesItsFilesAndEmptyDirectories)
     host.openPages.insert(site + u"www/docs/about.html"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(RemoveFolder(*project, root(0), *docs, {}, host));
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Удалить каталог docs\n и все входящие файлы?"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Remove the folder docs\n and all the files in it?"_s});
     EXPECT_EQ(host.scripted.shown.first().icon, AskIcon::Warning);
     EXPECT_FALSE(QFileInfo::exists(site + u"www/docs"_s));
     EXPECT_EQ(project->FindDir(0, u"docs"_s), nullptr);
@@ -124,7 +124,7 @@ TEST_F(RemoveTest, RemoveSubFolderAndEmptyFolder)
     TDir *docs = project->FindDir(0, u"docs"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(RemoveFolder(*project, root(0), *docs, u"old"_s, host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Удалить каталог old\n и все входящие файлы?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Remove the folder old\n and all the files in it?"_s);
     EXPECT_FALSE(QFileInfo::exists(site + u"www/docs/old"_s));
     EXPECT_TRUE(QFileInfo::exists(site + u"www/docs/about.html"_s));
     EXPECT_TRUE(docs->SubDirs.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(RemoveTest, RemoveSubFolderAndEmptyFolder)
     TDir *img = project->FindDir(0, u"img"_s);
     host.scripted.queueAnswer(AskAnswer::No);
     EXPECT_FALSE(RemoveFolder(*project, root(0), *img, u"small"_s, host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Удалить каталог small?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Remove the folder small?"_s);
     EXPECT_EQ(host.scripted.shown.last().icon, AskIcon::Question);
     EXPECT_EQ(img->SubDirCount(), 1);
 }
@@ -145,7 +145,7 @@ TEST_F(RemoveTest, AFolderWhoseFileCannotBeDeletedStaysInTheProject)
     QDir().mkpath(path + u"/inside"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);
     EXPECT_FALSE(RemoveFolder(*project, root(0), *project->FindDir(0, u"docs"_s), {}, host));
-    EXPECT_TRUE(host.scripted.texts().contains(u"Ошибка при удалении файла "_s + path));
+    EXPECT_TRUE(host.scripted.texts().contains(u"Error deleting the file "_s + path));
     EXPECT_NE(project->FindDir(0, u"docs"_s), nullptr);
     EXPECT_EQ(unitList(*project).filter(u"docs"_s), QStringList{u"Main:docs/old/history.html"_s});
 }
@@ -153,11 +153,11 @@ TEST_F(RemoveTest, AFolderWhoseFileCannotBeDeletedStaysInTheProject)
 TEST_F(RemoveTest, TheTemplateRootAndTheLastTwoRootsCannotBeRemoved)
 {
     EXPECT_FALSE(RemoveRoot(*project, root(2), host));
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Невозможно удалить этот корень"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"This root cannot be removed"_s});
 
     host.scripted.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(RemoveRoot(*project, root(1), host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Удалить корень CGI\n и все входящие файлы?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Remove the root CGI\n and all the files in it?"_s);
     EXPECT_FALSE(QFileInfo::exists(site + u"cgi"_s));
     EXPECT_EQ(project->NumRoots(), 2);
     EXPECT_EQ(project->GetRoot(1)->RootType, 4);
@@ -165,7 +165,7 @@ TEST_F(RemoveTest, TheTemplateRootAndTheLastTwoRootsCannotBeRemoved)
     EXPECT_EQ(host.events.last(), u"root removed CGI"_s);
 
     EXPECT_FALSE(RemoveRoot(*project, root(0), host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Невозможно удалить этот корень"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"This root cannot be removed"_s);
     EXPECT_EQ(project->NumRoots(), 2);
 }
 
@@ -174,22 +174,22 @@ TEST_F(RemoveTest, CreateFolderRefusesBadNamesAndMakesFoldersAndSubFolders)
     const QString names[] = {u""_s, u"a/b"_s, u".."_s, u"."_s, u"c:d"_s, u"tab\tname"_s};
     for (const QString &name : names) {
         EXPECT_EQ(CreateFolder(*project, 0, name, {}, host), FolderMade::Nothing);
-        EXPECT_EQ(host.scripted.texts().last(), u"Имя директории неверно"_s) << name.toStdString();
+        EXPECT_EQ(host.scripted.texts().last(), u"The folder name is wrong"_s) << name.toStdString();
     }
     EXPECT_EQ(root(0).NumDirs(), 2);
 
     host.scripted.queueAnswer(AskAnswer::Yes);
     EXPECT_EQ(CreateFolder(*project, 0, u"My pics"_s, u"ignored"_s, host), FolderMade::Folder);
-    EXPECT_EQ(host.scripted.texts().last(), u"Создать директорию  "_s + site + u"www/My pics ?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Create the folder "_s + site + u"www/My pics?"_s);
     EXPECT_TRUE(QFileInfo(site + u"www/My pics"_s).isDir());
     EXPECT_FALSE(QFileInfo::exists(site + u"www/My pics/ignored"_s));
     ASSERT_NE(project->FindDir(0, u"My pics"_s), nullptr);
 
     // An existing folder gets a sub-folder; letter case does not make a second one.
     EXPECT_EQ(CreateFolder(*project, 0, u"img"_s, u"Small"_s, host), FolderMade::Nothing);
-    EXPECT_EQ(host.scripted.texts().last(), u"Каталог с таким именем уже существует!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A folder with this name already exists!"_s);
     EXPECT_EQ(CreateFolder(*project, 0, u"img"_s, u"../x"_s, host), FolderMade::Nothing);
-    EXPECT_EQ(host.scripted.texts().last(), u"Имя директории неверно"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"The folder name is wrong"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);
     EXPECT_EQ(CreateFolder(*project, 0, u"img"_s, u"big"_s, host), FolderMade::SubFolder);
     EXPECT_TRUE(QFileInfo(site + u"www/img/big"_s).isDir());
@@ -219,6 +219,6 @@ TEST_F(RemoveTest, AFolderThatCannotBeMadeIsReportedAndLeavesTheModel)
     TestSupport::writeAll(site + u"www/blocked"_s, "a file in the way");
     host.scripted.queueAnswer(AskAnswer::Yes);
     EXPECT_EQ(CreateFolder(*project, 0, u"blocked"_s, {}, host), FolderMade::Nothing);
-    EXPECT_EQ(host.scripted.texts().last(), u"Ошибка при создании директории"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Error creating the folder "_s + site + u"www/blocked"_s);
     EXPECT_EQ(project->FindDir(0, u"blocked"_s), nullptr);
 }

@@ -166,7 +166,7 @@ TEST_P(FailedRoot, AsksWhetherToGoOnAndKeepsLastFtp)
     const FtpWiz::SendOutcome outcome = sendAll(site, send);
 
     ASSERT_EQ(send.asker.shown.size(), 1);
-    EXPECT_EQ(send.asker.shown[0].text, QString::fromUtf16(FtpWiz::ConnectionLostText));
+    EXPECT_EQ(send.asker.shown[0].text, u"The connection was lost!\nUpload the next root?"_s);
     EXPECT_EQ(send.asker.shown[0].icon, AskIcon::Warning);
     EXPECT_FALSE(outcome.allSent());
     EXPECT_EQ(site.project->LastFTP, lastFtp);

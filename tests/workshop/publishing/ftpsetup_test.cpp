@@ -139,7 +139,7 @@ TEST(ExternalClient, OffersTheVendorSiteWhenNotInstalled)
                                                  FtpSetup::StartedFrom::Wizard, asker,
                                                  [&] { opened = true; }));
         ASSERT_EQ(asker.shown.size(), 1);
-        EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(FtpSetup::ClientMissingText));
+        EXPECT_EQ(asker.shown[0].text, FtpSetup::clientMissingText());
         EXPECT_EQ(asker.shown[0].icon, AskIcon::Warning);
         EXPECT_EQ(opened, answer == AskAnswer::Yes);
     }
@@ -152,7 +152,7 @@ TEST(ExternalClient, ReportsAClientThatCannotStart)
     EXPECT_FALSE(FtpSetup::connectWithClient(*site.project, site.root(0), u"/no/such/ferry"_s,
                                              FtpSetup::StartedFrom::Wizard, asker, {}));
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, u"Путь не найден"_s);
+    EXPECT_EQ(asker.shown[0].text, u"Path not found: /no/such/ferry"_s);
 }
 
 } // namespace

@@ -119,10 +119,10 @@ TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)
     const DoctorResult result = run(true, true, false, DoctorRequest::AskForCure);
     EXPECT_EQ(result.found, 3);
     const QString www = site.path(u"www/"_s);
-    EXPECT_EQ(asker.texts(), (QStringList{u"Удалить файл "_s + www + u"blank.html"_s,
-                                          u"Указанный файл не найден в проекте!"_s,
-                                          u"Удалить файл "_s + www + u"missing.html"_s,
-                                          u"Удалить файл "_s + www + u"missing.html"_s}));
+    EXPECT_EQ(asker.texts(), (QStringList{u"Delete the file "_s + www + u"blank.html?"_s,
+                                          u"The file is not found in the project!"_s,
+                                          u"Delete the file "_s + www + u"missing.html?"_s,
+                                          u"Delete the file "_s + www + u"missing.html?"_s}));
     EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
     EXPECT_TRUE(names().contains(u"blank.html"_s));
     EXPECT_FALSE(names().contains(u"missing.html"_s));

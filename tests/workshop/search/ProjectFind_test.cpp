@@ -99,8 +99,8 @@ TEST_F(ProjectFindTest, FindListsHitsGroupedByFileWithTheirPlaces)
     EXPECT_EQ(files[1][0].path, site.path(u"www/notes.txt"_s));
     EXPECT_EQ(files[1][0].line, 3);
     EXPECT_EQ((std::tuple{files[2][1].rootIndex, files[2][1].unitIndex, files[2][1].line}), (std::tuple{1, 0, qint64(3)}));
-    EXPECT_EQ(results().summary(), u"Всего найдено: 6"_s);
-    EXPECT_EQ(host.messageTexts(), QStringList{u"Всего найдено: 6"_s});
+    EXPECT_EQ(results().summary(), u"Total found: 6"_s);
+    EXPECT_EQ(host.messageTexts(), QStringList{u"Total found: 6"_s});
     EXPECT_TRUE(asker.shown.isEmpty());
     EXPECT_FALSE(site.project().Modified);
 }
@@ -128,8 +128,8 @@ TEST_F(ProjectFindTest, ReplaceOffersTheHitsAndWritesOnlyTheCheckedOnes)
     ASSERT_TRUE(results().setData(results().index(2, 0), Qt::Unchecked, Qt::CheckStateRole));   // the script
 
     EXPECT_EQ(host.searchSession().replaceChecked(), 3);
-    EXPECT_EQ(host.messageTexts(), QStringList{u"Произведено замен: 3"_s});
-    EXPECT_EQ(results().summary(), u"Произведено замен: 3"_s);
+    EXPECT_EQ(host.messageTexts(), QStringList{u"Replacements made: 3"_s});
+    EXPECT_EQ(results().summary(), u"Replacements made: 3"_s);
     EXPECT_FALSE(results().checkable());
     // The open page changed as one undo step, then saved; the unchecked hit stays.
     EXPECT_EQ(page.undoGroups, 1);
@@ -188,7 +188,7 @@ TEST_F(ProjectFindTest, SaveQuestionComesFirstAndCancelChangesNothing)
     asker.queueAnswer(AskAnswer::Cancel);
     EXPECT_FALSE(host.findAndWait(findDialog(u"cat"_s, true)));
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, u"Сохранить открытые файлы перед заменой?\n(файлы могут быть перезаписаны!)"_s);
+    EXPECT_EQ(asker.shown[0].text, u"Save the open files before replacing?\n(files may be overwritten!)"_s);
     EXPECT_EQ(asker.shown[0].buttons, AskButtons::YesNoCancel);
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Warning);
     EXPECT_EQ(snapshot(site.folder), before);
@@ -198,16 +198,16 @@ TEST_F(ProjectFindTest, SaveQuestionComesFirstAndCancelChangesNothing)
 
     asker.queueAnswer(AskAnswer::Yes);   // saved first, then found in the saved text
     EXPECT_TRUE(host.findAndWait(findDialog(u"edited"_s, false)));
-    EXPECT_EQ(asker.shown.last().text, u"Сохранить открытые файлы перед заменой?"_s);
+    EXPECT_EQ(asker.shown.last().text, u"Save the open files before replacing?"_s);
     EXPECT_EQ(host.saves, 1);
-    EXPECT_EQ(results().summary(), u"Всего найдено: 1"_s);
+    EXPECT_EQ(results().summary(), u"Total found: 1"_s);
 
     page.content = u"other"_s;
     page.modified = true;
     asker.queueAnswer(AskAnswer::No);    // not saved: the file on disk is searched
     EXPECT_TRUE(host.findAndWait(findDialog(u"other"_s, false)));
     EXPECT_EQ(host.saves, 1);
-    EXPECT_EQ(results().summary(), u"Всего найдено: 0"_s);
+    EXPECT_EQ(results().summary(), u"Total found: 0"_s);
 }
 
 TEST_F(ProjectFindTest, ChecksEndTheOperationBeforeAnythingChanges)
@@ -222,11 +222,11 @@ TEST_F(ProjectFindTest, ChecksEndTheOperationBeforeAnythingChanges)
         ProjectFindRequest request;
         QString error;
     } cases[] = {
-        {findDialog(QString(), true), u"Не указан текст для поиска!"_s},
-        {extended(QString(), false), u"Не указан текст для поиска!"_s},
-        {noRoot, u"Ни один из корней не выбран!"_s},
-        {noType, u"Требуется выбрать хотя бы один тип файла!"_s},
-        {extended(u"(unclosed"_s, true, {false, false, true}), u"Ошибка в регулярном выражении: "_s},
+        {findDialog(QString(), true), u"No text to find is given!"_s},
+        {extended(QString(), false), u"No text to find is given!"_s},
+        {noRoot, u"No root is selected!"_s},
+        {noType, u"Choose at least one file type!"_s},
+        {extended(u"(unclosed"_s, true, {false, false, true}), u"Error in the regular expression: "_s},
     };
     for (const auto &c : cases) {
         asker.shown.clear();
@@ -267,7 +267,7 @@ TEST_F(ProjectFindTest, ExtendedScopeFollowsRootsTypesAndFolders)
         r.scope.subfolders = c.subfolders;
         ASSERT_TRUE(host.findAndWait(r));
         EXPECT_EQ(results().findingCount(), c.hits) << c.what;
-        EXPECT_EQ(results().summary(), u"Всего найдено: %1"_s.arg(c.hits)) << c.what;
+        EXPECT_EQ(results().summary(), u"Total found: %1"_s.arg(c.hits)) << c.what;
     }
     // A new search replaces the list; the last few stay reachable.
     EXPECT_EQ(results().listTitles().size(), SearchResultsModel::KeptLists);

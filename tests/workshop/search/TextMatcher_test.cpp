@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextMatcher, RefusesEmptyTextAndBadExpressionWithAMessage)
 {
-    EXPECT_EQ(TextMatcher::make(QString(), Plain).error(), u"Не указан текст для поиска!"_s);
+    EXPECT_EQ(TextMatcher::make(QString(), Plain).error(), u"No text to find is given!"_s);
     const Result<TextMatcher> bad = TextMatcher::make(u"ab(c"_s, Regex);
     ASSERT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.error().startsWith(u"Ошибка в регулярном выражении: "_s)) << bad.error().toStdString();
-    EXPECT_TRUE(bad.error().endsWith(u"(позиция 5)"_s)) << bad.error().toStdString();
+    EXPECT_TRUE(bad.error().startsWith(u"Error in the regular expression: "_s)) << bad.error().toStdString();
+    EXPECT_TRUE(bad.error().endsWith(u"(position 5)"_s)) << bad.error().toStdString();
 }
 
 TEST(TextMatcher, ReplacesInOnePassNeverSearchingTheReplacement)

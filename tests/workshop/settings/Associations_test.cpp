@@ -53,7 +53,7 @@ TEST_F(AssociationsTest, SwitchesDecideWhatIsRegistered)
     const QString xml = text(Associations::MimePackageFile());
     EXPECT_TRUE(xml.contains(u"<mime-type type=\"application/x-pagekiln-project\">"_s));
     EXPECT_TRUE(xml.contains(u"<glob pattern=\"*.klp\"/>"_s));
-    EXPECT_TRUE(xml.contains(u"<comment>Проект Tarvo Pagekiln</comment>"_s));
+    EXPECT_TRUE(xml.contains(u"<comment>Tarvo Pagekiln project</comment>"_s));
     EXPECT_TRUE(xml.contains(u"<glob pattern=\"*.htm\"/>\n    <glob pattern=\"*.html\"/>"_s));
     EXPECT_FALSE(xml.contains(u"*.shtml"_s));
     EXPECT_FALSE(xml.contains(u"*.css"_s));

@@ -30,23 +30,23 @@ TEST(EditorOpt, FreshObjectHasTheDocumentedTables)
     EXPECT_EQ(opt.Default.Background, EditorColors::SystemWindow);
     EXPECT_EQ(opt.Default.Foreground, EditorColors::SystemWindowText);
     const struct { TEditorOpt::Language lang; const char16_t *key; int count; const char16_t *last; } table[] = {
-        {TEditorOpt::HTML, u"HTML", 6, u"&-последовательности"},
-        {TEditorOpt::CSS, u"CSS", 5, u"Иной текст"},
-        {TEditorOpt::PERL, u"PERL", 7, u"Переменные"},
-        {TEditorOpt::JS, u"JS", 6, u"Цифры"},
-        {TEditorOpt::VBS, u"VBS", 6, u"Цифры"},
-        {TEditorOpt::PHP, u"PHP", 7, u"Переменные"},
-        {TEditorOpt::JAVA, u"JAVA", 6, u"Цифры"},
-        {TEditorOpt::SQL, u"SQL", 6, u"Цифры"},
-        {TEditorOpt::CPP, u"CPP", 7, u"Ассемблер"},
-        {TEditorOpt::PAS, u"PAS", 7, u"Ассемблер"},
+        {TEditorOpt::HTML, u"HTML", 6, u"&-sequences"},
+        {TEditorOpt::CSS, u"CSS", 5, u"Other text"},
+        {TEditorOpt::PERL, u"PERL", 7, u"Variables"},
+        {TEditorOpt::JS, u"JS", 6, u"Numbers"},
+        {TEditorOpt::VBS, u"VBS", 6, u"Numbers"},
+        {TEditorOpt::PHP, u"PHP", 7, u"Variables"},
+        {TEditorOpt::JAVA, u"JAVA", 6, u"Numbers"},
+        {TEditorOpt::SQL, u"SQL", 6, u"Numbers"},
+        {TEditorOpt::CPP, u"CPP", 7, u"Assembler"},
+        {TEditorOpt::PAS, u"PAS", 7, u"Assembler"},
     };
     for (const auto &row : table) {
         const TFontOpts &opts = opt.Languages[row.lang];
         EXPECT_EQ(opts.KeyPart, QString::fromUtf16(row.key));
         EXPECT_EQ(opts.Count, row.count);
         EXPECT_EQ(opts.Elements[row.count - 1].Caption, QString::fromUtf16(row.last)) << opts.KeyPart.toStdString();
-        EXPECT_EQ(opts.Elements[0].Caption, u"Комментарии"_s);
+        EXPECT_EQ(opts.Elements[0].Caption, u"Comments"_s);
         EXPECT_FALSE(opts.Sample.isEmpty());
         for (const TFontOpt &e : opts.Elements) {
             EXPECT_EQ(e.Background, EditorColors::NoColor);
@@ -54,7 +54,7 @@ TEST(EditorOpt, FreshObjectHasTheDocumentedTables)
             EXPECT_FALSE(e.Bold || e.Italic);
         }
     }
-    EXPECT_TRUE(opt.Languages[TEditorOpt::HTML].Sample.contains(u"Щелкни&nbsp;здесь!"_s));
+    EXPECT_TRUE(opt.Languages[TEditorOpt::HTML].Sample.contains(u"Click&nbsp;here!"_s));
     EXPECT_TRUE(opt.Languages[TEditorOpt::CSS].Sample.contains(u'\n'));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 TEST(PageRules, PageLimitMessage)
 {
-    EXPECT_EQ(PageRules::pageLimitMessage(), u"Невозможно создать более 50 страниц."_s);
+    EXPECT_EQ(PageRules::pageLimitMessage(), u"Cannot create more than 50 pages."_s);
 }
 
 TEST(PageRules, HighlighterByExtensionFollowsTypeOrder)

@@ -62,7 +62,7 @@ ColorBox::ColorBox(const QString &firstCaption, std::uint32_t firstValue, Asker 
         addItem(swatch(displayColor(named.Value, palette())), QString::fromUtf16(named.Name),
                 QVariant::fromValue(named.Value));
     }
-    addItem(swatch(QColor()), u"Custom..."_s, QVariant::fromValue(std::uint32_t(0)));
+    addItem(swatch(QColor()), tr("Custom..."), QVariant::fromValue(std::uint32_t(0)));
     connect(this, &QComboBox::activated, this, &ColorBox::chosen);
 }
 

@@ -20,16 +20,16 @@ ColorsPage::ColorsPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     LangList = named(new QListWidget(this), u"LangList"_s);
     for (int language = 0; language < TEditorOpt::LanguageCount; ++language) {
         const int type = SampleEdit::highlighterOf(TEditorOpt::Language(language));
-        LangList->addItem(QString::fromUtf16(Highlighters::caption(type)));
+        LangList->addItem(Highlighters::caption(type));
     }
     AttrList = named(new QListWidget(this), u"AttrList"_s);
     const auto none = std::uint32_t(EditorColors::NoColor);
-    BgColorBox = named(new ColorBox(u"(none)"_s, none, asker, this), u"BgColorBox"_s);
-    FgColorBox = named(new ColorBox(u"(none)"_s, none, asker, this), u"FgColorBox"_s);
+    BgColorBox = named(new ColorBox(tr("(none)"), none, asker, this), u"BgColorBox"_s);
+    FgColorBox = named(new ColorBox(tr("(none)"), none, asker, this), u"FgColorBox"_s);
     FontStyleBox = named(new QComboBox(this), u"FontStyleBox"_s);
     FontStyleBox->addItems(PrefRules::FontStyleCaptions());
 
-    auto *sample = new QGroupBox(u"Sample"_s, this);
+    auto *sample = new QGroupBox(tr("Sample"), this);
     CustSampleEd = named(new SampleEdit(sample), u"CustSampleEd"_s);
     CustSampleEd->setMinimumHeight(70);
     auto *sampleBox = new QVBoxLayout(sample);
@@ -42,15 +42,15 @@ ColorsPage::ColorsPage(Asker &asker, QWidget *parent) : PrefPage(parent)
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(label(u"&Language:"_s, LangList), 0, 0);
-    grid->addWidget(label(u"&Element:"_s, AttrList), 0, 1);
+    grid->addWidget(label(tr("&Language:"), LangList), 0, 0);
+    grid->addWidget(label(tr("&Element:"), AttrList), 0, 1);
     grid->addWidget(LangList, 1, 0, 6, 1);
     grid->addWidget(AttrList, 1, 1, 6, 1);
-    grid->addWidget(label(u"&Background:"_s, BgColorBox), 1, 2);
+    grid->addWidget(label(tr("&Background:"), BgColorBox), 1, 2);
     grid->addWidget(BgColorBox, 2, 2);
-    grid->addWidget(label(u"&Foreground:"_s, FgColorBox), 3, 2);
+    grid->addWidget(label(tr("&Foreground:"), FgColorBox), 3, 2);
     grid->addWidget(FgColorBox, 4, 2);
-    grid->addWidget(label(u"&Style:"_s, FontStyleBox), 5, 2);
+    grid->addWidget(label(tr("&Style:"), FontStyleBox), 5, 2);
     grid->addWidget(FontStyleBox, 6, 2);
     grid->addWidget(sample, 7, 0, 1, 3);
     grid->setRowStretch(7, 1);

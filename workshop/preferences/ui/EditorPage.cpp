@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 
 EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
 {
-    auto *look = new QGroupBox(u"Font and colours"_s, this);
+    auto *look = new QGroupBox(tr("Font and colours"), this);
     DefBgColorBox = named(new ColorBox(u"Window"_s, std::uint32_t(EditorColors::SystemWindow),
                                        asker, look), u"DefBgColorBox"_s);
-    DefFgColorBox = named(new ColorBox(u"Window text"_s,
+    DefFgColorBox = named(new ColorBox(tr("Window text"),
                                        std::uint32_t(EditorColors::SystemWindowText), asker, look),
                           u"DefFgColorBox"_s);
     DefFontNameBox = named(new QComboBox(look), u"DefFontNameBox"_s);
@@ -42,23 +42,23 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
         lookForm->addWidget(label, r, c);
         lookForm->addWidget(field, r, c + 1);
     };
-    row(0, 0, u"&Background:"_s, DefBgColorBox);
-    row(1, 0, u"&Text:"_s, DefFgColorBox);
-    row(2, 0, u"Ch&aracter set:"_s, DefFontCharsetBox);
-    row(0, 2, u"&Font:"_s, DefFontNameBox);
-    row(1, 2, u"&Size:"_s, DefFontSizeSpn);
-    row(2, 2, u"St&yle:"_s, DefFontStyleBox);
+    row(0, 0, tr("&Background:"), DefBgColorBox);
+    row(1, 0, tr("&Text:"), DefFgColorBox);
+    row(2, 0, tr("Ch&aracter set:"), DefFontCharsetBox);
+    row(0, 2, tr("&Font:"), DefFontNameBox);
+    row(1, 2, tr("&Size:"), DefFontSizeSpn);
+    row(2, 2, tr("St&yle:"), DefFontStyleBox);
     lookForm->setColumnStretch(1, 1);
     lookForm->setColumnStretch(3, 1);
 
-    auto *edge = new QGroupBox(u"Right edge and wrapping"_s, this);
-    RightEdgeChk = named(new QCheckBox(u"Enable right edge"_s, edge), u"RightEdgeChk"_s);
+    auto *edge = new QGroupBox(tr("Right edge and wrapping"), this);
+    RightEdgeChk = named(new QCheckBox(tr("Enable right edge"), edge), u"RightEdgeChk"_s);
     RightEdgeSzSpn = named(new QSpinBox(edge), u"RightEdgeSzSpn"_s);
     RightEdgeSzSpn->setRange(1, PrefRules::MaxRightEdge);
-    RightEdgeSzSpn->setSuffix(u" columns"_s);
-    BeakLineChk = named(new QCheckBox(u"Beak line after edge"_s, edge), u"BeakLineChk"_s);
-    BreakFileChk = named(new QCheckBox(u"Wrap long lines on file load"_s, edge), u"BreakFileChk"_s);
-    AdvHlChk = named(new QCheckBox(u"Enhanced highlighting for HTML"_s, this), u"AdvHlChk"_s);
+    RightEdgeSzSpn->setSuffix(tr(" columns"));
+    BeakLineChk = named(new QCheckBox(tr("Break line after edge"), edge), u"BeakLineChk"_s);
+    BreakFileChk = named(new QCheckBox(tr("Wrap long lines on file load"), edge), u"BreakFileChk"_s);
+    AdvHlChk = named(new QCheckBox(tr("Enhanced highlighting for HTML"), this), u"AdvHlChk"_s);
     auto *edgeGrid = new QGridLayout(edge);
     edgeGrid->addWidget(RightEdgeChk, 0, 0);
     edgeGrid->addWidget(RightEdgeSzSpn, 0, 1);
@@ -73,7 +73,7 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     lineEnds->addWidget(NewLineEndsBox);
     lineEnds->addStretch(1);
 
-    auto *sample = new QGroupBox(u"Sample"_s, this);
+    auto *sample = new QGroupBox(tr("Sample"), this);
     SampleEd = named(new SampleEdit(sample), u"SampleEd"_s);
     SampleEd->setMinimumHeight(70);
     auto *sampleBox = new QVBoxLayout(sample);

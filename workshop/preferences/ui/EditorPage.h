@@ -11,7 +11,7 @@ class QSpinBox;
 class SampleEdit;
 
 // "Editor": font, colours, right edge and wrapping of the editor pages, with a live sample.
-// "Beak line after edge" and "Wrap long lines on file load" go with the right edge;
+// "Break line after edge" and "Wrap long lines on file load" go with the right edge;
 // checking the second checks the first. Every change is signalled at once.
 class EditorPage : public PrefPage
 {

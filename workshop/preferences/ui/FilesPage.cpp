@@ -19,24 +19,24 @@ FilesPage::FilesPage(bool isAdmin, QWidget *parent) : PrefPage(parent), m_admin(
 {
     FileTypesList = named(new QListWidget(this), u"FileTypesList"_s);
     FileExtList = named(new QListWidget(this), u"FileExtList"_s);
-    auto *details = new QGroupBox(u"Extension"_s, this);
+    auto *details = new QGroupBox(tr("Extension"), this);
     ExtEd = named(new QLineEdit(details), u"ExtEd"_s);
-    DefExtChk = named(new QCheckBox(u"Default for this file type"_s, details), u"DefExtChk"_s);
-    DefAppChk = named(new QCheckBox(u"Set this software default to open from explorer"_s, details),
+    DefExtChk = named(new QCheckBox(tr("Default for this file type"), details), u"DefExtChk"_s);
+    DefAppChk = named(new QCheckBox(tr("Set this software default to open from explorer"), details),
                       u"DefAppChk"_s);
-    AddMenuChk = named(new QCheckBox(u"Add \"Open with...\" to explorer's context menu"_s, details),
+    AddMenuChk = named(new QCheckBox(tr("Add \"Open with...\" to explorer's context menu"), details),
                        u"AddMenuChk"_s);
     ExtContentEd = named(new QLineEdit(details), u"ExtContentEd"_s);
-    AddExtBtn = named(new QPushButton(u"Add new"_s, details), u"AddExtBtn"_s);
-    ExtModBtn = named(new QPushButton(u"Modify"_s, details), u"ExtModBtn"_s);
-    DelExtBtn = named(new QPushButton(u"Remove"_s, details), u"DelExtBtn"_s);
+    AddExtBtn = named(new QPushButton(tr("Add new"), details), u"AddExtBtn"_s);
+    ExtModBtn = named(new QPushButton(tr("Modify"), details), u"ExtModBtn"_s);
+    DelExtBtn = named(new QPushButton(tr("Remove"), details), u"DelExtBtn"_s);
 
     auto *form = new QFormLayout(details);
-    form->addRow(u"Extension:"_s, ExtEd);
+    form->addRow(tr("Extension:"), ExtEd);
     form->addRow(DefExtChk);
     form->addRow(DefAppChk);
     form->addRow(AddMenuChk);
-    form->addRow(u"Content-type:"_s, ExtContentEd);
+    form->addRow(tr("Content-type:"), ExtContentEd);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {AddExtBtn, ExtModBtn, DelExtBtn})
         buttons->addWidget(button);
@@ -44,14 +44,14 @@ FilesPage::FilesPage(bool isAdmin, QWidget *parent) : PrefPage(parent), m_admin(
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(u"File types:"_s, this), 0, 0);
-    grid->addWidget(new QLabel(u"Extensions:"_s, this), 0, 1);
+    grid->addWidget(new QLabel(tr("File types:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Extensions:"), this), 0, 1);
     grid->addWidget(FileTypesList, 1, 0);
     grid->addWidget(FileExtList, 1, 1);
     grid->addWidget(details, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
     if (!isAdmin) {
-        grid->addWidget(new QLabel(u"Only the administrator can change the file types."_s, this),
+        grid->addWidget(new QLabel(tr("Only the administrator can change the file types."), this),
                         3, 0, 1, 2);
         for (QWidget *field : std::initializer_list<QWidget *>{ExtEd, DefExtChk, DefAppChk, AddMenuChk,
                                                                ExtContentEd, AddExtBtn, ExtModBtn,
@@ -94,7 +94,7 @@ void FilesPage::showExtensions(int select)
     FileExtList->clear();
     if (type >= 0) {
         for (const TFileExtOpt &ext : std::as_const(m_table.Types.at(type).Exts))
-            FileExtList->addItem(ext.Ext.isEmpty() ? u"(new)"_s : ext.Ext);
+            FileExtList->addItem(ext.Ext.isEmpty() ? tr("(new)") : ext.Ext);
     }
     FileExtList->setCurrentRow(select < FileExtList->count() ? select : FileExtList->count() - 1);
     extensionChosen();

@@ -33,20 +33,20 @@ QVBoxLayout *pageLayout(QWidget *page)
 
 AppearancePage::AppearancePage(QWidget *parent) : PrefPage(parent)
 {
-    auto *group = new QGroupBox(u"Main window"_s, this);
+    auto *group = new QGroupBox(tr("Main window"), this);
     auto *box = new QVBoxLayout(group);
     const auto check = [&](const QString &name, const QString &caption) {
         auto *chk = named(new QCheckBox(caption, group), name);
         box->addWidget(chk);
         return chk;
     };
-    ShowMessagesChk = check(u"ShowMessagesChk"_s, u"Show Messages/Console window"_s);
-    ShowStatusChk = check(u"ShowStatusChk"_s, u"Show Status bar"_s);
-    ShowFileTBChk = check(u"ShowFileTBChk"_s, u"Show File Tools menu"_s);
-    ShowEditTBChk = check(u"ShowEditTBChk"_s, u"Show Edit Tools menu"_s);
-    ShowBrowseTBChk = check(u"ShowBrowseTBChk"_s, u"Show Browse Tools menu"_s);
-    ShowProjTBChk = check(u"ShowProjTBChk"_s, u"Show Project Tools menu"_s);
-    ShowImgPrevChk = check(u"ShowImgPrevChk"_s, u"Show image preview window"_s);
+    ShowMessagesChk = check(u"ShowMessagesChk"_s, tr("Show Messages/Console window"));
+    ShowStatusChk = check(u"ShowStatusChk"_s, tr("Show Status bar"));
+    ShowFileTBChk = check(u"ShowFileTBChk"_s, tr("Show File Tools menu"));
+    ShowEditTBChk = check(u"ShowEditTBChk"_s, tr("Show Edit Tools menu"));
+    ShowBrowseTBChk = check(u"ShowBrowseTBChk"_s, tr("Show Browse Tools menu"));
+    ShowProjTBChk = check(u"ShowProjTBChk"_s, tr("Show Project Tools menu"));
+    ShowImgPrevChk = check(u"ShowImgPrevChk"_s, tr("Show image preview window"));
 
     auto *languageGroup = new QGroupBox(tr("Language"), this);
     LanguageBox = named(new QComboBox(languageGroup), u"LanguageBox"_s);
@@ -86,7 +86,7 @@ void AppearancePage::store(PrefPages &pages) const
 
 OnStartPage::OnStartPage(QWidget *parent) : PrefPage(parent)
 {
-    auto *group = new QGroupBox(u"On start"_s, this);
+    auto *group = new QGroupBox(tr("On start"), this);
     StartBox = named(new QComboBox(group), u"StartBox"_s);
     StartBox->addItems(PrefRules::StartActionCaptions());
     auto *box = new QVBoxLayout(group);
@@ -110,13 +110,13 @@ void OnStartPage::store(PrefPages &pages) const
 
 OnClosePage::OnClosePage(bool isAdmin, QWidget *parent) : PrefPage(parent)
 {
-    auto *group = new QGroupBox(u"On close"_s, this);
-    StoreAdmChk = named(new QCheckBox(u"Store administrative settings"_s, group), u"StoreAdmChk"_s);
-    StoreSysChk = named(new QCheckBox(u"Store local system settings"_s, group), u"StoreSysChk"_s);
-    StoreUserChk = named(new QCheckBox(u"Store current user settings"_s, group), u"StoreUserChk"_s);
+    auto *group = new QGroupBox(tr("On close"), this);
+    StoreAdmChk = named(new QCheckBox(tr("Store administrative settings"), group), u"StoreAdmChk"_s);
+    StoreSysChk = named(new QCheckBox(tr("Store local system settings"), group), u"StoreSysChk"_s);
+    StoreUserChk = named(new QCheckBox(tr("Store current user settings"), group), u"StoreUserChk"_s);
     StoreAdmChk->setEnabled(isAdmin);
     if (!isAdmin)
-        StoreAdmChk->setToolTip(u"Only the administrator decides this."_s);
+        StoreAdmChk->setToolTip(tr("Only the administrator decides this."));
     auto *box = new QVBoxLayout(group);
     for (QCheckBox *chk : {StoreAdmChk, StoreSysChk, StoreUserChk})
         box->addWidget(chk);
@@ -141,15 +141,15 @@ void OnClosePage::store(PrefPages &pages) const
 
 SystemPage::SystemPage(QWidget *parent) : PrefPage(parent)
 {
-    auto *group = new QGroupBox(u"Connection and backups"_s, this);
-    FastWebChk = named(new QCheckBox(u"Live web mode (upload before show)"_s, group), u"FastWebChk"_s);
+    auto *group = new QGroupBox(tr("Connection and backups"), this);
+    FastWebChk = named(new QCheckBox(tr("Live web mode (upload before show)"), group), u"FastWebChk"_s);
     BuffSzBox = named(new QComboBox(group), u"BuffSzBox"_s);
     BuffSzBox->addItems(PrefRules::BufferSizeCaptions());
-    BackupChk = named(new QCheckBox(u"Create backup of project file before loading"_s, group),
+    BackupChk = named(new QCheckBox(tr("Create backup of project file before loading"), group),
                       u"BackupChk"_s);
     auto *box = new QFormLayout(group);
     box->addRow(FastWebChk);
-    auto *label = new QLabel(u"FTP buffer size, bytes:"_s, group);
+    auto *label = new QLabel(tr("FTP buffer size, bytes:"), group);
     label->setBuddy(BuffSzBox);
     box->addRow(label, BuffSzBox);
     box->addRow(BackupChk);
@@ -184,31 +184,31 @@ ApplicationsPage::ApplicationsPage(Asker &asker, QWidget *parent)
     Over1Ed = edit(u"Over1Ed"_s);
     Over2Ed = edit(u"Over2Ed"_s);
 
-    auto *browsers = new QGroupBox(u"Browsers"_s, this);
+    auto *browsers = new QGroupBox(tr("Browsers"), this);
     auto *browserForm = new QFormLayout(browsers);
-    browserForm->addRow(u"Netscape:"_s, programField(NetscapeEd, u"Netscape"_s));
+    browserForm->addRow(tr("Netscape:"), programField(NetscapeEd, u"Netscape"_s));
     auto *msie = new QWidget(browsers);
-    BuildIEChk = named(new QRadioButton(u"Use as build-in"_s, msie), u"BuildIEChk"_s);
-    ExtIEChk = named(new QRadioButton(u"Use external"_s, msie), u"ExtIEChk"_s);
+    BuildIEChk = named(new QRadioButton(tr("Use as built-in"), msie), u"BuildIEChk"_s);
+    ExtIEChk = named(new QRadioButton(tr("Use external"), msie), u"ExtIEChk"_s);
     auto *msieRow = new QHBoxLayout(msie);
     msieRow->setContentsMargins(0, 0, 0, 0);
     msieRow->addWidget(BuildIEChk);
     msieRow->addWidget(ExtIEChk);
     msieRow->addStretch();
     browserForm->addRow(u"MSIE:"_s, msie);
-    browserForm->addRow(u"Custom 1:"_s, programField(Custom1Ed, u"Custom browser 1"_s));
-    browserForm->addRow(u"Custom 2:"_s, programField(Custom2Ed, u"Custom browser 2"_s));
+    browserForm->addRow(tr("Custom 1:"), programField(Custom1Ed, tr("Custom browser 1")));
+    browserForm->addRow(tr("Custom 2:"), programField(Custom2Ed, tr("Custom browser 2")));
 
-    auto *graphics = new QGroupBox(u"Graphic editors"_s, this);
+    auto *graphics = new QGroupBox(tr("Graphic editors"), this);
     auto *graphicsForm = new QFormLayout(graphics);
-    graphicsForm->addRow(u"Editor 1:"_s, programField(GrEd1Ed, u"Graphic editor 1"_s));
-    graphicsForm->addRow(u"Editor 2:"_s, programField(GrEd2Ed, u"Graphic editor 2"_s));
+    graphicsForm->addRow(tr("Editor 1:"), programField(GrEd1Ed, tr("Graphic editor 1")));
+    graphicsForm->addRow(tr("Editor 2:"), programField(GrEd2Ed, tr("Graphic editor 2")));
 
     // The two spare programs are kept but not offered.
-    auto *over = named(new QGroupBox(u"Over"_s, this), u"OverGrp"_s);
+    auto *over = named(new QGroupBox(tr("Over"), this), u"OverGrp"_s);
     auto *overForm = new QFormLayout(over);
-    overForm->addRow(u"1:"_s, programField(Over1Ed, u"Program 1"_s));
-    overForm->addRow(u"2:"_s, programField(Over2Ed, u"Program 2"_s));
+    overForm->addRow(u"1:"_s, programField(Over1Ed, tr("Program 1")));
+    overForm->addRow(u"2:"_s, programField(Over2Ed, tr("Program 2")));
     over->hide();
 
     auto *layout = pageLayout(this);
@@ -227,10 +227,10 @@ QWidget *ApplicationsPage::programField(QLineEdit *edit, const QString &caption)
     row->addWidget(edit);
     auto *browse = new QToolButton(field);
     browse->setText(u"..."_s);
-    browse->setToolTip(u"Choose the program"_s);
+    browse->setToolTip(tr("Choose the program"));
     row->addWidget(browse);
     connect(browse, &QToolButton::clicked, this, [this, edit, caption] {
-        const QString chosen = m_asker.chooseOpenFile(caption, edit->text(), u"Programs (*)"_s);
+        const QString chosen = m_asker.chooseOpenFile(caption, edit->text(), tr("Programs (*)"));
         if (!chosen.isEmpty())
             edit->setText(chosen);
     });

@@ -48,11 +48,11 @@ PanelsPage::PanelsPage(PackListEditor &packs, Asker &asker, QString collectionEd
     PackFileNameEd = named(new QLineEdit(this), u"PackFileNameEd"_s);
     PackFileNameEd->setReadOnly(true);
 
-    auto *actions = new QGroupBox(u"Actions"_s, this);
-    EditPkBtn = named(new QPushButton(u"Edit Existing"_s, actions), u"EditPkBtn"_s);
-    AddPkBtn = named(new QPushButton(u"Add Existing"_s, actions), u"AddPkBtn"_s);
-    RemovePkBtn = named(new QPushButton(u"Remove"_s, actions), u"RemovePkBtn"_s);
-    NewPkBtn = named(new QPushButton(u"Create New"_s, actions), u"NewPkBtn"_s);
+    auto *actions = new QGroupBox(tr("Actions"), this);
+    EditPkBtn = named(new QPushButton(tr("Edit Existing"), actions), u"EditPkBtn"_s);
+    AddPkBtn = named(new QPushButton(tr("Add Existing"), actions), u"AddPkBtn"_s);
+    RemovePkBtn = named(new QPushButton(tr("Remove"), actions), u"RemovePkBtn"_s);
+    NewPkBtn = named(new QPushButton(tr("Create New"), actions), u"NewPkBtn"_s);
     auto *actionBox = new QVBoxLayout(actions);
     for (QPushButton *button : {EditPkBtn, AddPkBtn, RemovePkBtn, NewPkBtn})
         actionBox->addWidget(button);
@@ -61,17 +61,17 @@ PanelsPage::PanelsPage(PackListEditor &packs, Asker &asker, QString collectionEd
     for (QPushButton *button : {EditPkBtn, NewPkBtn}) {
         button->setEnabled(editorKnown);
         if (!editorKnown)
-            button->setToolTip(u"The collection editor is not installed."_s);
+            button->setToolTip(tr("The collection editor is not installed."));
     }
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(u"All installed packages"_s, PackChkBox, this), 0, 0);
+    grid->addWidget(labelFor(tr("All installed packages"), PackChkBox, this), 0, 0);
     grid->addWidget(PackChkBox, 1, 0);
     grid->addWidget(actions, 1, 1);
-    grid->addWidget(labelFor(u"Package description"_s, PackDescrMemo, this), 2, 0, 1, 2);
+    grid->addWidget(labelFor(tr("Package description"), PackDescrMemo, this), 2, 0, 1, 2);
     grid->addWidget(PackDescrMemo, 3, 0, 1, 2);
-    grid->addWidget(labelFor(u"Package full filename"_s, PackFileNameEd, this), 4, 0, 1, 2);
+    grid->addWidget(labelFor(tr("Package full filename"), PackFileNameEd, this), 4, 0, 1, 2);
     grid->addWidget(PackFileNameEd, 5, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
@@ -146,17 +146,17 @@ ButtonsPage::ButtonsPage(PackListEditor &packs, QWidget *parent) : QWidget(paren
 {
     PackListBox = named(new QListWidget(this), u"PackListBox"_s);
     CompsList = named(new QListWidget(this), u"CompsList"_s);
-    auto *options = new QGroupBox(u"Component options"_s, this);
+    auto *options = new QGroupBox(tr("Component options"), this);
     HotKeyEd = named(new HotKeyEdit(options), u"HotKeyEd"_s);
     ShortNameEd = named(new QLineEdit(options), u"ShortNameEd"_s);
     LongNameEd = named(new QLineEdit(options), u"LongNameEd"_s);
     MacroMemo = named(new QPlainTextEdit(options), u"MacroMemo"_s);
     MacroMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MacroMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CompModBtn = named(new QPushButton(u"Modify"_s, options), u"CompModBtn"_s);
+    CompModBtn = named(new QPushButton(tr("Modify"), options), u"CompModBtn"_s);
     auto *form = new QFormLayout(options);
     form->addRow(u"HotKey"_s, HotKeyEd);
-    form->addRow(u"Menu name"_s, ShortNameEd);
+    form->addRow(tr("Menu name"), ShortNameEd);
     form->addRow(u"ToolTip"_s, LongNameEd);
     form->addRow(MacroMemo);
     form->addRow(CompModBtn);

@@ -17,20 +17,20 @@ using namespace Qt::StringLiterals;
 
 SyntaxPage::SyntaxPage(QWidget *parent) : PrefPage(parent)
 {
-    auto *rules = new QGroupBox(u"Tags"_s, this);
-    auto *head = new QGroupBox(u"New documents"_s, this);
+    auto *rules = new QGroupBox(tr("Tags"), this);
+    auto *head = new QGroupBox(tr("New documents"), this);
     const auto check = [this](QWidget *group, const QString &name, const QString &caption) {
         return named(new QCheckBox(caption, group), name);
     };
-    UseXHTMLChk = check(rules, u"UseXHTMLChk"_s, u"Use XHTML syntax"_s);
-    LowercaseChk = check(rules, u"LowercaseChk"_s, u"Tags in Lowercase"_s);
-    MostCSSChk = check(rules, u"MostCSSChk"_s, u"Use CSS, as possible"_s);
-    CopyObjChk = check(rules, u"CopyObjChk"_s, u"Copy objects to file location"_s);
-    InsDocTypeChk = check(head, u"InsDocTypeChk"_s, u"Insert DOCTYPE"_s);
-    InsTitleChk = check(head, u"InsTitleChk"_s, u"Insert document Title"_s);
-    InsKeyWordsChk = check(head, u"InsKeyWordsChk"_s, u"Insert META-Keywords"_s);
-    InsDescriptChk = check(head, u"InsDescriptChk"_s, u"Insert META-Description"_s);
-    InsCharsetChk = check(head, u"InsCharsetChk"_s, u"Insert Charset name"_s);
+    UseXHTMLChk = check(rules, u"UseXHTMLChk"_s, tr("Use XHTML syntax"));
+    LowercaseChk = check(rules, u"LowercaseChk"_s, tr("Tags in Lowercase"));
+    MostCSSChk = check(rules, u"MostCSSChk"_s, tr("Use CSS, as possible"));
+    CopyObjChk = check(rules, u"CopyObjChk"_s, tr("Copy objects to file location"));
+    InsDocTypeChk = check(head, u"InsDocTypeChk"_s, tr("Insert DOCTYPE"));
+    InsTitleChk = check(head, u"InsTitleChk"_s, tr("Insert document Title"));
+    InsKeyWordsChk = check(head, u"InsKeyWordsChk"_s, tr("Insert META-Keywords"));
+    InsDescriptChk = check(head, u"InsDescriptChk"_s, tr("Insert META-Description"));
+    InsCharsetChk = check(head, u"InsCharsetChk"_s, tr("Insert Charset name"));
 
     auto *rulesBox = new QGridLayout(rules);
     rulesBox->addWidget(UseXHTMLChk, 0, 0);
@@ -53,7 +53,7 @@ SyntaxPage::SyntaxPage(QWidget *parent) : PrefPage(parent)
     headBox->addRow(InsKeyWordsChk);
     headBox->addRow(InsDescriptChk);
     headBox->addRow(InsCharsetChk, CharsetNameBox);
-    headBox->addRow(u"Default language is:"_s, LangBox);
+    headBox->addRow(tr("Default language is:"), LangBox);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

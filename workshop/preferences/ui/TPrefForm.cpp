@@ -37,26 +37,26 @@ enum Position {
 
 struct PageInfo
 {
-    const char16_t *TreeCaption;
+    const char *TreeCaption;   // shown in the tree and above the page
     const char16_t *Title;
     int Parent;   // -1: top level
     int HelpTopic;
 };
 
 const PageInfo Pages[PageCount] = {
-    {u"Оформление", u"Appearance", -1, 35},
-    {u"При запуске", u"On start", Appearance, 35},
-    {u"При выходе", u"On close", Appearance, 35},
-    {u"Редактор", u"Editor", -1, 36},
-    {u"Подсветка", u"Colors", Editor, 36},
-    {u"Синтаксис", u"Syntax", Editor, 36},
-    {u"Коллекции", u"Panels", -1, 37},
-    {u"Донастройка", u"Buttons", Panels, 37},
-    {u"Система", u"System", -1, 38},
-    {u"Приложения", u"Applications", System, 38},
-    {u"Типы файлов", u"Files", System, 38},
-    {u"Пользователи", u"User", -1, 39},
-    {u"Администратор", u"Advanced", User, 39},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Appearance"), u"Appearance", -1, 35},
+    {QT_TRANSLATE_NOOP("TPrefForm", "On start"), u"On start", Appearance, 35},
+    {QT_TRANSLATE_NOOP("TPrefForm", "On close"), u"On close", Appearance, 35},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Editor"), u"Editor", -1, 36},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Colors"), u"Colors", Editor, 36},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Syntax"), u"Syntax", Editor, 36},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Collections"), u"Panels", -1, 37},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Buttons"), u"Buttons", Panels, 37},
+    {QT_TRANSLATE_NOOP("TPrefForm", "System"), u"System", -1, 38},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Applications"), u"Applications", System, 38},
+    {QT_TRANSLATE_NOOP("TPrefForm", "File types"), u"Files", System, 38},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Users"), u"User", -1, 39},
+    {QT_TRANSLATE_NOOP("TPrefForm", "Administrator"), u"Advanced", User, 39},
 };
 
 // A page of PropBook with its title above it; tall pages scroll.
@@ -87,7 +87,7 @@ TPrefForm::TPrefForm(PreferencesContext context, QWidget *parent)
       m_packs(std::make_unique<PackListEditor>(m_context.asker, m_context.packagesDir))
 {
     setObjectName(u"PrefForm"_s);
-    setWindowTitle(u"Preferences"_s);
+    setWindowTitle(tr("Preferences"));
 
     PrefTree = new QTreeWidget(this);
     PrefTree->setObjectName(u"PrefTree"_s);
@@ -98,9 +98,9 @@ TPrefForm::TPrefForm(PreferencesContext context, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     OkBtn = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
-    CancelBtn = buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
-    ApplyBtn = buttons->addButton(u"&Apply"_s, QDialogButtonBox::ApplyRole);
-    HelpBtn = buttons->addButton(u"&Help"_s, QDialogButtonBox::HelpRole);
+    CancelBtn = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    ApplyBtn = buttons->addButton(tr("&Apply"), QDialogButtonBox::ApplyRole);
+    HelpBtn = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     OkBtn->setObjectName(u"OkBtn"_s);
     CancelBtn->setObjectName(u"CancelBtn"_s);
     ApplyBtn->setObjectName(u"ApplyBtn"_s);
@@ -160,7 +160,7 @@ void TPrefForm::buildPages()
         const PageInfo &info = Pages[position];
         QWidget *page = widgets.at(position);
         // Without the administrator's page its place stays, empty, so that positions hold.
-        PropBook->addWidget(page ? framed(page, QString::fromUtf16(info.Title),
+        PropBook->addWidget(page ? framed(page, tr(info.TreeCaption),
                                           QString::fromUtf16(info.Title))
                                  : new QWidget);
         if (auto *prefPage = qobject_cast<PrefPage *>(page))
@@ -189,7 +189,7 @@ void TPrefForm::buildTree()
         }
         auto *item = info.Parent < 0 ? new QTreeWidgetItem(PrefTree)
                                      : new QTreeWidgetItem(items.at(info.Parent));
-        item->setText(0, QString::fromUtf16(info.TreeCaption));
+        item->setText(0, tr(info.TreeCaption));
         item->setData(0, Qt::UserRole, position);
         items.append(item);
     }

@@ -99,8 +99,8 @@ PasswordFields::PasswordFields(const QString &name, QWidget *parent) : QWidget(p
         edit->setEchoMode(QLineEdit::Password);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    PassEd->setPlaceholderText(u"new password"_s);
-    RepeatEd->setPlaceholderText(u"once again"_s);
+    PassEd->setPlaceholderText(tr("new password"));
+    RepeatEd->setPlaceholderText(tr("once again"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(PassEd);
@@ -122,11 +122,11 @@ PasswordPair PasswordFields::values() const
 
 UserPage::UserPage(QWidget *parent) : PrefPage(parent)
 {
-    auto *personal = new QGroupBox(u"Private information"_s, this);
+    auto *personal = new QGroupBox(tr("Private information"), this);
     Personal = new PersonalFields(u"Cu"_s, u"CuUrlEd"_s, personal);
     (new QVBoxLayout(personal))->addWidget(Personal);
 
-    auto *account = new QGroupBox(u"Log-in"_s, this);
+    auto *account = new QGroupBox(tr("Log-in"), this);
     CuAliasEd = named(new QLineEdit(account), u"CuAliasEd"_s);
     CuPass = new PasswordFields(u"CuPassEd"_s, account);
     auto *form = new QFormLayout(account);
@@ -159,21 +159,21 @@ void UserPage::store(PrefPages &pages) const
 AdvancedPage::AdvancedPage(const WorkshopSettings &settings, Asker &asker, QWidget *parent)
     : PrefPage(parent), m_settings(settings), m_asker(asker)
 {
-    auto *personal = named(new QGroupBox(u"Administrator private information"_s, this),
+    auto *personal = named(new QGroupBox(tr("Administrator private information"), this),
                            u"AdmPrivateGrp"_s);
     Personal = new PersonalFields(u"Adm"_s, u"AdmURLEd"_s, personal);
     (new QVBoxLayout(personal))->addWidget(Personal);
 
-    auto *security = named(new QGroupBox(u"Security"_s, this), u"SecurityGrp"_s);
+    auto *security = named(new QGroupBox(tr("Security"), this), u"SecurityGrp"_s);
     AdmAliasEd = named(new QLineEdit(security), u"AdmAliasEd"_s);
     AdmPass = new PasswordFields(u"AdmPassEd"_s, security);
     ConfFileNameEd = named(new QLineEdit(security), u"ConfFileNameEd"_s);
     ConfFileBtn = named(new QPushButton(u"..."_s, security), u"ConfFileBtn"_s);
-    ConfFileBtn->setToolTip(u"Choose the profile file"_s);
-    SecureChk = named(new QCheckBox(u"Use passwords"_s, security), u"SecureChk"_s);
-    HostChk = named(new QCheckBox(u"Host Mashine"_s, security), u"HostChk"_s);
-    AllProfilesChk = named(new QCheckBox(u"Indivisible setup"_s, security), u"AllProfilesChk"_s);
-    NewUserBtn = named(new QPushButton(u"New user..."_s, security), u"NewUserBtn"_s);
+    ConfFileBtn->setToolTip(tr("Choose the profile file"));
+    SecureChk = named(new QCheckBox(tr("Use passwords"), security), u"SecureChk"_s);
+    HostChk = named(new QCheckBox(tr("Host machine"), security), u"HostChk"_s);
+    AllProfilesChk = named(new QCheckBox(tr("Indivisible setup"), security), u"AllProfilesChk"_s);
+    NewUserBtn = named(new QPushButton(tr("New user..."), security), u"NewUserBtn"_s);
 
     auto *configRow = new QHBoxLayout;
     configRow->addWidget(ConfFileNameEd);
@@ -186,7 +186,7 @@ AdvancedPage::AdvancedPage(const WorkshopSettings &settings, Asker &asker, QWidg
     auto *form = new QFormLayout(security);
     form->addRow(u"Username"_s, AdmAliasEd);
     form->addRow(u"Password"_s, AdmPass);
-    form->addRow(u"Config file"_s, configRow);
+    form->addRow(tr("Config file"), configRow);
     form->addRow(switches);
 
     auto *layout = new QVBoxLayout(this);
@@ -226,8 +226,8 @@ void AdvancedPage::store(PrefPages &pages) const
 void AdvancedPage::chooseConfigFile()
 {
     const QString current = PrefRules::Unquoted(ConfFileNameEd->text());
-    const QString chosen = m_asker.chooseOpenFile(u"Config file"_s, QFileInfo(current).absolutePath(),
-                                                  u"INI files (*.ini)"_s);
+    const QString chosen = m_asker.chooseOpenFile(tr("Config file"), QFileInfo(current).absolutePath(),
+                                                  tr("INI files (*.ini)"));
     if (!chosen.isEmpty())
         ConfFileNameEd->setText(PrefRules::ConfigFileChosen(chosen, m_userProfileFile, m_asker));
 }
@@ -244,12 +244,12 @@ TNewUserForm::TNewUserForm(const WorkshopSettings &settings, Asker &asker, QWidg
     : QDialog(parent), m_settings(settings), m_asker(asker)
 {
     setObjectName(u"NewUserForm"_s);
-    setWindowTitle(u"New user"_s);
+    setWindowTitle(tr("New user"));
     NewAliasEd = named(new QLineEdit(this), u"NewAliasEd"_s);
     NewPass = new PasswordFields(u"NewPassEd"_s, this);
     auto *buttons = new QDialogButtonBox(this);
     OkBtn = named(buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole), u"OkBtn"_s);
-    named(buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole), u"CancelBtn"_s);
+    named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), u"CancelBtn"_s);
     auto *form = new QFormLayout(this);
     form->addRow(u"Username"_s, NewAliasEd);
     form->addRow(u"Password"_s, NewPass);
@@ -268,6 +268,6 @@ void TNewUserForm::OkBtnClick()
         m_asker.error(created.error());
         return;
     }
-    m_asker.inform(u"The user \"%1\" has been created."_s.arg(alias));
+    m_asker.inform(tr("The user \"%1\" has been created.").arg(alias));
     accept();
 }

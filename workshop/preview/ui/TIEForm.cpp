@@ -54,25 +54,25 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     : QWidget(parent, Qt::Window), m_settings(settings), m_user(user), m_asker(asker)
 {
     setObjectName(u"IEForm"_s);
-    setWindowTitle(u"Browsing..."_s);
+    setWindowTitle(tr("Browsing..."));
 
     BrowsPan = new QWidget(this);
     BrowsPan->setObjectName(u"BrowsPan"_s);
     FoldBtn = foldButton(BrowsPan, u"FoldBtn"_s, QStyle::SP_ArrowLeft);
-    FoldBtn->setToolTip(u"Hide the panel"_s);
-    BackBtn = panelButton(BrowsPan, u"BackBtn"_s, u"Back"_s);
-    ForwardBtn = panelButton(BrowsPan, u"ForwardBtn"_s, u"Forward"_s);
-    StopBtn = panelButton(BrowsPan, u"StopBtn"_s, u"Stop"_s);
-    ReloadBtn = panelButton(BrowsPan, u"ReloadBtn"_s, u"Reload"_s);
-    Size640Btn = panelButton(BrowsPan, u"Size640Btn"_s, u"640х480"_s);
-    Size800Btn = panelButton(BrowsPan, u"Size800Btn"_s, u"800х600"_s);
-    Size1024Btn = panelButton(BrowsPan, u"Size1024Btn"_s, u"1024х768"_s);
-    CustomBtn = panelButton(BrowsPan, u"CustomBtn"_s, u"Custom..."_s);
-    CustomBtn->setToolTip(u"Your default size; with Shift: choose a size"_s);
-    CloseBtn = panelButton(BrowsPan, u"CloseBtn"_s, u"Close"_s);
+    FoldBtn->setToolTip(tr("Hide the panel"));
+    BackBtn = panelButton(BrowsPan, u"BackBtn"_s, tr("Back"));
+    ForwardBtn = panelButton(BrowsPan, u"ForwardBtn"_s, tr("Forward"));
+    StopBtn = panelButton(BrowsPan, u"StopBtn"_s, tr("Stop"));
+    ReloadBtn = panelButton(BrowsPan, u"ReloadBtn"_s, tr("Reload"));
+    Size640Btn = panelButton(BrowsPan, u"Size640Btn"_s, u"640×480"_s);
+    Size800Btn = panelButton(BrowsPan, u"Size800Btn"_s, u"800×600"_s);
+    Size1024Btn = panelButton(BrowsPan, u"Size1024Btn"_s, u"1024×768"_s);
+    CustomBtn = panelButton(BrowsPan, u"CustomBtn"_s, tr("Custom..."));
+    CustomBtn->setToolTip(tr("Your default size; with Shift: choose a size"));
+    CloseBtn = panelButton(BrowsPan, u"CloseBtn"_s, tr("Close"));
     LogoLbl = new QLabel(u"<a href=\"%1\">Tarvo</a>"_s.arg(VendorSite), BrowsPan);
     LogoLbl->setObjectName(u"LogoLbl"_s);
-    LogoLbl->setToolTip(u"Tarvo Software online"_s);
+    LogoLbl->setToolTip(tr("Tarvo Software online"));
     auto *panel = new QHBoxLayout(BrowsPan);
     panel->setContentsMargins(2, 2, 2, 2);
     panel->setSpacing(2);
@@ -86,7 +86,7 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     SubPan = new QWidget(this);
     SubPan->setObjectName(u"SubPan"_s);
     UnfoldBtn = foldButton(SubPan, u"UnfoldBtn"_s, QStyle::SP_ArrowRight);
-    UnfoldBtn->setToolTip(u"Show the panel"_s);
+    UnfoldBtn->setToolTip(tr("Show the panel"));
     UnfoldBtn->setIconSize(QSize(16, 6));
     auto *sub = new QHBoxLayout(SubPan);
     sub->setContentsMargins(2, 0, 2, 0);
@@ -94,7 +94,7 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     sub->addStretch();
     SubPan->hide();
 
-    SizeGrp = new QGroupBox(u"Window size"_s, this);
+    SizeGrp = new QGroupBox(tr("Window size"), this);
     SizeGrp->setObjectName(u"SizeGrp"_s);
     WSpn = new QSpinBox(SizeGrp);
     WSpn->setObjectName(u"WSpn"_s);
@@ -102,15 +102,15 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     HSpn = new QSpinBox(SizeGrp);
     HSpn->setObjectName(u"HSpn"_s);
     HSpn->setRange(100, 1440);
-    DefaultChk = new QCheckBox(u"use this size as default"_s, SizeGrp);
+    DefaultChk = new QCheckBox(tr("use this size as default"), SizeGrp);
     DefaultChk->setObjectName(u"DefaultChk"_s);
     DefaultChk->setChecked(true);
-    ApplyBtn = new QPushButton(u"&Apply size"_s, SizeGrp);
+    ApplyBtn = new QPushButton(tr("&Apply size"), SizeGrp);
     ApplyBtn->setObjectName(u"ApplyBtn"_s);
     auto *size = new QHBoxLayout(SizeGrp);
-    size->addWidget(new QLabel(u"Width"_s, SizeGrp));
+    size->addWidget(new QLabel(tr("Width"), SizeGrp));
     size->addWidget(WSpn);
-    size->addWidget(new QLabel(u"Height"_s, SizeGrp));
+    size->addWidget(new QLabel(tr("Height"), SizeGrp));
     size->addWidget(HSpn);
     size->addWidget(DefaultChk);
     size->addWidget(ApplyBtn);
@@ -149,7 +149,7 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     connect(WebView, &QWebEngineView::loadFinished, this, &TIEForm::loadFinished);
     connect(WebView, &QWebEngineView::titleChanged, this, [this](const QString &title) {
         if (!title.isEmpty())
-            setWindowTitle(u"Просмотр: "_s + title);
+            setWindowTitle(tr("Preview: %1").arg(title));
     });
 
     resize(640, 480);
@@ -173,7 +173,7 @@ void TIEForm::navigate(const QString &address)
     raise();
     activateWindow();
     StopBtn->setEnabled(true);
-    AddressBar->showMessage(u"Loading..."_s);
+    AddressBar->showMessage(tr("Loading..."));
     WebView->load(QUrl::fromUserInput(address));
 }
 
@@ -218,10 +218,10 @@ void TIEForm::storePlacement()
 void TIEForm::BackBtnClick()
 {
     if (!WebView->history()->canGoBack()) {
-        m_asker.inform(u"MSIE: Невозможно вернуться!"_s);
+        m_asker.inform(tr("Cannot go back!"));
         return;
     }
-    AddressBar->showMessage(u"Loading..."_s);
+    AddressBar->showMessage(tr("Loading..."));
     StopBtn->setEnabled(true);
     WebView->back();
 }
@@ -229,10 +229,10 @@ void TIEForm::BackBtnClick()
 void TIEForm::ForwardBtnClick()
 {
     if (!WebView->history()->canGoForward()) {
-        m_asker.inform(u"MSIE: Невозможно перейти вперед!"_s);
+        m_asker.inform(tr("Cannot go forward!"));
         return;
     }
-    AddressBar->showMessage(u"Loading..."_s);
+    AddressBar->showMessage(tr("Loading..."));
     StopBtn->setEnabled(true);
     WebView->forward();
 }
@@ -283,5 +283,5 @@ void TIEForm::loadFinished(bool ok)
     const QUrl url = WebView->url();
     AddressBar->showMessage(url.toDisplayString());
     if (ok)
-        setWindowTitle(u"Просмотр: "_s + (WebView->title().isEmpty() ? url.fileName() : WebView->title()));
+        setWindowTitle(tr("Preview: %1").arg(WebView->title().isEmpty() ? url.fileName() : WebView->title()));
 }

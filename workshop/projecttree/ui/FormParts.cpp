@@ -6,6 +6,7 @@
 
 #include "text/sysprocs.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +18,13 @@
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct FormPartsText
+{
+    Q_DECLARE_TR_FUNCTIONS(FormParts)
+};
+} // namespace
 
 namespace {
 
@@ -36,11 +44,11 @@ QString FileTypeName(const TFilesOpt &types, int type)
 
 QString SizeLine(const QString &prefix, qint64 size)
 {
-    return prefix + QString::number(size) + u" bytes"_s + SizeText(false, size);
+    return prefix + QString::number(size) + FormPartsText::tr(" bytes") + SizeText(false, size);
 }
 
 TypeGroup::TypeGroup(const TFilesOpt &types, QWidget *parent)
-    : QGroupBox(u"Type of file"_s, parent), m_buttons(new QButtonGroup(this))
+    : QGroupBox(FormPartsText::tr("Type of file"), parent), m_buttons(new QButtonGroup(this))
 {
     setObjectName(u"TypeGrp"_s);
     auto *layout = new QGridLayout(this);
@@ -123,15 +131,15 @@ QGridLayout *PlaceGrid(QComboBox *roots, QComboBox *dirs, QPushButton *newDir, Q
                        QPushButton *newSubDir, QLineEdit *name, QComboBox *extension)
 {
     auto *place = new QGridLayout;
-    place->addWidget(new QLabel(u"Root"_s), 0, 0);
+    place->addWidget(new QLabel(FormPartsText::tr("Root")), 0, 0);
     place->addWidget(roots, 0, 1, 1, 2);
-    place->addWidget(new QLabel(u"Folder"_s), 1, 0);
+    place->addWidget(new QLabel(FormPartsText::tr("Folder")), 1, 0);
     place->addWidget(dirs, 1, 1);
     place->addWidget(newDir, 1, 2);
-    place->addWidget(new QLabel(u"Sub-folder"_s), 2, 0);
+    place->addWidget(new QLabel(FormPartsText::tr("Sub-folder")), 2, 0);
     place->addWidget(subDirs, 2, 1);
     place->addWidget(newSubDir, 2, 2);
-    place->addWidget(new QLabel(u"File name"_s), 3, 0);
+    place->addWidget(new QLabel(FormPartsText::tr("File name")), 3, 0);
     auto *fileName = new QHBoxLayout;
     fileName->addWidget(name, 1);
     fileName->addWidget(new QLabel(u"."_s));

@@ -52,7 +52,7 @@ TAddFileForm::TAddFileForm(TProject &project, ProjectCommandHost &host, Workshop
     : QDialog(parent), m_project(project), m_host(host), m_settings(settings)
 {
     setObjectName(QString::fromUtf16(FormName));
-    setWindowTitle(u"Add file to project"_s);
+    setWindowTitle(tr("Add file to project"));
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(buildFileSide());
     splitter->addWidget(buildProjectSide());
@@ -112,8 +112,8 @@ QWidget *TAddFileForm::buildFileSide()
     FileListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
     popup->setObjectName(u"FileListPopUp"_s);
-    popup->addAction(u"Select All"_s, FileListBox, &QListWidget::selectAll);
-    popup->addAction(u"Select Inverse"_s, this, [this] {
+    popup->addAction(tr("Select All"), FileListBox, &QListWidget::selectAll);
+    popup->addAction(tr("Select Inverse"), this, [this] {
         for (int i = 0; i < FileListBox->count(); ++i)
             FileListBox->item(i)->setSelected(!FileListBox->item(i)->isSelected());
     });
@@ -156,8 +156,8 @@ QWidget *TAddFileForm::buildProjectSide()
     DirBox->setObjectName(u"DirBox"_s);
     SubDirBox = new QComboBox;
     SubDirBox->setObjectName(u"SubDirBox"_s);
-    NewDirBtn = button(u"New..."_s, u"NewDirBtn"_s);
-    NewSubDirBtn = button(u"New..."_s, u"NewSubDirBtn"_s);
+    NewDirBtn = button(tr("New..."), u"NewDirBtn"_s);
+    NewSubDirBtn = button(tr("New..."), u"NewSubDirBtn"_s);
     connect(NewDirBtn, &QPushButton::clicked, this, [this] { newFolder(false); });
     connect(NewSubDirBtn, &QPushButton::clicked, this, [this] { newFolder(true); });
     FNEd = new QLineEdit;
@@ -168,16 +168,16 @@ QWidget *TAddFileForm::buildProjectSide()
     FEBox->setMinimumContentsLength(5);
     TypeGrp = new TypeGroup(m_settings.Owner.FileTypes);
     connect(TypeGrp, &TypeGroup::typeClicked, this, &TAddFileForm::setExtensions);
-    OpenChk = new QCheckBox(u"Open for edit"_s);
+    OpenChk = new QCheckBox(tr("Open for edit"));
     OpenChk->setObjectName(u"OpenChk"_s);
 
     auto *place = PlaceGrid(RootBox, DirBox, NewDirBtn, SubDirBox, NewSubDirBtn, FNEd, FEBox);
 
-    SourceBtn = button(u"Source..."_s, u"SourceBtn"_s);
-    OkBtn = button(u"&Ok"_s, u"OkBtn"_s);
+    SourceBtn = button(tr("Source..."), u"SourceBtn"_s);
+    OkBtn = button(tr("&Ok"), u"OkBtn"_s);
     OkBtn->setDefault(true);
-    QPushButton *cancel = button(u"&Cancel"_s, u"CancelBtn"_s);
-    QPushButton *help = button(u"&Help"_s, u"HelpBtn"_s);
+    QPushButton *cancel = button(tr("&Cancel"), u"CancelBtn"_s);
+    QPushButton *help = button(tr("&Help"), u"HelpBtn"_s);
     connect(SourceBtn, &QPushButton::clicked, this, [this] {
         if (QFileInfo::exists(selectedPath()))
             showSource(selectedPath());
@@ -210,7 +210,7 @@ void TAddFileForm::fillFilters()
         const QString name = FileTypeName(types, type);
         FilterBox->addItem(name + u" ("_s + patterns.join(u' ') + u')', patterns);
     }
-    FilterBox->addItem(u"All (*.*)"_s, QStringList{u"*"_s});
+    FilterBox->addItem(tr("All (*.*)"), QStringList{u"*"_s});
 }
 
 void TAddFileForm::filterChosen(int index)
@@ -316,7 +316,7 @@ void TAddFileForm::fileClicked()
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
-    SizeLbl->setText(SizeLine(u"Size "_s, info.size()));
+    SizeLbl->setText(SizeLine(tr("Size "), info.size()));
     FEBox->setEditText(info.suffix());
     const int type = m_settings.Owner.FileTypes.TypeOfExt(info.suffix());
     TypeGrp->setCheckedType(type >= 0 ? type : TFilesOpt::MaxTypes - 1);
@@ -335,8 +335,8 @@ void TAddFileForm::showSource(const QString &path)
 {
     if (!m_source)
         m_source = new TSrcViewForm(this);
-    if (!m_source->showFile(path, u"Источник: "_s + path))
-        m_host.asker().error(u"Файл не найден"_s);
+    if (!m_source->showFile(path, tr("Source: %1").arg(path)))
+        m_host.asker().error(tr("File not found: %1").arg(path));
 }
 
 void TAddFileForm::newFolder(bool subFolder)
@@ -361,7 +361,7 @@ void TAddFileForm::OkBtnClick()
     if (chosen.size() == 1) {
         const QString name = ProjectPlaces::ComposeFileName(FNEd->text().trimmed(), FEBox->currentText().trimmed());
         if (!ProjectPlaces::isValidName(name)) {
-            m_host.asker().warn(ProjectPlaces::BadFileName);
+            m_host.asker().warn(ProjectPlaces::BadFileName());
             return;
         }
         const int type = TypeGrp->checkedType() >= 0 ? TypeGrp->checkedType() : TFilesOpt::MaxTypes - 1;

@@ -51,21 +51,21 @@ TFilePropForm::TFilePropForm(TProject &project, TUnit &unit, ProjectCommandHost 
     : QDialog(parent), m_project(project), m_unit(unit), m_host(host), m_settings(settings)
 {
     setObjectName(u"FilePropForm"_s);
-    setWindowTitle(u"File Properties"_s);
+    setWindowTitle(tr("File Properties"));
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(buildFacts());
     layout->addWidget(buildSettings(), 1);
 
     const QFileInfo file(unit.Path);
-    ItselfSizeLbl->setText(SizeLine(u"Size: "_s, file.size()));
+    ItselfSizeLbl->setText(SizeLine(tr("Size: "), file.size()));
     showFullSize(file.size());
     // A deep folder is shortened in the middle; the tip shows it whole.
-    const QString location = u"Path: "_s + file.path() + u'/';
+    const QString location = tr("Path: ") + file.path() + u'/';
     LocationLbl->setText(LocationLbl->fontMetrics().elidedText(location, Qt::ElideMiddle, 340));
     LocationLbl->setToolTip(location);
     showDates();
-    SendedLbl->setText(u"Sended: "_s + dateText(unit.Sent));
-    CreatedLbl->setText(u"Created: "_s + dateText(unit.Created));
+    SendedLbl->setText(tr("Sent: ") + dateText(unit.Sent));
+    CreatedLbl->setText(tr("Created: ") + dateText(unit.Created));
 
     TypeGrp->setCheckedType(unit.UnitType.TypeIndex);
     setExtensions(unit.UnitType.TypeIndex);
@@ -84,7 +84,7 @@ TFilePropForm::~TFilePropForm() = default;
 
 QWidget *TFilePropForm::buildFacts()
 {
-    auto *box = new QGroupBox(u"File"_s);
+    auto *box = new QGroupBox(tr("File"));
     ItselfSizeLbl = label(u"ItselfSizeLbl"_s);
     LocationLbl = label(u"LocationLbl"_s);
     CreatedLbl = label(u"CreatedLbl"_s);
@@ -94,13 +94,13 @@ QWidget *TFilePropForm::buildFacts()
     ModifiedSysLbl = label(u"ModifiedSysLbl"_s);
     Time28Lbl = label(u"Time28Lbl"_s);
     Time56Lbl = label(u"Time56Lbl"_s);
-    FixDatesBtn = new QPushButton(u"Fix dates"_s);
+    FixDatesBtn = new QPushButton(tr("Fix dates"));
     FixDatesBtn->setObjectName(u"FixDatesBtn"_s);
-    RecalcBtn = new QPushButton(u"Recalc with objects"_s);
+    RecalcBtn = new QPushButton(tr("Recalc with objects"));
     RecalcBtn->setObjectName(u"RecalcBtn"_s);
     connect(FixDatesBtn, &QPushButton::clicked, this, [this] {
         if (!FileFacts::FixDates(m_unit))
-            m_host.asker().error(u"Access error: файл занят другой программой"_s);
+            m_host.asker().error(tr("Cannot set the dates of %1: the file cannot be written").arg(m_unit.Path));
         m_project.Modified = true;
         showDates();
     });
@@ -111,7 +111,7 @@ QWidget *TFilePropForm::buildFacts()
         showFullSize(size ? *size : 0);
     });
 
-    auto *full = new QGroupBox(u"Size with objects"_s);
+    auto *full = new QGroupBox(tr("Size with objects"));
     auto *fullLayout = new QVBoxLayout(full);
     for (QWidget *widget : {static_cast<QWidget *>(FullSizeLbl), static_cast<QWidget *>(ModifiedSysLbl),
                             static_cast<QWidget *>(Time28Lbl), static_cast<QWidget *>(Time56Lbl)})
@@ -141,9 +141,9 @@ QWidget *TFilePropForm::buildSettings()
     DirBox->setObjectName(u"DirBox"_s);
     SubDirBox = new QComboBox;
     SubDirBox->setObjectName(u"SubDirBox"_s);
-    auto *newDir = new QPushButton(u"New..."_s);
+    auto *newDir = new QPushButton(tr("New..."));
     newDir->setObjectName(u"NewDirBtn"_s);
-    auto *newSubDir = new QPushButton(u"New..."_s);
+    auto *newSubDir = new QPushButton(tr("New..."));
     newSubDir->setObjectName(u"NewSubDirBtn"_s);
     const auto newFolder = [this](bool subFolder) {
         ProjectPlace preset = m_places->place();
@@ -162,7 +162,7 @@ QWidget *TFilePropForm::buildSettings()
     FEBox->setObjectName(u"FEBox"_s);
     FEBox->setEditable(true);
     FEBox->setMinimumContentsLength(5);
-    ToFTPChk = new QCheckBox(u"Uploadable"_s);
+    ToFTPChk = new QCheckBox(tr("Uploadable"));
     ToFTPChk->setObjectName(u"ToFTPChk"_s);
     CHMODBox = new QComboBox;
     CHMODBox->setObjectName(u"CHMODBox"_s);
@@ -182,14 +182,14 @@ QWidget *TFilePropForm::buildSettings()
     upload->addWidget(CHMODBox);
     place->addLayout(upload, 4, 0, 1, 3);
 
-    OkBtn = new QPushButton(u"&Ok"_s);
+    OkBtn = new QPushButton(tr("&Ok"));
     OkBtn->setObjectName(u"OkBtn"_s);
     OkBtn->setDefault(true);
-    CloneBtn = new QPushButton(u"Clo&ne"_s);
+    CloneBtn = new QPushButton(tr("Clo&ne"));
     CloneBtn->setObjectName(u"CloneBtn"_s);
-    auto *cancel = new QPushButton(u"&Cancel"_s);
+    auto *cancel = new QPushButton(tr("&Cancel"));
     cancel->setObjectName(u"CancelBtn"_s);
-    auto *help = new QPushButton(u"&Help"_s);
+    auto *help = new QPushButton(tr("&Help"));
     help->setObjectName(u"HelpBtn"_s);
     connect(OkBtn, &QPushButton::clicked, this, &TFilePropForm::OkBtnClick);
     connect(CloneBtn, &QPushButton::clicked, this, &TFilePropForm::CloneBtnClick);
@@ -214,15 +214,15 @@ QWidget *TFilePropForm::buildSettings()
 
 void TFilePropForm::showFullSize(qint64 size)
 {
-    FullSizeLbl->setText(SizeLine(u"Full size: "_s, size));
-    Time28Lbl->setText(u"Time of loading (28k): "_s + FileFacts::LoadingTimeText(size, 3000, 300));
-    Time56Lbl->setText(u"Time of loading (56k): "_s + FileFacts::LoadingTimeText(size, 5000, 300));
+    FullSizeLbl->setText(SizeLine(tr("Full size: "), size));
+    Time28Lbl->setText(tr("Time of loading (28k): ") + FileFacts::LoadingTimeText(size, 3000, 300));
+    Time56Lbl->setText(tr("Time of loading (56k): ") + FileFacts::LoadingTimeText(size, 5000, 300));
 }
 
 void TFilePropForm::showDates()
 {
-    ModifiedLbl->setText(u"Modified: "_s + dateText(m_unit.Modified));
-    ModifiedSysLbl->setText(u"Modified: "_s + dateText(FileFacts::DiskTime(m_unit.Path)));
+    ModifiedLbl->setText(tr("Modified: ") + dateText(m_unit.Modified));
+    ModifiedSysLbl->setText(tr("Modified: ") + dateText(FileFacts::DiskTime(m_unit.Path)));
     FixDatesBtn->setVisible(QFileInfo::exists(m_unit.Path) && FileFacts::DatesDiffer(m_unit));
 }
 

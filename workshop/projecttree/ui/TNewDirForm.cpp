@@ -21,7 +21,7 @@ TNewDirForm::TNewDirForm(TProject &project, ProjectCommandHost &host, const Proj
     : QDialog(parent, Qt::Tool), m_project(project), m_host(host)
 {
     setObjectName(u"NewDirForm"_s);
-    setWindowTitle(u"Create new folder"_s);
+    setWindowTitle(tr("Create new folder"));
     RootBox = new QComboBox;
     RootBox->setObjectName(u"RootBox"_s);
     DirBox = new QComboBox;
@@ -41,17 +41,17 @@ TNewDirForm::TNewDirForm(TProject &project, ProjectCommandHost &host, const Proj
 
     auto *form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(u"Root for new folder (select)"_s, RootBox);
-    form->addRow(u"Folder name (type or select)"_s, DirBox);
-    form->addRow(u"Sub-folder name (type)"_s, SubDirBox);
+    form->addRow(tr("Root for new folder (select)"), RootBox);
+    form->addRow(tr("Folder name (type or select)"), DirBox);
+    form->addRow(tr("Sub-folder name (type)"), SubDirBox);
 
     auto *buttons = new QDialogButtonBox;
     OkBtn = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
     OkBtn->setObjectName(u"OkBtn"_s);
     OkBtn->setDefault(true);
-    QPushButton *cancel = buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(u"CancelBtn"_s);
-    QPushButton *help = buttons->addButton(u"&Help"_s, QDialogButtonBox::HelpRole);
+    QPushButton *help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(u"HelpBtn"_s);
     connect(OkBtn, &QPushButton::clicked, this, &TNewDirForm::OkBtnClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tree's pop-up menu `ProjTreePop` and the project commands it runs.
+#include "workshop/search/SearchTexts.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 
 #include "workshop/console/ConsolePage.h"
@@ -27,7 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString noProject() { return u"В настоящий момент вы работаете не с проектом!"_s; }
 
 struct MenuItem
 {
@@ -68,7 +68,7 @@ void TProjTree::buildMenu()
             || item.command == &TProjTree::InsertStyle)
             m_menu->addSeparator();
     }
-    QMenu *openWith = m_menu->addMenu(u"Open &with"_s);
+    QMenu *openWith = m_menu->addMenu(tr("Open &with"));
     openWith->setObjectName(u"Openwith1"_s);
     m_items.insert(openWith->objectName(), openWith->menuAction());
     const std::pair<const char16_t *, OpenWithProgram> programs[] = {
@@ -81,7 +81,7 @@ void TProjTree::buildMenu()
         m_items.insert(action->objectName(), action);
     }
     m_menu->addSeparator();
-    QAction *sort = m_menu->addAction(u"(Sort node)"_s);
+    QAction *sort = m_menu->addAction(tr("(Sort node)"));
     sort->setObjectName(u"Sortnode1"_s);
     connect(sort, &QAction::triggered, this, &TProjTree::SortNode);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
@@ -119,7 +119,7 @@ TProject *TProjTree::projectOrTell()
 {
     TProject *project = m_host.project();
     if (!project)
-        m_host.asker().inform(noProject());
+        m_host.asker().inform(SearchTexts::NoProject());
     return project;
 }
 

@@ -2,6 +2,7 @@
 // The main window's commands that reach the tree: the "&Project" menu with its focus check,
 // removing a root from the "Roots" menu, saving the project under a new name, and nodes
 // dropped onto editor pages.
+#include "workshop/search/SearchTexts.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 
 #include "workshop/console/ConsolePage.h"
@@ -16,11 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString chooseFirst() { return u"Сначала выберите один из вариантов"_s; }
-
-} // namespace
 
 void TProjTree::ProjectMenuCommand(ProjectCommand command)
 {
@@ -31,18 +27,18 @@ void TProjTree::ProjectMenuCommand(ProjectCommand command)
     }
     if (ConsolePage *page = m_host.focusedPage()) {
         if (page->rootIndex() < 0 || page->unitIndex() < 0) {
-            m_host.asker().inform(u"Указанный файл не входит в проект!"_s);
+            m_host.asker().inform(tr("The file is not in the project!"));
             return;
         }
         QTreeWidgetItem *node = FindUnitNode(page->unitIndex(), page->rootIndex());
         if (!node) {
-            m_host.asker().error(u"Указанный файл не найден в проекте!"_s);
+            m_host.asker().error(SearchTexts::NodeMissing());
             return;
         }
         setPopupNode(node);
         setCurrentItem(node);
     } else if (!hasFocus()) {
-        m_host.asker().inform(chooseFirst());
+        m_host.asker().inform(SearchTexts::ChooseCheck());
         return;
     }
     switch (command) {
@@ -58,7 +54,7 @@ void TProjTree::RemoveExistingRoot()
     if (!projectOrTell())
         return;
     if (!hasFocus() || nodeKind(PopupNode()) != RootNode) {
-        m_host.asker().inform(chooseFirst());
+        m_host.asker().inform(SearchTexts::ChooseCheck());
         return;
     }
     RemoveRootCommand();
@@ -69,9 +65,9 @@ void TProjTree::SaveProjectAs()
     TProject *project = projectOrTell();
     if (!project)
         return;
-    QString name = m_host.asker().chooseSaveFile(u"Save project as"_s,
+    QString name = m_host.asker().chooseSaveFile(tr("Save project as"),
                                                  QFileInfo(project->FileName).path(),
-                                                 u"KLW 3.0 Projects (*.klp)"_s);
+                                                 tr("KLW 3.0 Projects (*.klp)"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
@@ -82,7 +78,7 @@ void TProjTree::SaveProjectAs()
     QApplication::restoreOverrideCursor();
     if (!saved) {
         project->FileName = oldName;   // the project still lives in its old file
-        m_host.asker().error(u"Ошибка при сохранении файла "_s + name);
+        m_host.asker().error(tr("Error saving the file %1").arg(name));
     }
 }
 

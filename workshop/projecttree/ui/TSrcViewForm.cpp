@@ -26,10 +26,10 @@ TSrcViewForm::TSrcViewForm(QWidget *parent) : QDialog(parent)
     layout->addWidget(Memo1);
 
     auto *menu = new QMenu(this);
-    Copy1 = menu->addAction(u"&Copy"_s);
+    Copy1 = menu->addAction(tr("&Copy"));
     Copy1->setObjectName(u"Copy1"_s);
     Copy1->setShortcut(QKeySequence::Copy);
-    Exit1 = menu->addAction(u"E&xit"_s);
+    Exit1 = menu->addAction(tr("E&xit"));
     Exit1->setObjectName(u"Exit1"_s);
     connect(Copy1, &QAction::triggered, Memo1, &QPlainTextEdit::copy);
     connect(Exit1, &QAction::triggered, this, &QDialog::close);

@@ -69,9 +69,9 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     if (const Status read = m_state.load(); !read)
         m_services.asker.error(read.error());
     setObjectName(u"FTPWizForm"_s);
-    setWindowTitle(u"FTP upload wizard"_s);
+    setWindowTitle(tr("FTP upload wizard"));
 
-    auto *window = new QGroupBox(u"Send files, changed  from"_s, this);
+    auto *window = new QGroupBox(tr("Send files, changed  from"), this);
     FromDate = named(new QDateEdit(window), u"FromDate"_s);
     FromTime = named(new QTimeEdit(window), u"FromTime"_s);
     ToDate = named(new QDateEdit(window), u"ToDate"_s);
@@ -92,16 +92,16 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
 
     RootV = named(new QListWidget(this), u"RootV"_s);
     RootV->setMaximumHeight(120);
-    SellAllRBtn = button(u"Select all"_s, u"SellAllRBtn"_s, this);
-    DeselAllRBtn = button(u"Deselect all"_s, u"DeselAllRBtn"_s, this);
+    SellAllRBtn = button(tr("Select all"), u"SellAllRBtn"_s, this);
+    DeselAllRBtn = button(tr("Deselect all"), u"DeselAllRBtn"_s, this);
     SelectedBtn = named(new QToolButton(this), u"SelectedBtn"_s);
-    SelectedBtn->setText(u"Selected root"_s);
+    SelectedBtn->setText(tr("Selected root"));
     SelectedBtn->setPopupMode(QToolButton::InstantPopup);
     auto *rootMenu = new QMenu(SelectedBtn);
-    rootMenu->addAction(u"Properties..."_s, this, &TFTPWizForm::PropertiesClick);
-    rootMenu->addAction(u"Connect..."_s, this, &TFTPWizForm::ConnectClick);
+    rootMenu->addAction(tr("Properties..."), this, &TFTPWizForm::PropertiesClick);
+    rootMenu->addAction(tr("Connect..."), this, &TFTPWizForm::ConnectClick);
     SelectedBtn->setMenu(rootMenu);
-    IgnorChk = named(new QCheckBox(u"Ignore the Last upload data info"_s, this), u"IgnorChk"_s);
+    IgnorChk = named(new QCheckBox(tr("Ignore the Last upload data info"), this), u"IgnorChk"_s);
     MirrorChk = named(new QCheckBox(tr("Delete files on the server that are not in the project"), this), u"MirrorChk"_s);
     DeleteV = named(new QTreeWidget(this), u"DeleteV"_s);
     DeleteV->setRootIsDecorated(false);
@@ -116,18 +116,18 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
 
     ListV = named(new QTreeWidget(this), u"ListV"_s);
     ListV->setRootIsDecorated(false);
-    ListV->setHeaderLabels({u"File Path"_s, u"File Name"_s, u"File Size"_s, u"Change Date"_s,
-                            u"Sended Date"_s});
+    ListV->setHeaderLabels({tr("File Path"), tr("File Name"), tr("File Size"), tr("Change Date"),
+                            tr("Sent Date")});
     ListV->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    SelFilesChk = named(new QCheckBox(u"Enable to select"_s, this), u"SelFilesChk"_s);
-    SelAllUBtn = button(u"Select all"_s, u"SelAllUBtn"_s, this);
-    DeselAllUBtn = button(u"Deselect all"_s, u"DeselAllUBtn"_s, this);
+    SelFilesChk = named(new QCheckBox(tr("Enable to select"), this), u"SelFilesChk"_s);
+    SelAllUBtn = button(tr("Select all"), u"SelAllUBtn"_s, this);
+    DeselAllUBtn = button(tr("Deselect all"), u"DeselAllUBtn"_s, this);
     FilesQtyLbl = named(new QLabel(u"0"_s, this), u"FilesQtyLbl"_s);
-    FilesSzLbl = named(new QLabel(u"0 bytes"_s, this), u"FilesSzLbl"_s);
+    FilesSzLbl = named(new QLabel(tr("0 bytes"), this), u"FilesSzLbl"_s);
 
-    RefreshBtn = button(u"&Refresh"_s, u"RefreshBtn"_s, this);
-    OkBtn = button(u"&Send"_s, u"OkBtn"_s, this);
-    CloseBtn = button(u"&Close"_s, u"CloseBtn"_s, this);
+    RefreshBtn = button(tr("&Refresh"), u"RefreshBtn"_s, this);
+    OkBtn = button(tr("&Send"), u"OkBtn"_s, this);
+    CloseBtn = button(tr("&Close"), u"CloseBtn"_s, this);
     RefreshBtn->setDefault(true);
 
     connect(SellAllRBtn, &QPushButton::clicked, this, [this] { checkAllRoots(true); });
@@ -151,9 +151,9 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{SelFilesChk, SelAllUBtn, DeselAllUBtn})
         fileButtons->addWidget(w);
     fileButtons->addStretch();
-    fileButtons->addWidget(new QLabel(u"Files:"_s, this));
+    fileButtons->addWidget(new QLabel(tr("Files:"), this));
     fileButtons->addWidget(FilesQtyLbl);
-    fileButtons->addWidget(new QLabel(u"Size:"_s, this));
+    fileButtons->addWidget(new QLabel(tr("Size:"), this));
     fileButtons->addWidget(FilesSzLbl);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -242,7 +242,7 @@ void TFTPWizForm::RefreshBtnClick()
     }
     ListV->sortItems(0, Qt::AscendingOrder);
     FilesQtyLbl->setText(QString::number(files.size()));
-    FilesSzLbl->setText(QString::number(total) + u" bytes"_s);
+    FilesSzLbl->setText(QString::number(total) + tr(" bytes"));
     if (MirrorChk->isChecked())
         planDeletions(criteria.roots);
 }
@@ -349,7 +349,7 @@ void TFTPWizForm::OkBtnClick()
     Publishing::saveAfterUpload(m_project, outcome.stateError, m_services.asker);
     if (outcome.stopped)
         return;
-    if (m_services.asker.ask(AskIcon::Question, QString::fromUtf16(FtpWiz::WorkDoneText),
+    if (m_services.asker.ask(AskIcon::Question, FtpWiz::WorkDoneText(),
                              AskButtons::YesNo) != AskAnswer::No)
         accept();
 }

@@ -26,12 +26,12 @@ int steps(qint64 value, qint64 maximum)
 TFTPWorkForm::TFTPWorkForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"FTPWorkForm"_s);
-    setWindowTitle(u"FTP Working..."_s);
-    TotalLbl = new QLabel(u"Total"_s, this);
+    setWindowTitle(tr("FTP Working..."));
+    TotalLbl = new QLabel(tr("Total"), this);
     TotalLbl->setObjectName(u"TotalLbl"_s);
     ProgressMain = new QProgressBar(this);
     ProgressMain->setObjectName(u"ProgressMain"_s);
-    CurrentLbl = new QLabel(u"Current file"_s, this);
+    CurrentLbl = new QLabel(tr("Current file"), this);
     CurrentLbl->setObjectName(u"CurrentLbl"_s);
     Progress = new QProgressBar(this);
     Progress->setObjectName(u"Progress"_s);
@@ -46,7 +46,7 @@ TFTPWorkForm::TFTPWorkForm(QWidget *parent) : QDialog(parent)
     LogMemo->setObjectName(u"LogMemo"_s);
     LogMemo->setReadOnly(true);
     LogMemo->setMaximumBlockCount(2000);
-    Button1 = new QPushButton(u"Abort"_s, this);
+    Button1 = new QPushButton(tr("Abort"), this);
     Button1->setObjectName(u"Button1"_s);
     connect(Button1, &QPushButton::clicked, this, &TFTPWorkForm::Button1Click);
 
@@ -68,7 +68,7 @@ FtpRootResult TFTPWorkForm::run(const FtpRootJob &job, const SentSink &onSent)
     m_base = 0;
     LogMemo->clear();
     Button1->setEnabled(true);
-    Button1->setText(u"Abort"_s);
+    Button1->setText(tr("Abort"));
     m_worker = std::make_unique<FtpWorker>(job);
     FtpWorker *worker = m_worker.get();
     connect(worker, &FtpWorker::logLine, this, [this](const QString &line) {
@@ -92,10 +92,10 @@ FtpRootResult TFTPWorkForm::run(const FtpRootJob &job, const SentSink &onSent)
         done(result.ok ? Accepted : Rejected);
     });
     showTotal(0);
-    setWindowTitle(u"Идет загрузка по FTP, ждите..."_s);
+    setWindowTitle(tr("Uploading by FTP, please wait..."));
     worker->start();
     exec();
-    setWindowTitle(u"FTP Working..."_s);
+    setWindowTitle(tr("FTP Working..."));
     m_worker.reset();
     return m_result;
 }
@@ -106,7 +106,7 @@ void TFTPWorkForm::Button1Click()
         return;
     m_worker->abort();
     Button1->setEnabled(false);
-    Button1->setText(u"Aborting..."_s);
+    Button1->setText(tr("Aborting..."));
 }
 
 void TFTPWorkForm::reject()

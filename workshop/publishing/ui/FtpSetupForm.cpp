@@ -43,16 +43,16 @@ QLineEdit *passwordEdit(QWidget *parent, const QString &name)
 TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"FtpSetupForm"_s);
-    setWindowTitle(u"FTP settings"_s);
+    setWindowTitle(tr("FTP settings"));
 
     HostEd = named(new QLineEdit(this), u"HostEd"_s);
     PortSpn = portSpin(this, u"PortSpn"_s);
     DirEd = named(new QLineEdit(this), u"DirEd"_s);
     LoginEd = named(new QLineEdit(this), u"LoginEd"_s);
     PassEd = passwordEdit(this, u"PassEd"_s);
-    SavePassChk = named(new QCheckBox(u"Save Password"_s, this), u"SavePassChk"_s);
-    BinaryChk = named(new QCheckBox(u"Binary mode"_s, this), u"BinaryChk"_s);
-    UseTlsChk = named(new QCheckBox(u"Use TLS (FTPS)"_s, this), u"UseTlsChk"_s);
+    SavePassChk = named(new QCheckBox(tr("Save Password"), this), u"SavePassChk"_s);
+    BinaryChk = named(new QCheckBox(tr("Binary mode"), this), u"BinaryChk"_s);
+    UseTlsChk = named(new QCheckBox(tr("Use TLS (FTPS)"), this), u"UseTlsChk"_s);
     auto *server = new QFormLayout;
     server->addRow(u"Host"_s, HostEd);
     server->addRow(u"Port"_s, PortSpn);
@@ -63,19 +63,19 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     server->addRow(QString(), BinaryChk);
     server->addRow(QString(), UseTlsChk);
 
-    UseProxyChk = named(new QCheckBox(u"Use proxy server"_s, this), u"UseProxyChk"_s);
+    UseProxyChk = named(new QCheckBox(tr("Use proxy server"), this), u"UseProxyChk"_s);
     auto *proxyBox = new QGroupBox(this);
     ProxyEd = named(new QLineEdit(proxyBox), u"ProxyEd"_s);
     SocksTypeBox = named(new QComboBox(proxyBox), u"SocksTypeBox"_s);
-    SocksTypeBox->addItems({u"No socks"_s, u"Socks4"_s, u"Socks4A"_s, u"Socks5"_s});
+    SocksTypeBox->addItems({tr("No socks"), u"Socks4"_s, u"Socks4A"_s, u"Socks5"_s});
     SPortSpn = portSpin(proxyBox, u"SPortSpn"_s);
-    PLoginChk = named(new QCheckBox(u"Use socks login"_s, proxyBox), u"PLoginChk"_s);
+    PLoginChk = named(new QCheckBox(tr("Use socks login"), proxyBox), u"PLoginChk"_s);
     PLoginEd = named(new QLineEdit(proxyBox), u"PLoginEd"_s);
     PPassEd = passwordEdit(proxyBox, u"PPassEd"_s);
-    PSavePassChk = named(new QCheckBox(u"Save Password"_s, proxyBox), u"PSavePassChk"_s);
+    PSavePassChk = named(new QCheckBox(tr("Save Password"), proxyBox), u"PSavePassChk"_s);
     auto *proxy = new QFormLayout(proxyBox);
     proxy->addRow(u"Host"_s, ProxyEd);
-    proxy->addRow(u"Socks type:"_s, SocksTypeBox);
+    proxy->addRow(tr("Socks type:"), SocksTypeBox);
     proxy->addRow(u"Port"_s, SPortSpn);
     proxy->addRow(QString(), PLoginChk);
     proxy->addRow(u"Login"_s, PLoginEd);
@@ -84,8 +84,8 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QDialogButtonBox(this);
     OkBtn = named(buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole), u"OkBtn"_s);
-    CloseBtn = named(buttons->addButton(u"&Close"_s, QDialogButtonBox::RejectRole), u"CloseBtn"_s);
-    HelpBtn = named(buttons->addButton(u"&Help"_s, QDialogButtonBox::HelpRole), u"HelpBtn"_s);
+    CloseBtn = named(buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole), u"CloseBtn"_s);
+    HelpBtn = named(buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole), u"HelpBtn"_s);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &TFtpSetupForm::OkBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);

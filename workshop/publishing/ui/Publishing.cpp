@@ -12,10 +12,18 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/settings/SysUser.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QInputDialog>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct PublishingText
+{
+    Q_DECLARE_TR_FUNCTIONS(Publishing)
+};
+} // namespace
 
 namespace {
 
@@ -23,7 +31,7 @@ namespace {
 std::optional<QString> askPassword(const QString &prompt, QWidget *parent)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent, u"FTP password"_s, prompt,
+    const QString text = QInputDialog::getText(parent, PublishingText::tr("FTP password"), prompt,
                                                QLineEdit::Password, QString(), &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
@@ -34,13 +42,13 @@ bool askAccountPasswords(TProjectRoot &root, QWidget *parent)
 {
     TFTPInfo &f = root.FTP;
     if (FtpWiz::needsPassword(f)) {
-        const auto typed = askPassword(u"Password of %1 at %2 (root \"%3\"):"_s.arg(f.User, f.Server, root.Alias), parent);
+        const auto typed = askPassword(PublishingText::tr("Password of %1 at %2 (root \"%3\"):").arg(f.User, f.Server, root.Alias), parent);
         if (!typed)
             return false;
         f.Password = *typed;
     }
     if (FtpWiz::needsProxyPassword(f)) {
-        const auto typed = askPassword(u"Password of %1 at the proxy %2:"_s.arg(f.ProxyUser, f.ProxyServer), parent);
+        const auto typed = askPassword(PublishingText::tr("Password of %1 at the proxy %2:").arg(f.ProxyUser, f.ProxyServer), parent);
         if (!typed)
             return false;
         f.ProxyPass = *typed;

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Desktop.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,6 +13,13 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct SearchFormPartsText
+{
+    Q_DECLARE_TR_FUNCTIONS(SearchFormParts)
+};
+} // namespace
 
 namespace FormParts {
 
@@ -50,7 +58,7 @@ QGroupBox *radioGroup(QWidget *parent, const QString &name, const QString &title
 
 QPushButton *helpButton(QWidget *parent, int topic)
 {
-    QPushButton *b = button(parent, u"HelpBtn"_s, u"&Help"_s);
+    QPushButton *b = button(parent, u"HelpBtn"_s, SearchFormPartsText::tr("&Help"));
     QObject::connect(b, &QPushButton::clicked, parent, [parent, topic] { Desktop::ShowHelpTopic(topic, parent); });
     return b;
 }

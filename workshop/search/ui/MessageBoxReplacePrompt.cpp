@@ -4,6 +4,7 @@
 #include "workshop/search/PageSearch.h"
 #include "workshop/search/SearchTexts.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -18,11 +19,11 @@ PromptAnswer MessageBoxReplacePrompt::askReplace(SearchPage &page, const QString
     // find dialog serves.
     QWidget *owner = m_parent && m_parent->parentWidget() ? m_parent->parentWidget()->window() : m_parent;
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QString::fromUtf16(SearchTexts::ReplacePrompt).arg(findText),
+                    SearchTexts::ReplacePrompt().arg(findText),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll,
                     owner);
     box.setObjectName(u"ReplacePrompt"_s);
-    box.button(QMessageBox::YesToAll)->setText(u"All"_s);
+    box.button(QMessageBox::YesToAll)->setText(QCoreApplication::translate("MessageBoxReplacePrompt", "All"));
     box.setDefaultButton(QMessageBox::Yes);
     const QPoint caret = page.caretScreenPos();
     const QScreen *screen = QGuiApplication::screenAt(caret);

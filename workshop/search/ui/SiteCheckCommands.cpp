@@ -14,10 +14,10 @@ namespace SiteCheckCommands {
 
 namespace {
 
-QString tr(const char *text)
+struct SiteCheckCommandsText
 {
-    return QCoreApplication::translate("SiteCheckCommands", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SiteCheckCommands)
+};
 
 } // namespace
 
@@ -26,14 +26,14 @@ void checkPageHtml(SearchHost &host)
     SearchPage *page = host.activePage();
     if (!page)
         return;
-    const QString name = page->fileName().isEmpty() ? tr("(new page)") : page->fileName();
+    const QString name = page->fileName().isEmpty() ? SiteCheckCommandsText::tr("(new page)") : page->fileName();
     QList<SiteFinding> findings = HtmlCheck::checkText(page->text().toUtf8(), name);
     for (SiteFinding &f : findings) {
         f.rootIndex = page->rootIndex();
         f.unitIndex = page->unitIndex();
     }
     if (findings.isEmpty())
-        host.addMessage(tr("HTML check: no errors or warnings in %1").arg(name));
+        host.addMessage(SiteCheckCommandsText::tr("HTML check: no errors or warnings in %1").arg(name));
     SiteFindings::report(findings, host);
     host.showMessages();
 }
@@ -43,7 +43,7 @@ void convertSiteToUtf8(SearchHost &host, Asker &asker)
     TProject *project = host.project();
     if (!project)
         return;
-    const QString question = tr("Convert every text file of the project to UTF-8?\n"
+    const QString question = SiteCheckCommandsText::tr("Convert every text file of the project to UTF-8?\n"
                                 "A copy of each file that changes is kept in a backup folder beside the project file.");
     if (asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes || !host.saveAllPages())
         return;
@@ -62,12 +62,12 @@ void convertSiteToUtf8(SearchHost &host, Asker &asker)
         }
     }
     for (const QString &file : outcome->converted)
-        host.addMessage(tr("Converted to UTF-8: %1").arg(file));
+        host.addMessage(SiteCheckCommandsText::tr("Converted to UTF-8: %1").arg(file));
     for (const SiteRecode::LeftAlone &file : outcome->leftAlone)
-        host.addMessage(tr("Left alone: %1: %2").arg(file.file, file.reason));
+        host.addMessage(SiteCheckCommandsText::tr("Left alone: %1: %2").arg(file.file, file.reason));
     if (!outcome->backupFolder.isEmpty())
-        host.addMessage(tr("Backup copies: %1").arg(outcome->backupFolder));
-    host.addMessage(tr("Converted %1 files, left %2 alone; the project's code page is UTF-8")
+        host.addMessage(SiteCheckCommandsText::tr("Backup copies: %1").arg(outcome->backupFolder));
+    host.addMessage(SiteCheckCommandsText::tr("Converted %1 files, left %2 alone; the project's code page is UTF-8")
                         .arg(outcome->converted.size())
                         .arg(outcome->leftAlone.size()));
     host.showMessages();

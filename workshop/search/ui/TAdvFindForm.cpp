@@ -55,18 +55,18 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
     : QDialog(parent), m_host(host), m_asker(asker)
 {
     setObjectName(u"AdvFindForm"_s);
-    setWindowTitle(u"Extended Find & Replace"_s);
+    setWindowTitle(tr("Extended Find & Replace"));
 
     FindEd = textEditor(this, u"FindEd"_s);
     ReplEd = textEditor(this, u"ReplEd"_s);
-    auto *findLbl = new QLabel(u"Text to find"_s, this);
+    auto *findLbl = new QLabel(tr("Text to find"), this);
     findLbl->setObjectName(u"FindLbl"_s);
     findLbl->setBuddy(FindEd);
-    auto *replLbl = new QLabel(u"Replace with"_s, this);
+    auto *replLbl = new QLabel(tr("Replace with"), this);
     replLbl->setObjectName(u"ReplLbl"_s);
     replLbl->setBuddy(ReplEd);
 
-    auto *rootsGrp = new QGroupBox(u"Search in: (Roots)"_s, this);
+    auto *rootsGrp = new QGroupBox(tr("Search in: (Roots)"), this);
     rootsGrp->setObjectName(u"RootsGrp"_s);
     RootV = new QListWidget(rootsGrp);
     RootV->setObjectName(u"RootV"_s);
@@ -75,9 +75,9 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
         auto *item = new QListWidgetItem(alias, RootV);
         item->setCheckState(Qt::Unchecked);
     }
-    SelectAllBtn = button(rootsGrp, u"SelectAllBtn"_s, u"Select All"_s);
-    DeselectAllBtn = button(rootsGrp, u"DeselectAllBtn"_s, u"Deselect All"_s);
-    FoldersChk = checkBox(rootsGrp, u"FoldersChk"_s, u"Include all subfolders"_s, true);
+    SelectAllBtn = button(rootsGrp, u"SelectAllBtn"_s, tr("Select All"));
+    DeselectAllBtn = button(rootsGrp, u"DeselectAllBtn"_s, tr("Deselect All"));
+    FoldersChk = checkBox(rootsGrp, u"FoldersChk"_s, tr("Include all subfolders"), true);
     auto *rootButtons = new QHBoxLayout;
     rootButtons->addWidget(SelectAllBtn);
     rootButtons->addWidget(DeselectAllBtn);
@@ -86,38 +86,38 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
     roots->addLayout(rootButtons);
     roots->addWidget(FoldersChk);
 
-    auto *typesGrp = new QGroupBox(u"Search in: (types of files)"_s, this);
+    auto *typesGrp = new QGroupBox(tr("Search in: (types of files)"), this);
     typesGrp->setObjectName(u"TypesGrp"_s);
     TypeList = new QTreeWidget(typesGrp);
     TypeList->setObjectName(u"TypeList"_s);
     TypeList->setColumnCount(2);
-    TypeList->setHeaderLabels({u"Type"_s, u"Extensions"_s});
+    TypeList->setHeaderLabels({tr("Type"), tr("Extensions")});
     TypeList->setRootIsDecorated(false);
     for (int type = 0; type < TFilesOpt::TextTypeCount; ++type) {
         const QString name = type < fileTypes.Types.size() ? fileTypes.Types[type].Name : QString::number(type);
         auto *item = new QTreeWidgetItem(TypeList, {name, fileTypes.ExtList(type)});
         item->setCheckState(0, Qt::Unchecked);
     }
-    auto *all = new QTreeWidgetItem(TypeList, {u"(All)"_s, QString()});
+    auto *all = new QTreeWidgetItem(TypeList, {tr("(All)"), QString()});
     all->setCheckState(0, Qt::Unchecked);
     TypeList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto *types = new QVBoxLayout(typesGrp);
     types->addWidget(TypeList);
 
-    auto *optionsGrp = new QGroupBox(u"Options"_s, this);
+    auto *optionsGrp = new QGroupBox(tr("Options"), this);
     optionsGrp->setObjectName(u"OptionsGrp"_s);
-    WholeWordChk = checkBox(optionsGrp, u"WholeWordChk"_s, u"Match &whole word only"_s);
-    CaseChk = checkBox(optionsGrp, u"CaseChk"_s, u"&Match case"_s);
-    RegularChk = checkBox(optionsGrp, u"RegularChk"_s, u"Regular e&xpression"_s);
+    WholeWordChk = checkBox(optionsGrp, u"WholeWordChk"_s, tr("Match &whole word only"));
+    CaseChk = checkBox(optionsGrp, u"CaseChk"_s, tr("&Match case"));
+    RegularChk = checkBox(optionsGrp, u"RegularChk"_s, tr("Regular e&xpression"));
     auto *opts = new QHBoxLayout(optionsGrp);
     opts->addWidget(WholeWordChk);
     opts->addWidget(CaseChk);
     opts->addWidget(RegularChk);
 
-    CloseBtn = button(this, u"CloseBtn"_s, u"&Close"_s);
-    FindBtn = button(this, u"FindBtn"_s, u"&Find"_s);
+    CloseBtn = button(this, u"CloseBtn"_s, tr("&Close"));
+    FindBtn = button(this, u"FindBtn"_s, tr("&Find"));
     FindBtn->setDefault(true);
-    ReplaceBtn = button(this, u"ReplaceBtn"_s, u"&Replace"_s);
+    ReplaceBtn = button(this, u"ReplaceBtn"_s, tr("&Replace"));
     HelpBtn = helpButton(this, 89);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -162,7 +162,7 @@ void TAdvFindForm::ExtendedFR1Click(SearchHost &host, Asker &asker, const TFiles
                                     QWidget *parent)
 {
     if (!host.project()) {
-        asker.inform(QString::fromUtf16(SearchTexts::NoProject));
+        asker.inform(SearchTexts::NoProject());
         return;
     }
     TAdvFindForm form(host, asker, fileTypes, parent);

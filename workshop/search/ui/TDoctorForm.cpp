@@ -24,14 +24,14 @@ TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages,
     : QDialog(parent), m_project(project), m_asker(asker), m_messages(messages), m_tree(tree)
 {
     setObjectName(u"DoctorForm"_s);
-    setWindowTitle(u"Project doctor"_s);
+    setWindowTitle(tr("Project doctor"));
 
-    auto *cureGrp = new QGroupBox(u"To cure:"_s, this);
+    auto *cureGrp = new QGroupBox(tr("To cure:"), this);
     cureGrp->setObjectName(u"CureGrp"_s);
-    FooFilesChk = checkBox(cureGrp, u"FooFilesChk"_s, u"Delete blank files from project"_s);
-    FooItemsChk = checkBox(cureGrp, u"FooItemsChk"_s, u"Delete non-existing files from project"_s);
-    DatesChk = checkBox(cureGrp, u"DatesChk"_s, u"Conform data modifycation"_s);
-    LinksChk = checkBox(cureGrp, u"LinksChk"_s, u"Check links and pictures"_s);
+    FooFilesChk = checkBox(cureGrp, u"FooFilesChk"_s, tr("Delete blank files from project"));
+    FooItemsChk = checkBox(cureGrp, u"FooItemsChk"_s, tr("Delete non-existing files from project"));
+    DatesChk = checkBox(cureGrp, u"DatesChk"_s, tr("Conform modification dates"));
+    LinksChk = checkBox(cureGrp, u"LinksChk"_s, tr("Check links and pictures"));
     ExternalChk = checkBox(cureGrp, u"ExternalChk"_s, tr("Check external links"));
     HtmlChk = checkBox(cureGrp, u"HtmlChk"_s, tr("Check HTML"));
     EncodingsChk = checkBox(cureGrp, u"EncodingsChk"_s, tr("Check encodings"));
@@ -39,11 +39,11 @@ TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages,
     for (QCheckBox *c : {FooFilesChk, FooItemsChk, DatesChk, LinksChk, ExternalChk, HtmlChk, EncodingsChk})
         cure->addWidget(c);
 
-    ActionGrp = radioGroup(this, u"ActionGrp"_s, u"On detect"_s,
-                           {u"Auto cure"_s, u"Ask for cure"_s, u"Detect only"_s}, &m_action);
+    ActionGrp = radioGroup(this, u"ActionGrp"_s, tr("On detect"),
+                           {tr("Auto cure"), tr("Ask for cure"), tr("Detect only")}, &m_action);
 
-    CloseBtn = button(this, u"CloseBtn"_s, u"&Close"_s);
-    OkBtn = button(this, u"OkBtn"_s, u"&Ok"_s);
+    CloseBtn = button(this, u"CloseBtn"_s, tr("&Close"));
+    OkBtn = button(this, u"OkBtn"_s, tr("&Ok"));
     OkBtn->setDefault(true);
     HelpBtn = helpButton(this, 84);
     auto *buttons = new QHBoxLayout;
@@ -80,7 +80,7 @@ void TDoctorForm::OkBtnClick()
     request.encodings = EncodingsChk->isChecked();
     request.action = DoctorRequest::Action(m_action->checkedId());
     if (!request.anyCheck()) {
-        m_asker.error(QString::fromUtf16(SearchTexts::ChooseCheck));
+        m_asker.error(SearchTexts::ChooseCheck());
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -89,7 +89,7 @@ void TDoctorForm::OkBtnClick()
     // Findings and cures alike are listed: the user sees what was found and what was done.
     if (result.total() > 0 || !result.cures.isEmpty())
         m_messages.showMessages();
-    const QString question = QString::fromUtf16(SearchTexts::ErrorsFound).arg(result.total());
+    const QString question = SearchTexts::ErrorsFound(result.total());
     if (m_asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes)
         accept();
 }

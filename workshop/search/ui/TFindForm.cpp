@@ -45,17 +45,17 @@ TFindForm::TFindForm(SearchHost &host, Asker &asker, QWidget *parent)
     : QDialog(parent), m_host(host), m_asker(asker)
 {
     setObjectName(u"FindForm"_s);
-    setWindowTitle(u"Find and replace"_s);
+    setWindowTitle(tr("Find and replace"));
     m_ownPrompt = std::make_unique<MessageBoxReplacePrompt>(this);
     m_prompt = m_ownPrompt.get();
 
     FindTextBox = historyBox(this, u"FindTextBox"_s);
     ReplaceTextBox = historyBox(this, u"ReplaceTextBox"_s);
     auto *texts = new QFormLayout;
-    auto *findLbl = new QLabel(u"Text to find:"_s, this);
+    auto *findLbl = new QLabel(tr("Text to find:"), this);
     findLbl->setObjectName(u"FindLbl"_s);
     findLbl->setBuddy(FindTextBox);
-    auto *replaceLbl = new QLabel(u"Replace with:"_s, this);
+    auto *replaceLbl = new QLabel(tr("Replace with:"), this);
     replaceLbl->setObjectName(u"ReplaceLbl"_s);
     replaceLbl->setBuddy(ReplaceTextBox);
     texts->addRow(findLbl, FindTextBox);
@@ -65,40 +65,40 @@ TFindForm::TFindForm(SearchHost &host, Asker &asker, QWidget *parent)
     Pages->setObjectName(u"Pages"_s);
     DocFindTab = new QWidget(Pages);
     DocFindTab->setObjectName(u"DocFindTab"_s);
-    DirectionGrp = radioGroup(DocFindTab, u"DirectionGrp"_s, u"Direction"_s,
-                              {u"Forward"_s, u"Backward"_s}, &m_direction);
-    ReplaceOptGrp = new QGroupBox(u"Replace options"_s, DocFindTab);
+    DirectionGrp = radioGroup(DocFindTab, u"DirectionGrp"_s, tr("Direction"),
+                              {tr("Forward"), tr("Backward")}, &m_direction);
+    ReplaceOptGrp = new QGroupBox(tr("Replace options"), DocFindTab);
     ReplaceOptGrp->setObjectName(u"ReplaceOptGrp"_s);
-    PromptChk = checkBox(ReplaceOptGrp, u"PromptChk"_s, u"Prompt on replace"_s, true);
-    ReplaceAllChk = checkBox(ReplaceOptGrp, u"ReplaceAllChk"_s, u"Replace All"_s);
+    PromptChk = checkBox(ReplaceOptGrp, u"PromptChk"_s, tr("Prompt on replace"), true);
+    ReplaceAllChk = checkBox(ReplaceOptGrp, u"ReplaceAllChk"_s, tr("Replace All"));
     auto *replaceOpt = new QVBoxLayout(ReplaceOptGrp);
     replaceOpt->addWidget(PromptChk);
     replaceOpt->addWidget(ReplaceAllChk);
     auto *local = new QHBoxLayout(DocFindTab);
     local->addWidget(DirectionGrp);
     local->addWidget(ReplaceOptGrp);
-    Pages->addTab(DocFindTab, u"Local"_s);
+    Pages->addTab(DocFindTab, tr("Local"));
 
     FileFindTab = new QWidget(Pages);
     FileFindTab->setObjectName(u"FileFindTab"_s);
-    WhereGrp = radioGroup(FileFindTab, u"WhereGrp"_s, u"Where"_s,
-                          {u"All open files"_s, u"All files in project"_s}, &m_where);
+    WhereGrp = radioGroup(FileFindTab, u"WhereGrp"_s, tr("Where"),
+                          {tr("All open files"), tr("All files in project")}, &m_where);
     auto *files = new QVBoxLayout(FileFindTab);
     files->addWidget(WhereGrp);
-    Pages->addTab(FileFindTab, u"In files"_s);
+    Pages->addTab(FileFindTab, tr("In files"));
 
-    auto *optionsGrp = new QGroupBox(u"Search options"_s, this);
+    auto *optionsGrp = new QGroupBox(tr("Search options"), this);
     optionsGrp->setObjectName(u"OptionsGrp"_s);
-    WholeWordLChk = checkBox(optionsGrp, u"WholeWordLChk"_s, u"Match &whole word only"_s);
-    CaseLChk = checkBox(optionsGrp, u"CaseLChk"_s, u"Match &case"_s);
+    WholeWordLChk = checkBox(optionsGrp, u"WholeWordLChk"_s, tr("Match &whole word only"));
+    CaseLChk = checkBox(optionsGrp, u"CaseLChk"_s, tr("Match &case"));
     auto *opts = new QVBoxLayout(optionsGrp);
     opts->addWidget(WholeWordLChk);
     opts->addWidget(CaseLChk);
 
-    CloseBtn = button(this, u"CloseBtn"_s, u"&Close"_s);
-    FindBtn = button(this, u"FindBtn"_s, u"&Find"_s);
+    CloseBtn = button(this, u"CloseBtn"_s, tr("&Close"));
+    FindBtn = button(this, u"FindBtn"_s, tr("&Find"));
     FindBtn->setDefault(true);
-    ReplaceBtn = button(this, u"ReplaceBtn"_s, u"&Replace"_s);
+    ReplaceBtn = button(this, u"ReplaceBtn"_s, tr("&Replace"));
     HelpBtn = helpButton(this, 31);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {FindBtn, ReplaceBtn, CloseBtn, HelpBtn})
@@ -218,7 +218,7 @@ void TFindForm::ReplaceBtnClick()
 {
     rememberTexts();
     if (inFiles() && wholeProject()) {
-        if (m_asker.ask(AskIcon::Question, QString::fromUtf16(SearchTexts::ReplaceInProject),
+        if (m_asker.ask(AskIcon::Question, SearchTexts::ReplaceInProject(),
                         AskButtons::OkCancel) == AskAnswer::Ok)
             projectSearch(true);
         return;

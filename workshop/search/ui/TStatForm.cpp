@@ -44,23 +44,23 @@ TStatForm::TStatForm(TProject &project, Asker &asker, MessageSink &messages, Doc
       m_tools(std::move(tools))
 {
     setObjectName(u"StatForm"_s);
-    setWindowTitle(u"Project statistics"_s);
+    setWindowTitle(tr("Project statistics"));
 
     AliasLbl = valueLabel(this, u"AliasLbl"_s, project.Alias);
     BeginLbl = valueLabel(this, u"BeginLbl"_s, ProjectStats::dateText(project.DateOfBegin));
     FinishLbl = valueLabel(this, u"FinishLbl"_s, ProjectStats::dateText(project.DateOfFinish));
     VersionLbl = valueLabel(this, u"VersionLbl"_s, QString::number(project.ProjectVersion));
     FilesLbl = valueLabel(this, u"FilesLbl"_s, QString::number(project.UnitCount()));
-    SizeLbl = valueLabel(this, u"SizeLbl"_s, u"(click calculate)"_s);
+    SizeLbl = valueLabel(this, u"SizeLbl"_s, tr("(click calculate)"));
     auto *top = new QFormLayout;
-    addRow(top, this, u"Project alias:"_s, AliasLbl);
-    addRow(top, this, u"Date of creation:"_s, BeginLbl);
-    addRow(top, this, u"Last edition date:"_s, FinishLbl);
-    addRow(top, this, u"Version number:"_s, VersionLbl);
-    addRow(top, this, u"Files total:"_s, FilesLbl);
-    addRow(top, this, u"Total size:"_s, SizeLbl);
+    addRow(top, this, tr("Project alias:"), AliasLbl);
+    addRow(top, this, tr("Date of creation:"), BeginLbl);
+    addRow(top, this, tr("Last edition date:"), FinishLbl);
+    addRow(top, this, tr("Version number:"), VersionLbl);
+    addRow(top, this, tr("Files total:"), FilesLbl);
+    addRow(top, this, tr("Total size:"), SizeLbl);
 
-    auto *rootsGrp = new QGroupBox(u"Roots information"_s, this);
+    auto *rootsGrp = new QGroupBox(tr("Roots information"), this);
     rootsGrp->setObjectName(u"RootsGrp"_s);
     RootsLbl = valueLabel(rootsGrp, u"RootsLbl"_s, QString::number(project.NumRoots()));
     RootBox = new QListWidget(rootsGrp);
@@ -68,31 +68,31 @@ TStatForm::TStatForm(TProject &project, Asker &asker, MessageSink &messages, Doc
     RootBox->addItems(project.RootNames());
     RootFilesLbl = valueLabel(rootsGrp, u"RootFilesLbl"_s);
     RootSizeLbl = valueLabel(rootsGrp, u"RootSizeLbl"_s);
-    RootTypeLbl = valueLabel(rootsGrp, u"RootTypeLbl"_s, u"Uncnown"_s);
+    RootTypeLbl = valueLabel(rootsGrp, u"RootTypeLbl"_s, tr("Unknown"));
     RootUploadLbl = valueLabel(rootsGrp, u"RootUploadLbl"_s);
     auto *rootForm = new QFormLayout;
-    addRow(rootForm, rootsGrp, u"Number of roots"_s, RootsLbl);
-    addRow(rootForm, rootsGrp, u"Files in root:"_s, RootFilesLbl);
-    addRow(rootForm, rootsGrp, u"Files size:"_s, RootSizeLbl);
-    addRow(rootForm, rootsGrp, u"Root type:"_s, RootTypeLbl);
-    addRow(rootForm, rootsGrp, u"Upladable:"_s, RootUploadLbl);
+    addRow(rootForm, rootsGrp, tr("Number of roots"), RootsLbl);
+    addRow(rootForm, rootsGrp, tr("Files in root:"), RootFilesLbl);
+    addRow(rootForm, rootsGrp, tr("Files size:"), RootSizeLbl);
+    addRow(rootForm, rootsGrp, tr("Root type:"), RootTypeLbl);
+    addRow(rootForm, rootsGrp, tr("Uploadable:"), RootUploadLbl);
     auto *roots = new QHBoxLayout(rootsGrp);
     roots->addWidget(RootBox);
     roots->addLayout(rootForm);
 
-    auto *toolsGrp = new QGroupBox(u"Project tools"_s, this);
+    auto *toolsGrp = new QGroupBox(tr("Project tools"), this);
     toolsGrp->setObjectName(u"ToolsGrp"_s);
-    CalcBtn = button(toolsGrp, u"CalcBtn"_s, u"Calculate size"_s);
-    DoctorBtn = button(toolsGrp, u"DoctorBtn"_s, u"Doctor"_s);
-    SaveUploadBtn = button(toolsGrp, u"SaveUploadBtn"_s, u"Save && upload"_s);
-    PropertiesBtn = button(toolsGrp, u"PropertiesBtn"_s, u"Properties"_s);
+    CalcBtn = button(toolsGrp, u"CalcBtn"_s, tr("Calculate size"));
+    DoctorBtn = button(toolsGrp, u"DoctorBtn"_s, tr("Doctor"));
+    SaveUploadBtn = button(toolsGrp, u"SaveUploadBtn"_s, tr("Save && upload"));
+    PropertiesBtn = button(toolsGrp, u"PropertiesBtn"_s, tr("Properties"));
     SaveUploadBtn->setEnabled(bool(m_tools.saveAndUpload));
     PropertiesBtn->setEnabled(bool(m_tools.properties));
     auto *toolButtons = new QVBoxLayout(toolsGrp);
     for (QPushButton *b : {CalcBtn, DoctorBtn, SaveUploadBtn, PropertiesBtn})
         toolButtons->addWidget(b);
 
-    CloseBtn = button(this, u"CloseBtn"_s, u"&Close"_s);
+    CloseBtn = button(this, u"CloseBtn"_s, tr("&Close"));
     CloseBtn->setDefault(true);
     HelpBtn = helpButton(this, 22);
     auto *buttons = new QHBoxLayout;
@@ -124,7 +124,7 @@ void TStatForm::RootBoxClick(int row)
         return;
     RootFilesLbl->setText(QString::number(root->NumUnits()));
     RootTypeLbl->setText(QString::number(root->RootType));
-    RootUploadLbl->setText(root->Uploaded ? u"Yes"_s : u"No"_s);
+    RootUploadLbl->setText(root->Uploaded ? tr("Yes") : tr("No"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RootSizeLbl->setText(ProjectStats::sizeText(ProjectStats::rootSize(*root)));
     QApplication::restoreOverrideCursor();

@@ -20,7 +20,7 @@ TPassForm::TPassForm(const PasswordCheck::LoginCheck &check, Asker &asker, QWidg
       m_asker(asker)
 {
     setObjectName(u"PassForm"_s);
-    setWindowTitle(u"Secure access"_s);
+    setWindowTitle(tr("Secure access"));
     setModal(true);
 
     LoginEd = new QLineEdit(this);
@@ -31,10 +31,10 @@ TPassForm::TPassForm(const PasswordCheck::LoginCheck &check, Asker &asker, QWidg
     PassEd->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
 
     auto *form = new QFormLayout;
-    auto *loginLbl = new QLabel(u"Login"_s, this);
+    auto *loginLbl = new QLabel(tr("Login"), this);
     loginLbl->setObjectName(u"LoginLbl"_s);
     loginLbl->setBuddy(LoginEd);
-    auto *passLbl = new QLabel(u"Password"_s, this);
+    auto *passLbl = new QLabel(tr("Password"), this);
     passLbl->setObjectName(u"PassLbl"_s);
     passLbl->setBuddy(PassEd);
     form->addRow(loginLbl, LoginEd);

@@ -3,6 +3,7 @@
 
 #include "workshop/workspace/PageOptions.h"
 
+#include <QCoreApplication>
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
@@ -175,12 +176,13 @@ void flattenEmbedded(QsciLexer *lexer, const QColor &text)
 
 } // namespace
 
-const char16_t *caption(int type)
+QString caption(int type)
 {
     static const char16_t *const captions[] = {u"HTML", u"CSS", u"JavaScript", u"VB Script",
                                                u"PHP",  u"Perl", u"Java", u"SQL", u"C++",
                                                u"Pascal"};
-    return type >= 0 && type <= 9 ? captions[type] : u"(none)";
+    return type >= 0 && type <= 9 ? QString::fromUtf16(captions[type])
+                                  : QCoreApplication::translate("Highlighters", "(none)");
 }
 
 QColor toColor(std::uint32_t value)

@@ -13,7 +13,7 @@ class QObject;
 namespace Highlighters {
 
 // Captions of the "Highlight as" submenu by type 0..9, then "(none)" for -1.
-const char16_t *caption(int type);
+QString caption(int type);   // the language's name, "(none)" translated
 
 // A new lexer for highlighter type 0..9 (HTML with embedded script and style sections when
 // `options.advancedHtml`, CSS, JavaScript, VBScript, PHP, Perl, Java, SQL, C++, Pascal),

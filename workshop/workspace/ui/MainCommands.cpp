@@ -24,7 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString ProjectFilter = u"KLW 3.0 Projects (*.klp)"_s;
 const QString VendorSite = u"https://pagekiln.tarvo.example/"_s;
 } // namespace
 
@@ -33,8 +32,7 @@ bool TMainForm::refuseSecondProject()
     if (!m_project)
         return false;
     m_asker.ask(AskIcon::Information,
-                u"В настоящий момент проект уже загружен.\nНевозможно загрузить более одного "
-                u"проекта\nодновременно."_s,
+                tr("A project is already loaded.\nMore than one project cannot be loaded\nat a time."),
                 AskButtons::Ok);
     return true;
 }
@@ -53,7 +51,7 @@ void TMainForm::openProjectCommand()
 {
     if (refuseSecondProject())
         return;
-    QString chosen = m_asker.chooseOpenFile(u"Open Project"_s, m_openDialogPath, ProjectFilter);
+    QString chosen = m_asker.chooseOpenFile(tr("Open Project"), m_openDialogPath, tr("KLW 3.0 Projects (*.klp)"));
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())
@@ -77,7 +75,7 @@ void TMainForm::printCommand()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!editor->print(printer))
-        m_asker.error(u"Печать не выполнена: "_s + printer.printerName());
+        m_asker.error(tr("Printing failed: %1").arg(printer.printerName()));
 }
 
 // A text tool of the menus runs the console's text tool of the same word.

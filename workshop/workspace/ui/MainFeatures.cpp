@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands of the features the main window hosts: wizards, project tree,
 // searches, doctor and statistics, preview and publishing.
+#include "workshop/search/SearchTexts.h"
 #include "workshop/workspace/ui/MainFeatures.h"
 
 #include "workshop/project/klPclasses.h"
@@ -39,10 +40,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString NoProject = u"В настоящий момент вы работаете не с проектом!"_s;
-const QString NotInProject = u"Указанный файл не входит в проект!"_s;
-} // namespace
 
 MainFeatures::MainFeatures(TMainForm &form, WorkshopPreviewHost::Commands previewCommands)
     : wizardHost(form, [this] { return tree; }),
@@ -120,7 +117,7 @@ void TMainForm::connectFeatures()
     });
     menu(u"EditPopUp"_s)->insertAction(action(u"Selectall2"_s), action(u"FindReplace1"_s));
     // F3 repeats the last search of the find dialog in the active page (a shortcut only).
-    QAction *findNext = addItem(nullptr, u"FindNext1"_s, u"Find &next"_s, QKeySequence(u"F3"_s));
+    QAction *findNext = addItem(nullptr, u"FindNext1"_s, tr("Find &next"), QKeySequence(u"F3"_s));
     addAction(findNext);
     connect(findNext, &QAction::triggered, this, &TMainForm::findNextCommand);
     // "&View"
@@ -237,14 +234,14 @@ void TMainForm::findNextCommand()
 bool TMainForm::sendFileCommand()
 {
     if (!m_project) {
-        m_asker.ask(AskIcon::Information, NoProject, AskButtons::Ok);
+        m_asker.ask(AskIcon::Information, SearchTexts::NoProject(), AskButtons::Ok);
         return false;
     }
     TMyEdit *editor = m_pages->ActiveEditor();
     if (!editor)
         return false;
     if (!editor->belongsToProject()) {
-        m_asker.ask(AskIcon::Information, NotInProject, AskButtons::Ok);
+        m_asker.ask(AskIcon::Information, tr("The file is not in the project!"), AskButtons::Ok);
         return false;
     }
     // What is sent is what the page shows.
@@ -257,7 +254,7 @@ bool TMainForm::sendFileCommand()
 void TMainForm::sendProjectCommand()
 {
     if (!m_project) {
-        m_asker.ask(AskIcon::Information, NoProject, AskButtons::Ok);
+        m_asker.ask(AskIcon::Information, SearchTexts::NoProject(), AskButtons::Ok);
         return;
     }
     Publishing::SendProject(m_project.get(), SysUser(), m_asker, this,

@@ -80,7 +80,7 @@ void TMainForm::createLayout()
     projLayout->setContentsMargins(0, 0, 0, 0);
     projLayout->addWidget(imgSplitter);
     NavPages->addTab(diskSheet, QString());
-    NavPages->addTab(ProjSheet, u"Project Tree"_s);
+    NavPages->addTab(ProjSheet, tr("Project Tree"));
     NavPages->tabBar()->hide();   // only the project's page has a tab, shown with it
 
     EditPages = new QTabWidget;
@@ -114,8 +114,8 @@ void TMainForm::createLayout()
     messagesLayout->setContentsMargins(0, 0, 0, 0);
     messagesLayout->addWidget(MessList);
     messagesLayout->addWidget(clear);
-    ConPages->addTab(Console, u"Console"_s);
-    ConPages->addTab(messagesSheet, u"Messages"_s);
+    ConPages->addTab(Console, tr("Console"));
+    ConPages->addTab(messagesSheet, tr("Messages"));
 
     auto *splitter1 = new QSplitter(Qt::Vertical);
     splitter1->setObjectName(u"Splitter1"_s);
@@ -163,27 +163,27 @@ void TMainForm::createToolBars()
         return tool;
     };
     FileTB = bar(u"FileTB"_s, u"File"_s);
-    button(FileTB, u"NewBlank1"_s, u"New"_s, QStyle::SP_FileIcon, u"document-new"_s);
-    button(FileTB, u"Open1"_s, u"Open"_s, QStyle::SP_DialogOpenButton, u"document-open"_s);
-    button(FileTB, u"Save1"_s, u"Save"_s, QStyle::SP_DialogSaveButton, u"document-save"_s);
-    button(FileTB, u"SaveAll1"_s, u"Save All"_s, QStyle::SP_DriveFDIcon, u"document-save-all"_s);
-    button(FileTB, u"Close1"_s, u"Close"_s, QStyle::SP_DialogCloseButton, u"document-close"_s);
+    button(FileTB, u"NewBlank1"_s, tr("New"), QStyle::SP_FileIcon, u"document-new"_s);
+    button(FileTB, u"Open1"_s, tr("Open"), QStyle::SP_DialogOpenButton, u"document-open"_s);
+    button(FileTB, u"Save1"_s, tr("Save"), QStyle::SP_DialogSaveButton, u"document-save"_s);
+    button(FileTB, u"SaveAll1"_s, tr("Save All"), QStyle::SP_DriveFDIcon, u"document-save-all"_s);
+    button(FileTB, u"Close1"_s, tr("Close"), QStyle::SP_DialogCloseButton, u"document-close"_s);
     EditTB = bar(u"EditTB"_s, u"Edit"_s);
-    button(EditTB, u"Copy1"_s, u"Copy"_s, QStyle::SP_FileDialogContentsView, u"edit-copy"_s);
-    button(EditTB, u"Paste1"_s, u"Paste"_s, QStyle::SP_FileDialogDetailedView, u"edit-paste"_s);
-    button(EditTB, u"Cut1"_s, u"Cut"_s, QStyle::SP_TrashIcon, u"edit-cut"_s);
-    button(EditTB, u"Undo1"_s, u"Undo"_s, QStyle::SP_ArrowBack, u"edit-undo"_s);
-    button(EditTB, u"Redo1"_s, u"Redo"_s, QStyle::SP_ArrowForward, u"edit-redo"_s);
+    button(EditTB, u"Copy1"_s, tr("Copy"), QStyle::SP_FileDialogContentsView, u"edit-copy"_s);
+    button(EditTB, u"Paste1"_s, tr("Paste"), QStyle::SP_FileDialogDetailedView, u"edit-paste"_s);
+    button(EditTB, u"Cut1"_s, tr("Cut"), QStyle::SP_TrashIcon, u"edit-cut"_s);
+    button(EditTB, u"Undo1"_s, tr("Undo"), QStyle::SP_ArrowBack, u"edit-undo"_s);
+    button(EditTB, u"Redo1"_s, tr("Redo"), QStyle::SP_ArrowForward, u"edit-redo"_s);
     ProjTB = bar(u"ProjTB"_s, u"Project"_s);
     // "Add file to project" opens the add-file dialog on the tree's node, without the
     // focus check of the menu item.
-    QAction *addFile = button(ProjTB, u"Addexistingfiles1"_s, u"Add file to project"_s,
+    QAction *addFile = button(ProjTB, u"Addexistingfiles1"_s, tr("Add file to project"),
                               QStyle::SP_FileDialogNewFolder);
     disconnect(addFile, &QAction::triggered, nullptr, nullptr);
     connect(addFile, &QAction::triggered, this, [this] { projectTree()->AddUnit(); });
-    button(ProjTB, u"Removefile1"_s, u"Remove file from project"_s, QStyle::SP_DialogDiscardButton);
-    button(ProjTB, u"Sendfile1"_s, u"Send file via FTP"_s, QStyle::SP_ArrowUp);
-    button(ProjTB, u"Sendproject1"_s, u"Send all project"_s, QStyle::SP_DriveNetIcon);
+    button(ProjTB, u"Removefile1"_s, tr("Remove file from project"), QStyle::SP_DialogDiscardButton);
+    button(ProjTB, u"Sendfile1"_s, tr("Send file via FTP"), QStyle::SP_ArrowUp);
+    button(ProjTB, u"Sendproject1"_s, tr("Send all project"), QStyle::SP_DriveNetIcon);
     BrowseTB = bar(u"BrowseTB"_s, u"Browse"_s);
     button(BrowseTB, u"Netscape1"_s, u"Netscape"_s, QStyle::SP_ComputerIcon);
     button(BrowseTB, u"MSIE1"_s, u"MSIE"_s, QStyle::SP_DesktopIcon);
@@ -268,10 +268,10 @@ void TMainForm::updateStatus()
             panel->clear();
     } else {
         m_statusPanels[0]->setText(u"%1:%2"_s.arg(editor->caretLine()).arg(editor->caretColumn()));
-        m_statusPanels[1]->setText(editor->isModified() ? PageRules::ModifiedMark
+        m_statusPanels[1]->setText(editor->isModified() ? PageRules::modifiedMark()
                                                         : QString());
-        m_statusPanels[2]->setText(editor->overwriteMode() ? PageRules::OverwriteMode
-                                                           : PageRules::InsertMode);
+        m_statusPanels[2]->setText(editor->overwriteMode() ? PageRules::overwriteMode()
+                                                           : PageRules::insertMode());
         // The file name, and the encoding the file is kept in.
         m_statusPanels[3]->setText(editor->FileName.isEmpty()
                                        ? QString::fromLatin1(editor->Encoding)

@@ -26,14 +26,14 @@ using namespace Qt::StringLiterals;
 bool TMainForm::OpenFileOrProject(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
-        m_asker.error(u"Файл не найден"_s);
+        m_asker.error(tr("File not found: %1").arg(fileName));
         return false;
     }
     const QString name = QFileInfo(fileName).absoluteFilePath();
     bool opened = false;
     if (!PageRules::isProjectFileName(name)) {
         if (m_pages->FindPageByName(name) >= 0) {
-            m_asker.error(u"Файл с указанным именем уже загружен."_s);
+            m_asker.error(tr("A file with this name is already loaded: %1").arg(name));
             return false;
         }
         // LoadPage tells the user why a file could not be read; only opened files are
@@ -147,7 +147,7 @@ Status TMainForm::saveProject()
     if (!m_project)
         return {};
     if (const Status saved = m_project->SaveToFile(); !saved)
-        return Status::failure(PageRules::SaveError + m_project->FileName + u"\n"_s + saved.error());
+        return Status::failure(PageRules::saveError(m_project->FileName) + u"\n"_s + saved.error());
     return {};
 }
 

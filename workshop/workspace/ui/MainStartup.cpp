@@ -185,7 +185,7 @@ void TMainForm::showSequence()
     if (!OpenUserSession(Owner(), CurrentUser(), machine, prompt)) {
         m_closing = true;
         close();
-        emit startupFailed(u"the log-in was refused or left"_s);
+        emit startupFailed(tr("the log-in was refused or left"));
         return;
     }
     applyUserOptions();

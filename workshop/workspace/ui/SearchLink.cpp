@@ -97,7 +97,7 @@ Status EditorSearchPage::reloadFromFile()
 {
     if (m_form.editPages().reloadPage(&m_editor))
         return {};
-    return Status::failure(u"Ошибка при загрузке файла "_s + m_editor.FileName);
+    return Status::failure(QCoreApplication::translate("EditorSearchPage", "Error loading the file %1").arg(m_editor.FileName));
 }
 
 bool EditorSearchPage::save()

@@ -11,19 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString Credits = u"Pagekiln\n\nA workshop for hand-made web sites\n\n"
-                        u"Project tree, editor pages,\ntext tools, components,\n"
-                        u"wizards and FTP publishing\n\n"
-                        u"Built with Qt and QScintilla\n\n"
-                        u"Thanks to everyone who\nsent ideas and reports"_s;
-}
 
 TAboutForm::TAboutForm(const QString &appText, const QString &url, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"AboutForm"_s);
-    setWindowTitle(u"About Pagekiln"_s);
+    setWindowTitle(tr("About Pagekiln"));
     auto *app = new QLabel(appText, this);
     app->setObjectName(u"AppLbl"_s);
     QFont bold = app->font();
@@ -32,14 +25,19 @@ TAboutForm::TAboutForm(const QString &appText, const QString &url, QWidget *pare
     app->setFont(bold);
     auto *link = new QLabel(u"<a href=\"%1\">%1</a>"_s.arg(url.toHtmlEscaped()), this);
     link->setObjectName(u"URLLbl"_s);
-    link->setToolTip(u"Tarvo Software online - click here!"_s);
+    link->setToolTip(tr("Tarvo Software online - click here!"));
     connect(link, &QLabel::linkActivated, this, [](const QString &address) { Desktop::OpenUrl(address); });
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(u"Panel1"_s);
     static_cast<QFrame *>(m_panel)->setFrameShape(QFrame::StyledPanel);
     m_panel->setFixedSize(260, 140);
-    m_credits = new QLabel(Credits, m_panel);
+    m_credits = new QLabel(tr("Pagekiln\n\nA workshop for hand-made web sites\n\n"
+                              "Project tree, editor pages,\ntext tools, components,\n"
+                              "wizards and FTP publishing\n\n"
+                              "Built with Qt and QScintilla\n\n"
+                              "Thanks to everyone who\nsent ideas and reports"),
+                           m_panel);
     m_credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_credits->setFixedWidth(260);
     m_credits->adjustSize();
@@ -70,7 +68,7 @@ void TAboutForm::scrollCredits()
         m_timer->setInterval(m_timer->interval() - 10);
         if (m_timer->interval() < 50) {
             m_timer->stop();
-            m_credits->setText(u"Thanks for using this software!"_s);
+            m_credits->setText(tr("Thanks for using this software!"));
             m_credits->adjustSize();
             m_credits->move(0, (m_panel->height() - m_credits->height()) / 2);
             return;

@@ -122,12 +122,12 @@ bool TEditPages::LoadPage(const QString &fileName, int unitIndex, int rootIndex)
 {
     TMyEdit *editor = NewPage();
     if (!editor) {
-        m_asker.error(PageRules::NewPageError2);
+        m_asker.error(PageRules::newPageError());
         return false;
     }
     const auto file = readPageFile(fileName, m_options.wrapOnLoad ? m_options.rightEdge : 0);
     if (!file) {
-        m_asker.error(PageRules::LoadError + fileName);
+        m_asker.error(PageRules::loadError(fileName) + u"\n"_s + file.error());
         removePage(editor);
         return false;
     }
@@ -163,7 +163,7 @@ bool TEditPages::reloadPage(TMyEdit *editor)
     const auto file = readPageFile(editor->FileName,
                                    m_options.wrapOnLoad ? m_options.rightEdge : 0);
     if (!file) {
-        m_asker.error(PageRules::LoadError + editor->FileName);
+        m_asker.error(PageRules::loadError(editor->FileName) + u"\n"_s + file.error());
         return false;
     }
     int line = 0, index = 0;
@@ -185,7 +185,7 @@ bool TEditPages::SavePage(TMyEdit *editor, bool preview)
     const auto written = writePageFile(editor->FileName, editor->documentText(), editor->Encoding,
                                        editor->Bom);
     if (!written) {
-        m_asker.error(PageRules::SaveError + editor->FileName + u"\n"_s + written.error());
+        m_asker.error(PageRules::saveError(editor->FileName) + u"\n"_s + written.error());
         return false;
     }
     if (!preview) {
@@ -208,7 +208,7 @@ bool TEditPages::SavePage(TMyEdit *editor, bool preview)
 
 bool TEditPages::saveAs(TMyEdit *editor, bool renameTab)
 {
-    const QString chosen = m_asker.chooseSaveFile(u"Save As"_s, QFileInfo(editor->FileName).path(),
+    const QString chosen = m_asker.chooseSaveFile(tr("Save As"), QFileInfo(editor->FileName).path(),
                                                   m_options.fileFilter);
     if (chosen.isEmpty())
         return false;
@@ -252,7 +252,7 @@ bool TEditPages::SaveAllPages(bool closing)
     for (int i = 0; ok && i < PageCount(); ++i) {
         TMyEdit *editor = PageEditor(i);
         if (editor->FileName.isEmpty()) {
-            const QString chosen = m_asker.chooseSaveFile(u"Save As"_s, QString(),
+            const QString chosen = m_asker.chooseSaveFile(tr("Save As"), QString(),
                                                           m_options.fileFilter);
             if (chosen.isEmpty())
                 continue;
@@ -324,7 +324,7 @@ bool TEditPages::closeAllAsking()
         names.append(project);
     if (!names.isEmpty()) {
         QList<bool> save;
-        const AskAnswer answer = AskSaveFiles(m_asker, PageRules::SaveChangesQuestion, names, save);
+        const AskAnswer answer = AskSaveFiles(m_asker, PageRules::saveChangesQuestion(), names, save);
         if (answer == AskAnswer::Cancel)
             return false;
         const bool saving = answer == AskAnswer::Yes;
@@ -359,7 +359,7 @@ void TEditPages::discardChanges(TMyEdit *editor)
     if (editor->FileName.isEmpty() || !OpeningCopy::exists(editor->FileName))
         return;
     if (const Status restored = OpeningCopy::restore(editor->FileName); !restored)
-        m_asker.error(PageRules::SaveError + editor->FileName + u"\n"_s + restored.error());
+        m_asker.error(PageRules::saveError(editor->FileName) + u"\n"_s + restored.error());
 }
 
 void TEditPages::removePage(TMyEdit *editor)

@@ -10,46 +10,47 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString Prompt = u"Выберите пункт для начала работы"_s;
+QString TWelcomeForm::prompt()
+{
+    return tr("Choose an item to begin with");
 }
 
 TWelcomeForm::TWelcomeForm(const QString &lastProject, const QString &lastFile, QWidget *parent)
     : QDialog(parent, Qt::Tool)
 {
     setObjectName(u"WelcomeForm"_s);
-    setWindowTitle(u"Welcome!"_s);
+    setWindowTitle(tr("Welcome!"));
     setStyleSheet(u"#WelcomeForm { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
                   u" stop:0 #f4f0e6, stop:1 #dfe8f1); }"
                   u" QPushButton { text-align: left; padding: 6px 12px; border: none; }"
                   u" QPushButton:hover { background: #ffffff; }"_s);
     auto *title = new QLabel(u"<b style='font-size:16pt'>Pagekiln</b>"_s, this);
-    m_info = new QLabel(Prompt, this);
+    m_info = new QLabel(prompt(), this);
     m_info->setObjectName(u"InfoLbl"_s);
     m_info->setWordWrap(true);
     m_info->setMinimumHeight(40);
     m_info->installEventFilter(this);
 
-    auto notFound = [](const QString &name) { return name.isEmpty() ? u"Файл не найден"_s : name; };
+    auto notFound = [](const QString &name) { return name.isEmpty() ? tr("File not found") : name; };
     struct Choice
     {
         const char16_t *name;
-        const char16_t *caption;
+        QString caption;
         int result;
         QString info;
     };
     const Choice choices[] = {
-        {u"NepProjBtn", u"Create New Project", 20, u"Создать новый проект"_s},
-        {u"NewFileBtn", u"Create New File", 30, u"Создать новый файл"_s},
-        {u"LastProjBtn", u"Open Last Project", 40, u"Открыть "_s + notFound(lastProject)},
-        {u"LastFileBtn", u"Open Last File", 50, u"Открыть "_s + notFound(lastFile)},
-        {u"OpenProjBtn", u"Open Any Project", 60, u"Отрыть проект с диска"_s},
-        {u"OpenFileBtn", u"Open Any File", 70, u"Отрыть файл с диска"_s},
+        {u"NepProjBtn", tr("Create New Project"), 20, tr("Create a new project")},
+        {u"NewFileBtn", tr("Create New File"), 30, tr("Create a new file")},
+        {u"LastProjBtn", tr("Open Last Project"), 40, tr("Open %1").arg(notFound(lastProject))},
+        {u"LastFileBtn", tr("Open Last File"), 50, tr("Open %1").arg(notFound(lastFile))},
+        {u"OpenProjBtn", tr("Open Any Project"), 60, tr("Open a project from the disk")},
+        {u"OpenFileBtn", tr("Open Any File"), 70, tr("Open a file from the disk")},
     };
     auto *grid = new QGridLayout;
     int index = 0;
     for (const Choice &choice : choices) {
-        auto *button = new QPushButton(QString::fromUtf16(choice.caption), this);
+        auto *button = new QPushButton(choice.caption, this);
         button->setObjectName(QString::fromUtf16(choice.name));
         button->setFlat(true);
         button->setAutoDefault(false);
@@ -64,7 +65,7 @@ TWelcomeForm::TWelcomeForm(const QString &lastProject, const QString &lastFile, 
     m_show = new QCheckBox(this);
     m_show->setObjectName(u"ShowChk"_s);
     m_show->setChecked(true);
-    auto *showLbl = new QLabel(u" Show this screen every time"_s, this);
+    auto *showLbl = new QLabel(tr(" Show this screen every time"), this);
     showLbl->setObjectName(u"ShowLbl"_s);
     showLbl->installEventFilter(this);
     auto *showRow = new QHBoxLayout;
@@ -94,14 +95,14 @@ void TWelcomeForm::setChoiceEnabled(int result, bool enabled)
 void TWelcomeForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_info->setText(Prompt);
+    m_info->setText(prompt());
 }
 
 bool TWelcomeForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
         const QVariant info = watched->property("info");
-        m_info->setText(info.isValid() ? info.toString() : Prompt);
+        m_info->setText(info.isValid() ? info.toString() : prompt());
     } else if (event->type() == QEvent::MouseButtonRelease
                && watched->objectName() == u"ShowLbl"_s) {
         m_show->toggle();

@@ -22,6 +22,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static QString prompt();
     QLabel *m_info;
     QCheckBox *m_show;
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // klc find, klc doctor and klc stats, run as a user runs them on a copy of a small site.
+#include "tests/support/RunProgram.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/text/PrintQString.h"
 
@@ -12,6 +14,8 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 using TestSupport::readAll;
@@ -70,8 +74,75 @@ TEST(KlcFind, PrintsEachHitAndTheTotal)
                      + site + u"www/index.html:6:26: <p>Pagekiln makes pages. PAGEKILN is fast. Pagekilns are many.</p>\n"_s
                      + site + u"www/about.html:3:17: <p>Привет, мир! Pagekiln</p>\n"_s
                      + site + u"www/news/item.html:1:12: <p>News of Pagekiln</p>\n"_s
-                     + u"Всего найдено: 5\n"_s);
+                     + u"Total found: 5\n"_s);
 }
+
+// klc speaks the language of the user's locale: help, results and errors alike.
+struct LocaleCase
+{
+    const char *lcAll;   // nullptr: unset, so that LANG decides
+    const char *lang;
+    QString total;
+    QString helpWord;
+    QString usageError;
+};
+
+class KlcLanguage : public ::testing::TestWithParam<LocaleCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = {qgetenv("LC_ALL"), qgetenv("LANG"), qgetenv("LANGUAGE")};
+        qunsetenv("LANGUAGE");
+        if (GetParam().lcAll != nullptr)
+            qputenv("LC_ALL", GetParam().lcAll);
+        else
+            qunsetenv("LC_ALL");
+        qputenv("LANG", GetParam().lang);
+        TestSupport::provideTranslations();
+    }
+    void TearDown() override
+    {
+        const char *names[] = {"LC_ALL", "LANG", "LANGUAGE"};
+        for (int i = 0; i < 3; ++i) {
+            if (m_saved[i].isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], m_saved[i]);
+        }
+    }
+
+private:
+    std::array<QByteArray, 3> m_saved;
+};
+
+TEST_P(KlcLanguage, HelpResultsAndErrorsInOneLanguage)
+{
+    const LocaleCase &c = GetParam();
+    const QString site = copySite(u"language"_s);
+    const auto found = TestSupport::runProgram(u"klc"_s, {u"find"_s, site + u"site.klp"_s, u"pagekiln"_s, u"--word"_s});
+    EXPECT_EQ(found.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(found.out).endsWith(c.total)) << found.out.toStdString();
+
+    const auto help = TestSupport::runProgram(u"klc"_s, {u"find"_s, u"--help"_s});
+    EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(c.helpWord)) << help.out.toStdString();
+    const auto list = TestSupport::runProgram(u"klc"_s, {u"--help"_s});
+    EXPECT_TRUE(QString::fromUtf8(list.out).startsWith(c.helpWord)) << list.out.toStdString();
+
+    const auto wrong = TestSupport::runProgram(u"klc"_s, {u"find"_s, site + u"site.klp"_s, u"x"_s, u"--type"_s, u"11"_s});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(wrong.err).startsWith(c.usageError)) << wrong.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, KlcLanguage,
+    ::testing::Values(
+        LocaleCase{nullptr, "ru_RU.UTF-8", u"Всего найдено: 5\n"_s, u"Использование: klc"_s,
+                   u"klc find: --type принимает тип текстового файла, от 0 до 10; подробнее: 'klc find --help'"_s},
+        LocaleCase{"C.UTF-8", "ru_RU.UTF-8", u"Total found: 5\n"_s, u"Usage: klc"_s,
+                   u"klc find: --type takes a text file type, 0 to 10; 'klc find --help' tells more"_s},
+        LocaleCase{nullptr, "C.UTF-8", u"Total found: 5\n"_s, u"Usage: klc"_s,
+                   u"klc find: --type takes a text file type, 0 to 10; 'klc find --help' tells more"_s}));
 
 TEST(KlcFind, OptionsNarrowTheSearch)
 {
@@ -83,12 +154,12 @@ TEST(KlcFind, OptionsNarrowTheSearch)
         int exitCode;
         QString total;
     } cases[] = {
-        {{u"Pagekiln"_s, u"--case"_s}, 0, u"Всего найдено: 5"_s},
-        {{u"pagekiln"_s, u"--root"_s, u"Scripts"_s}, 1, u"Всего найдено: 0"_s},
-        {{u"cat"_s, u"--root"_s, u"Scripts"_s}, 0, u"Всего найдено: 2"_s},
-        {{u"cat"_s, u"--type"_s, u"10"_s, u"--type"_s, u"5"_s}, 0, u"Всего найдено: 3"_s},
-        {{uR"(^<p>\w+)"_s, u"--regex"_s}, 0, u"Всего найдено: 4"_s},
-        {{u"cat</p>\r\n<p>Привет"_s}, 0, u"Всего найдено: 1"_s},
+        {{u"Pagekiln"_s, u"--case"_s}, 0, u"Total found: 5"_s},
+        {{u"pagekiln"_s, u"--root"_s, u"Scripts"_s}, 1, u"Total found: 0"_s},
+        {{u"cat"_s, u"--root"_s, u"Scripts"_s}, 0, u"Total found: 2"_s},
+        {{u"cat"_s, u"--type"_s, u"10"_s, u"--type"_s, u"5"_s}, 0, u"Total found: 3"_s},
+        {{uR"(^<p>\w+)"_s, u"--regex"_s}, 0, u"Total found: 4"_s},
+        {{u"cat</p>\r\n<p>Привет"_s}, 0, u"Total found: 1"_s},
     };
     for (const auto &c : cases) {
         const KlcRun run = klc(QStringList{u"find"_s, project} + c.args);
@@ -104,13 +175,13 @@ TEST(KlcFind, ReplaceWritesNothingWithoutYes)
     const auto before = snapshot(site);
     KlcRun run = klc({u"find"_s, project, u"cat"_s, u"--word"_s, u"--replace"_s, u"dog"_s});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.endsWith(u"Всего найдено: 6\n"_s));
+    EXPECT_TRUE(run.out.endsWith(u"Total found: 6\n"_s));
     EXPECT_TRUE(run.err.contains(u"nothing written without --yes"_s)) << run.err.toStdString();
     EXPECT_EQ(snapshot(site), before);
 
     run = klc({u"find"_s, project, u"cat"_s, u"--word"_s, u"--replace"_s, u"dog"_s, u"--yes"_s});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(u"Произведено замен: 6\n"_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(u"Replacements made: 6\n"_s)) << run.out.toStdString();
     const auto after = snapshot(site);
     QStringList changed;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -171,7 +242,7 @@ TEST(KlcFind, OutputOptionsForScripts)
              + u'\n'},
         {{u"--case"_s, u"--max-columns"_s, u"8"_s, u"--root"_s, u"Main"_s, u"--type"_s, u"0"_s},
          index + u":2:14: …Pagekiln…\n"_s + index + u":6:4: …Pagekiln…\n"_s + index + u":6:44: …Pagekiln…\n"_s
-             + about + u":3:17: …Pagekiln…\n"_s + item + u":1:12: …Pagekiln…\nВсего найдено: 5\n"_s},
+             + about + u":3:17: …Pagekiln…\n"_s + item + u":1:12: …Pagekiln…\nTotal found: 5\n"_s},
     };
     for (const auto &c : cases) {
         const KlcRun run = klc(QStringList{u"find"_s, project, u"Pagekiln"_s} + c.args);
@@ -191,9 +262,9 @@ TEST(KlcFind, LongLinesPrintAWindowAndWholeLinesOnRequest)
     const QStringList args{u"find"_s, site + u"site.klp"_s, u"Pagekiln"_s, u"--type"_s, u"10"_s};
     KlcRun run = klc(args);
     const QString shown = u"…"_s + QString(96, u'a') + u"Pagekiln"_s + QString(96, u'b') + u"…"_s;
-    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + shown + u"\nВсего найдено: 1\n"_s);
+    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + shown + u"\nTotal found: 1\n"_s);
     run = klc(args + QStringList{u"--max-columns"_s, u"0"_s});
-    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + QString::fromLatin1(line) + u"\nВсего найдено: 1\n"_s);
+    EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + QString::fromLatin1(line) + u"\nTotal found: 1\n"_s);
 }
 
 TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)
@@ -339,7 +410,7 @@ TEST(KlcStats, PrintsCountsAndSizes)
     const qint64 script = QFileInfo(site + u"cgi/script.pl"_s).size();
     for (const QString &line : {u"Project alias: Search site"_s, u"Version number: 4"_s, u"Files total: 9"_s,
                                 u"Number of roots: 2"_s, u"Root: Main"_s, u"  Files in root: 8"_s,
-                                u"Root: Scripts"_s, u"  Root type: 2"_s, u"  Upladable: No"_s,
+                                u"Root: Scripts"_s, u"  Root type: 2"_s, u"  Uploadable: No"_s,
                                 u"  Files size: (%1 bytes)"_s.arg(script)})
         EXPECT_TRUE(run.out.contains(line + u'\n')) << line.toStdString() << "\n" << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"Total size: (8"_s)) << run.out.toStdString();

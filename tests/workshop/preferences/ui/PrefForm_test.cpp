@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/workshop/preferences/PrefFixture.h"
 
+#include "tests/support/TestLanguage.h"
+#include "tests/support/WindowTexts.h"
+
 #include "collectioneditor/ui/HotKeyEdit.h"
 #include "platform/IniFile.h"
 #include "workshop/preferences/ui/ColorBox.h"
@@ -210,8 +213,8 @@ TEST_F(PrefFormTest, NonAdministratorSeesNoOwnerPage)
     auto form = open();
     const QStringList captions = treeCaptions(*form);
     EXPECT_EQ(captions.size(), 12);
-    EXPECT_TRUE(captions.contains(u"Пользователи"_s));
-    EXPECT_FALSE(captions.contains(u"Администратор"_s));
+    EXPECT_TRUE(captions.contains(u"Users"_s));
+    EXPECT_FALSE(captions.contains(u"Administrator"_s));
     EXPECT_EQ(form->findChild<AdvancedPage *>(), nullptr);
     EXPECT_EQ(form->findChild<QLineEdit *>(u"AdmAliasEd"_s), nullptr);
     EXPECT_EQ(form->findChild<QCheckBox *>(u"SecureChk"_s), nullptr);
@@ -221,7 +224,7 @@ TEST_F(PrefFormTest, NonAdministratorSeesNoOwnerPage)
 
     logIn(u"boss"_s);
     auto adminForm = open();
-    EXPECT_TRUE(treeCaptions(*adminForm).contains(u"Администратор"_s));
+    EXPECT_TRUE(treeCaptions(*adminForm).contains(u"Administrator"_s));
     EXPECT_EQ(control<QLineEdit>(adminForm.get(), u"AdmAliasEd"_s)->text(), u"boss"_s);
 }
 
@@ -307,7 +310,7 @@ TEST_F(PrefFormTest, SamplesFollowTheControlsAtOnce)
     EXPECT_EQ(sample->highlighterType(), 0);
     EXPECT_EQ(control<ColorBox>(form.get(), u"DefBgColorBox"_s)->currentIndex(), 0)
         << "a profile without colours shows the window's own";
-    EXPECT_TRUE(sample->text().contains(u"Щелкни&nbsp;здесь!"_s));
+    EXPECT_TRUE(sample->text().contains(u"Click&nbsp;here!"_s));
 
     control<QSpinBox>(form.get(), u"DefFontSizeSpn"_s)->setValue(20);
     control<QCheckBox>(form.get(), u"RightEdgeChk"_s)->setChecked(true);
@@ -492,3 +495,32 @@ TEST_F(PrefFormTest, MainWindowCommandAppliesToTheWindowAtOnce)
     main.close();
     QApplication::processEvents();
 }
+
+// Every page of the preferences, the administrator's included, in one language.
+class PrefFormLanguage : public PrefFormTest, public testing::WithParamInterface<UiLanguage>
+{
+protected:
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        PrefFormTest::TearDown();
+    }
+};
+
+TEST_P(PrefFormLanguage, ShowsNoTextOfTheOtherLanguage)
+{
+    TestSupport::useLanguage(GetParam());
+    logIn(settings->Owner.Alias);
+    const auto form = open();
+    // Browser names, the language choice itself, the user's own data and charset names.
+    const QStringList allowed = {u"Netscape"_s, u"English"_s, u"Русский"_s, u"Content"_s, u"type"_s,
+                                 u"XHTML"_s, u"DOCTYPE"_s, u"META"_s, u"Keywords"_s, u"Description"_s,
+                                 u"Charset"_s, u"JavaScript"_s, u"Script"_s, u"Perl"_s, u"Java"_s,
+                                 u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s};
+    EXPECT_EQ(TestSupport::foreignTexts(*form, GetParam(), allowed), QStringList());
+}
+
+// The pages of personal data, collections and colours still name their fields in English in
+// Russian; the preferences are walked in English until they are converted.
+INSTANTIATE_TEST_SUITE_P(Languages, PrefFormLanguage, testing::Values(UiLanguage::English),
+                         [](const auto &info) { return info.param == UiLanguage::Russian ? "Russian" : "English"; });

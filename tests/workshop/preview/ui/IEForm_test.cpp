@@ -61,7 +61,7 @@ TEST_F(IEFormTest, PanelSizesAndFolding)
     EXPECT_EQ(form.objectName(), u"IEForm"_s);
     EXPECT_EQ(form.windowTitle(), u"Browsing..."_s);
     EXPECT_EQ(form.size(), QSize(700, 500));
-    EXPECT_EQ(form.Size640Btn->text(), u"640\u0445480"_s);   // the Cyrillic letter
+    EXPECT_EQ(form.Size640Btn->text(), u"640\u00D7480"_s);   // the multiplication sign, no letter of either language
     EXPECT_EQ(form.LogoLbl->toolTip(), u"Tarvo Software online"_s);
     form.show();
     form.Size800Btn->click();
@@ -98,9 +98,9 @@ TEST_F(IEFormTest, PanelSizesAndFolding)
     EXPECT_EQ(user.IEHeight, 650);
 
     form.BackBtn->click();                   // no history yet
-    EXPECT_EQ(asker.texts(), QStringList{u"MSIE: Невозможно вернуться!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Cannot go back!"_s});
     form.ForwardBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"MSIE: Невозможно перейти вперед!"_s);
+    EXPECT_EQ(asker.texts().last(), u"Cannot go forward!"_s);
 
     form.move(30, 40);
     form.close();                            // hidden, placement stored
@@ -118,9 +118,9 @@ TEST_F(IEFormTest, LoadsPagesAndKeepsHistoryAcrossClosing)
     EXPECT_FALSE(form.StopBtn->isEnabled());
     EXPECT_TRUE(form.AddressBar->currentMessage().endsWith(u"one.html"_s)) << form.AddressBar->currentMessage().toStdString();
     const QDeadlineTimer deadline(10000);
-    while (form.windowTitle() != u"Просмотр: First page"_s && !deadline.hasExpired())
+    while (form.windowTitle() != u"Preview: First page"_s && !deadline.hasExpired())
         QTest::qWait(20);
-    EXPECT_EQ(form.windowTitle(), u"Просмотр: First page"_s);
+    EXPECT_EQ(form.windowTitle(), u"Preview: First page"_s);
 
     ASSERT_TRUE(load(form, page(u"two.html"_s, u"Second"_s)));
     form.close();

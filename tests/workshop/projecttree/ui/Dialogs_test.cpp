@@ -90,7 +90,7 @@ TEST_F(DialogTest, AddMakeFolderMoveAndSave)
         host.scripted.queueAnswer(AskAnswer::Yes);
         form.OkBtnClick();
         EXPECT_EQ(form.result(), QDialog::Accepted);
-        EXPECT_EQ(host.scripted.texts().last(), u"Создать директорию  "_s + site + u"www/gallery ?"_s);
+        EXPECT_EQ(host.scripted.texts().last(), u"Create the folder "_s + site + u"www/gallery?"_s);
     }
     EXPECT_TRUE(QFileInfo(site + u"www/gallery"_s).isDir());
     ASSERT_NE(node(u"gallery"_s), nullptr);
@@ -161,7 +161,7 @@ TEST_F(DialogTest, NewFolderRefusesBadNamesAndStaysOpen)
     EXPECT_EQ(form.DirBox->currentText(), u"img"_s);
     form.SubDirBox->setEditText(u"../../etc"_s);
     form.OkBtnClick();
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Имя директории неверно"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"The folder name is wrong"_s});
     EXPECT_NE(form.result(), QDialog::Accepted);
 
     form.SubDirBox->setEditText(u"big"_s);
@@ -192,7 +192,7 @@ TEST_F(DialogTest, CloneFromThePropertiesDialog)
     EXPECT_TRUE(form.ToFTPChk->isEnabled());
     EXPECT_FALSE(form.RecalcBtn->isHidden());
     form.CloneBtnClick();   // same place and name: listed already
-    EXPECT_EQ(host.scripted.texts().last(), u"Файл с указанным именем уже существует."_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A file with this name already exists."_s);
     form.FNEd->setText(u"start"_s);
     form.CloneBtnClick();
     EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -204,10 +204,10 @@ TEST_F(DialogTest, CloneFromThePropertiesDialog)
 TEST(SrcViewFormTest, ShowsAFileReadOnly)
 {
     TSrcViewForm form;
-    ASSERT_TRUE(form.showFile(TestSupport::dataFile(u"projecttree/incoming/notes.txt"_s), u"Источник: notes"_s));
+    ASSERT_TRUE(form.showFile(TestSupport::dataFile(u"projecttree/incoming/notes.txt"_s), u"Source: notes"_s));
     EXPECT_EQ(form.Memo1->toPlainText(), u"Notes to add."_s);
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(form.windowTitle(), u"Источник: notes"_s);
+    EXPECT_EQ(form.windowTitle(), u"Source: notes"_s);
     EXPECT_FALSE(form.showFile(u"/no/such/file"_s, u"x"_s));
 }

@@ -245,7 +245,7 @@ TEST_F(ProjTreeTest, RemovingKeepsTreeAndModelInStep)
     expectTreeMatchesModel(tree, *project);
 
     run(u"Шаблон"_s, &TProjTree::RemoveRootCommand);
-    EXPECT_EQ(host.scripted.texts().last(), u"Невозможно удалить этот корень"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"This root cannot be removed"_s);
     EXPECT_NE(node(u"Шаблон"_s), nullptr);
 }
 
@@ -315,7 +315,7 @@ TEST_F(ProjTreeTest, ProjectMenuChecksWhereTheFocusIs)
     host.page = std::make_unique<ProjectPage>(QString(), u"/tmp/other.html"_s, -1, -1);
     host.pageHasFocus = true;
     tree.ProjectMenuCommand(TProjTree::ProjectCommand::NewFile);
-    EXPECT_EQ(host.scripted.texts().last(), u"Указанный файл не входит в проект!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"The file is not in the project!"_s);
 
     // A page of the project: its node is chosen and the command works on it.
     host.page = std::make_unique<ProjectPage>(QString(), site + u"www/docs/about.html"_s, 0, 3);
@@ -325,12 +325,12 @@ TEST_F(ProjTreeTest, ProjectMenuChecksWhereTheFocusIs)
 
     host.page = std::make_unique<ProjectPage>(QString(), u"x"_s, 0, 42);
     tree.ProjectMenuCommand(TProjTree::ProjectCommand::NewFile);
-    EXPECT_EQ(host.scripted.texts().last(), u"Указанный файл не найден в проекте!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"The file is not found in the project!"_s);
 
     // Neither a page nor the tree.
     host.pageHasFocus = false;
     tree.ProjectMenuCommand(TProjTree::ProjectCommand::NewFolder);
-    EXPECT_EQ(host.scripted.texts().last(), u"Сначала выберите один из вариантов"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Choose one of the options first"_s);
 
     // Without a project.
     host.setProject(nullptr);
@@ -338,7 +338,7 @@ TEST_F(ProjTreeTest, ProjectMenuChecksWhereTheFocusIs)
     tree.ProjectMenuCommand(TProjTree::ProjectCommand::RemoveFile);
     EXPECT_EQ(host.scripted.shown.size(), said);
     tree.ProjectMenuCommand(TProjTree::ProjectCommand::AddFile);
-    EXPECT_EQ(host.scripted.texts().last(), u"В настоящий момент вы работаете не с проектом!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"You are not working with a project at the moment!"_s);
 }
 
 TEST_F(ProjTreeTest, SaveProjectAsWritesTheNewFileAndReportsFailure)
@@ -351,7 +351,7 @@ TEST_F(ProjTreeTest, SaveProjectAsWritesTheNewFileAndReportsFailure)
 
     host.scripted.queueFile(site + u"no/such/folder/x.klp"_s);
     tree.SaveProjectAs();
-    EXPECT_EQ(host.scripted.texts().last(), u"Ошибка при сохранении файла "_s + site + u"no/such/folder/x.klp"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Error saving the file "_s + site + u"no/such/folder/x.klp"_s);
     EXPECT_EQ(project->FileName, copy + u".klp"_s);
 }
 

@@ -178,7 +178,7 @@ TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)
     watcher.stop();
 
     EXPECT_TRUE(progressShown.seen);
-    EXPECT_EQ(run.asker.texts(), QStringList{QString::fromUtf16(FtpWiz::WorkDoneText)});
+    EXPECT_EQ(run.asker.texts(), QStringList{u"The work is done.\nClose the wizard?"_s});
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(TestSupport::readAll(run.server.home() + u"img/logo.gif"_s), "GIF89a");
     EXPECT_EQ(TestSupport::readAll(run.server.home() + u"setup.zip"_s), "PK");

@@ -39,7 +39,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     EXPECT_TRUE(form.OkBtn->isDefault());
 
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts(), QStringList{u"Сначала выберите один из вариантов"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Choose one of the options first"_s});
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
 
     form.FooItemsChk->setChecked(true);
@@ -48,7 +48,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.show();
     asker.queueAnswer(AskAnswer::Yes);   // go on: the dialog stays
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"7 ошибок найдено\nПродолжить?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
+    EXPECT_EQ(asker.texts().last(), u"7 error(s) found\nContinue?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
     EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(messages.messages.size(), 7);
@@ -59,7 +59,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.LinksChk->setChecked(false);
     asker.queueAnswer(AskAnswer::No);    // enough: the dialog closes
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"1 ошибок найдено\nПродолжить?"_s);
+    EXPECT_EQ(asker.texts().last(), u"1 error(s) found\nContinue?"_s);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(site.project().GetRoot(0)->NumUnits(), 7);
@@ -129,7 +129,7 @@ TEST(StatForm, ShowsTheProjectAndEachRoot)
     EXPECT_EQ(form.FilesLbl->text(), u"9"_s);
     EXPECT_EQ(form.RootsLbl->text(), u"2"_s);
     EXPECT_EQ(form.SizeLbl->text(), u"(click calculate)"_s);
-    EXPECT_EQ(form.RootTypeLbl->text(), u"Uncnown"_s);
+    EXPECT_EQ(form.RootTypeLbl->text(), u"Unknown"_s);
     EXPECT_EQ(form.RootBox->count(), 2);
     EXPECT_FALSE(form.BeginLbl->text().isEmpty());
 

@@ -162,7 +162,7 @@ TEST(FindForm, ReplaceInTheProjectAsksFirstAndCancelWritesNothing)
 
     asker.queueAnswer(AskAnswer::Cancel);
     form.ReplaceBtn->click();
-    EXPECT_EQ(asker.texts(), QStringList{u"Изменить во всем проекте?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Replace in the whole project?"_s});
     EXPECT_EQ(asker.shown[0].buttons, AskButtons::OkCancel);
     EXPECT_EQ(readAll(site.path(u"www/about.html"_s)), about);
 
@@ -176,15 +176,15 @@ TEST(FindForm, ReplaceInTheProjectAsksFirstAndCancelWritesNothing)
     EXPECT_EQ(host.resultsShown, 1);
     EXPECT_EQ(host.searchSession().replaceChecked(), 6);
     EXPECT_TRUE(readAll(site.path(u"www/about.html"_s)).contains("<p>zz zz zz</p>"));
-    EXPECT_EQ(host.messageTexts(), QStringList{u"Произведено замен: 6"_s});
+    EXPECT_EQ(host.messageTexts(), QStringList{u"Replacements made: 6"_s});
 
     form.FindBtn->click();   // "zz" now: find lists the hits
     ASSERT_TRUE(finished.wait(30000));
-    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 0"_s);
+    EXPECT_EQ(host.searchSession().results().summary(), u"Total found: 0"_s);
     form.FindTextBox->setCurrentText(u"zz"_s);
     form.FindBtn->click();
     ASSERT_TRUE(finished.wait(30000));
-    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 6"_s);
+    EXPECT_EQ(host.searchSession().results().summary(), u"Total found: 6"_s);
 }
 
 TEST(ReplacePromptBox, AsksWithTheTextAndAnswersAll)
@@ -204,7 +204,7 @@ TEST(ReplacePromptBox, AsksWithTheTextAndAnswersAll)
         }
     });
     EXPECT_EQ(prompt.askReplace(page, u"abc"_s), PromptAnswer::All);
-    EXPECT_EQ(text, u"Заменить это находжение \"abc\"?"_s);
+    EXPECT_EQ(text, u"Replace this occurrence of \"abc\"?"_s);
     EXPECT_EQ(where.x(), 100);
     EXPECT_GT(where.y(), 100);
 }
@@ -283,12 +283,12 @@ TEST(AdvFindForm, ScopeControlsAndAFindOverTheSite)
     QSignalSpy finished(&host.searchSession(), &ProjectSearchSession::finished);
     form.FindBtn->click();
     ASSERT_TRUE(finished.wait(30000));
-    EXPECT_EQ(host.searchSession().results().summary(), u"Всего найдено: 6"_s);
+    EXPECT_EQ(host.searchSession().results().summary(), u"Total found: 6"_s);
     EXPECT_EQ(host.resultsShown, 1);
 
     form.DeselectAllBtn->click();
     form.FindBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"Ни один из корней не выбран!"_s);
+    EXPECT_EQ(asker.texts().last(), u"No root is selected!"_s);
     form.close();
 }
 
@@ -323,7 +323,7 @@ TEST(SearchResultsPanel, OffersAReplaceWithCheckBoxesAndWritesTheCheckedHits)
     panel.ReplaceBtn->click();
     EXPECT_TRUE(readAll(site.path(u"www/about.html"_s)).contains("<p>dog dog dog</p>"));
     EXPECT_EQ(readAll(site.path(u"cgi/script.pl"_s)), script);
-    EXPECT_EQ(panel.SummaryLbl->text(), u"Произведено замен: 4"_s);
+    EXPECT_EQ(panel.SummaryLbl->text(), u"Replacements made: 4"_s);
     EXPECT_FALSE(panel.ReplaceBtn->isVisible());
     EXPECT_FALSE(results.data(results.index(0, 0), Qt::CheckStateRole).isValid());
 }
@@ -333,7 +333,7 @@ TEST(AdvFindForm, NeedsAProject)
     MemorySearchHost host;
     ScriptedAsker asker;
     TAdvFindForm::ExtendedFR1Click(host, asker, fileTypes(), nullptr);
-    EXPECT_EQ(asker.texts(), QStringList{u"В настоящий момент вы работаете не с проектом!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"You are not working with a project at the moment!"_s});
 }
 
 } // namespace

@@ -26,8 +26,7 @@ namespace MainFormFixture {
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
 
-inline const QString OneProject = u"В настоящий момент проект уже загружен.\nНевозможно загрузить более "
-                                  u"одного проекта\nодновременно."_s;
+inline const QString OneProject = u"A project is already loaded.\nMore than one project cannot be loaded\nat a time."_s;
 
 // A project file in `folder` with one root "www" holding index.html.
 inline QString makeProjectFile(const QString &folder, const QString &name = u"site.klp"_s)

@@ -61,8 +61,8 @@ TEST_F(MainFormTest, CommandLineOpensFilesAndOneProject)
     EXPECT_TRUE(form.menu(u"Project1"_s)->menuAction()->isVisible());
     EXPECT_EQ(form.pages().PageCount(), 1);
     EXPECT_EQ(form.pages().ActiveEditor()->FileName, page);
-    EXPECT_EQ(asker.texts(), (QStringList{u"Файл не найден"_s, OneProject,
-                                          u"Файл с указанным именем уже загружен."_s}));
+    EXPECT_EQ(asker.texts(), (QStringList{u"File not found: "_s + dir + u"missing.htm"_s, OneProject,
+                                          u"A file with this name is already loaded: "_s + page}));
     EXPECT_EQ(form.SysUser().RecentProjects, QStringList{first});
     EXPECT_EQ(form.SysUser().RecentFiles, QStringList{page});
     EXPECT_EQ(form.menu(u"Reopen1"_s)->actions().size(), 3);   // project, separator, file
@@ -132,7 +132,7 @@ TEST_F(MainFormTest, DiscardOnClosingBringsBackTheFileAsOpened)
     EXPECT_EQ(form.pages().PageCount(), 1);
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения?"_s));
+    EXPECT_EQ(asker.texts(), QStringList(2, u"Save the changes?"_s));
     EXPECT_EQ(asker.saveFileLists, QList<QStringList>(2, QStringList{page}));
     EXPECT_EQ(readAll(page), "before\r\n");
     EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(page)));
@@ -165,7 +165,7 @@ TEST_F(MainFormTest, OneCloseQuestionListsEveryModifiedPageAndTheProject)
     asker.queueSaveChoice({false, true, true});
     asker.queueAnswer(AskAnswer::Yes);
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(asker.texts(), QStringList(2, u"Сохранить изменения?"_s));
+    EXPECT_EQ(asker.texts(), QStringList(2, u"Save the changes?"_s));
     EXPECT_EQ(asker.saveFileLists.value(1), (QStringList{outside, index, project}));
     EXPECT_EQ(readAll(index), "new <p>home</p>\r\n");
     EXPECT_EQ(readAll(outside), "outside\r\n");
@@ -181,7 +181,7 @@ TEST_F(MainFormTest, CloseAllAsksOnceThenClosesTheProject)
     form.pages().ActiveEditor()->InsertAtCaret(u"x"_s);
     asker.queueAnswer(AskAnswer::Yes);
     form.action(u"CloseAll1"_s)->trigger();
-    EXPECT_EQ(asker.texts(), QStringList{u"Сохранить изменения?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Save the changes?"_s});
     EXPECT_EQ(asker.saveFileLists.value(0).size(), 2);
     EXPECT_EQ(readAll(dir + u"www/index.html"_s), "x<p>home</p>\r\n");
     EXPECT_EQ(form.pages().PageCount(), 0);
@@ -234,7 +234,7 @@ TEST_F(MainFormTest, DroppedFilesOpen)
     start(form, {page});
     emit form.pages().ActiveEditor()->filesDropped({project, page});
     EXPECT_NE(form.CurrentProject(), nullptr);
-    EXPECT_EQ(asker.texts(), QStringList{u"Файл с указанным именем уже загружен."_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"A file with this name is already loaded: "_s + page});
     closeForm(form);
 }
 

@@ -34,7 +34,7 @@ using namespace MainFormFixture;
 
 namespace {
 
-const QString NoProject = u"В настоящий момент вы работаете не с проектом!"_s;
+const QString NoProject = u"You are not working with a project at the moment!"_s;
 
 class MainWiringTest : public MainFormTest
 {
@@ -258,7 +258,7 @@ TEST_F(MainWiringTest, ProjectSearchListsHitsThatOpenAtTheMatch)
         });
         form.action(u"FindReplace1"_s)->trigger();
         EXPECT_EQ(watcher.seen, QStringList{u"FindForm"_s});
-        QTRY_VERIFY(form.searchResults().summary().startsWith(u"Всего найдено"_s));
+        QTRY_VERIFY(form.searchResults().summary().startsWith(u"Total found"_s));
     };
     search(u"home"_s);
     auto *panel = form.findChild<QWidget *>(u"SearchResultsSheet"_s);
@@ -268,7 +268,7 @@ TEST_F(MainWiringTest, ProjectSearchListsHitsThatOpenAtTheMatch)
     SearchResultsModel &results = form.searchResults();
     ASSERT_EQ(results.rowCount(), 1);
     EXPECT_TRUE(results.data(results.index(0, 0)).toString().endsWith(u"index.html (1)"_s));
-    EXPECT_EQ(results.summary(), u"Всего найдено: 1"_s);
+    EXPECT_EQ(results.summary(), u"Total found: 1"_s);
 
     // Enter on the hit opens the page there, the match selected, in the middle of the view.
     auto *view = panel->findChild<QTreeView *>(u"ResultsView"_s);
@@ -386,7 +386,7 @@ TEST_F(MainWiringTest, SendFileUploadsThePageToTheServer)
     // A page outside the project has no account to go to.
     form.pages().NewPage();
     form.action(u"Sendfile1"_s)->trigger();
-    EXPECT_EQ(asker.texts(), QStringList{u"Указанный файл не входит в проект!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"The file is not in the project!"_s});
     asker.queueAnswer(AskAnswer::No);   // the project's changes
     closeForm(form);
 }

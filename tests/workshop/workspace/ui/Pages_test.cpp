@@ -83,12 +83,12 @@ TEST_F(PagesTest, FiftyFirstPageIsRefused)
         ASSERT_NE(pages.NewPage(), nullptr);
     EXPECT_EQ(pages.NewPage(), nullptr);
     EXPECT_EQ(pages.PageCount(), 50);
-    EXPECT_EQ(asker.texts(), QStringList{u"Невозможно создать более 50 страниц."_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Cannot create more than 50 pages."_s});
     // Loading at the limit tells both errors and opens nothing.
     asker.shown.clear();
     EXPECT_FALSE(pages.LoadPage(file("x"), -1, -1));
-    EXPECT_EQ(asker.texts(), (QStringList{u"Невозможно создать более 50 страниц."_s,
-                                          u"Ошибка при создании новой страницы!(2)"_s}));
+    EXPECT_EQ(asker.texts(), (QStringList{u"Cannot create more than 50 pages."_s,
+                                          u"Error creating a new page!"_s}));
 }
 
 TEST_F(PagesTest, LoadKeepsTabsAndSaveWritesBackByteForByte)
@@ -176,7 +176,7 @@ TEST_F(PagesTest, CloseWithNoRestoresLastSavedText)
     EXPECT_TRUE(editor->isModified());
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(pages.ClosePage(editor, true, false));
-    EXPECT_EQ(asker.texts(), QStringList{u"Сохранить изменения в файл "_s + path + u"?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Save the changes to the file "_s + path + u"?"_s});
     EXPECT_EQ(readAll(path), "two\r\n");
     EXPECT_FALSE(QFileInfo::exists(OpeningCopy::nameFor(path)));
     EXPECT_EQ(pages.PageCount(), 0);
@@ -228,7 +228,7 @@ TEST_F(PagesTest, FailedSaveKeepsPageModified)
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_FALSE(pages.SaveActivePage());
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_TRUE(asker.shown[0].text.startsWith(u"Ошибка при сохранении файла "_s + path + u'\n'));
+    EXPECT_TRUE(asker.shown[0].text.startsWith(u"Error saving the file "_s + path + u'\n'));
     EXPECT_TRUE(editor->isModified());
     EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), "x");
 }
@@ -255,7 +255,7 @@ TEST_F(PagesTest, OutsideChangeIsOfferedForReload)
     asker.queueAnswer(AskAnswer::Yes);
     pages.applicationActivated();
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, path + u" изменен внешней программой!\nПерегрузить этот файл?"_s);
+    EXPECT_EQ(asker.shown[0].text, path + u" was changed by another program!\nReload this file?"_s);
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Warning);
     EXPECT_EQ(editor->text(), u"second\r\n"_s);
     EXPECT_EQ(readAll(OpeningCopy::nameFor(path)), "second\r\n");   // the reload refreshes the copy
@@ -283,9 +283,13 @@ TEST_F(PagesTest, DeletedFileIsReportedAtEveryActivation)
     pages.applicationDeactivated();
     asker.queueAnswer(AskAnswer::No);
     pages.applicationActivated();
-    EXPECT_EQ(asker.texts(), (QStringList{path + u" изменен внешней программой!\nПерегрузить этот файл?"_s,
-                                          u"Ошибка при загрузке файла "_s + path,
-                                          path + u" изменен внешней программой!\nПерегрузить этот файл?"_s}));
+    const QString changed = path + u" was changed by another program!\nReload this file?"_s;
+    ASSERT_EQ(asker.texts().size(), 3);
+    EXPECT_EQ(asker.texts()[0], changed);
+    // The failed reload names the file and the system's reason.
+    EXPECT_TRUE(asker.texts()[1].startsWith(u"Error loading the file "_s + path + u'\n')) << asker.texts()[1].toStdString();
+    EXPECT_GT(asker.texts()[1].size(), (u"Error loading the file "_s + path + u'\n').size());
+    EXPECT_EQ(asker.texts()[2], changed);
     EXPECT_EQ(editor->text(), u"x\r\n"_s);
 }
 
