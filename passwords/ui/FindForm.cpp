@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 TFindForm::TFindForm(const TRecords &store, SelectRecord select, QWidget *parent)
     : QDialog(parent), m_store(store), m_select(std::move(select))
 {
@@ -90,3 +92,5 @@ void TFindForm::FindNextBtnClick()
 {
     selectFound(m_search.findNext(m_store.Titles(), m_text->text(), fields()));
 }
+
+} // namespace Keyfold

@@ -23,6 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace KeyfoldStart {
 
+using Keyfold::TFirstPassForm;
+using Keyfold::TMainForm;
+
 namespace {
 
 std::optional<QString> askPreviousPassword(const QString &owner, bool again)

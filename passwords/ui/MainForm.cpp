@@ -32,6 +32,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -311,3 +313,5 @@ void TMainForm::closeEvent(QCloseEvent *event)
         m_find->close();
     event->accept();
 }
+
+} // namespace Keyfold

@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 // The notes keep CR LF between lines, as the records always did; the editor uses LF.
 QString notesForEditor(const QString &comments)
@@ -215,3 +217,5 @@ bool TMainForm::saveBeforeClose()
                        saved.error() + u"\n\nClose without saving the changes?"_s,
                        AskButtons::YesNo) == AskAnswer::Yes;
 }
+
+} // namespace Keyfold

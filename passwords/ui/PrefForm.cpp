@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent)
 {
@@ -113,3 +115,5 @@ void TPrefForm::OkBtnClick()
     m_options.autosave = m_autoApply->isChecked();
     accept();
 }
+
+} // namespace Keyfold

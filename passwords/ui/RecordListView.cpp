@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 // One line of the notes for the list; the whole text stays in the record.
 QString oneLine(const QString &text)
@@ -131,3 +133,5 @@ QAbstractItemView *RecordListView::activeView() const
 {
     return m_style == 0 ? static_cast<QAbstractItemView *>(m_table) : m_icons;
 }
+
+} // namespace Keyfold

@@ -31,6 +31,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
+using namespace Keyfold;
 
 namespace {
 
