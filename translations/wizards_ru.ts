@@ -870,6 +870,10 @@ Continue?</source>
         <source>Source - %1</source>
         <translation>Источник - %1</translation>
     </message>
+    <message>
+        <source>Line-through</source>
+        <translation>Зачёркивание</translation>
+    </message>
 </context>
 <context>
     <name>TFileWizForm</name>
@@ -1344,7 +1348,7 @@ Insert the statements only?</source>
     </message>
     <message>
         <source>Target</source>
-        <translation>Окно (target)</translation>
+        <translation>Окно (TARGET)</translation>
     </message>
     <message>
         <source>Link text</source>
@@ -1802,6 +1806,30 @@ Insert the statements only?</source>
     <message>
         <source>This site is hosted in several domains</source>
         <translation>Этот сайт размещён в нескольких доменах</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>CGI folder, root named</source>
+        <translation>Папка CGI, корень с именем</translation>
+    </message>
+    <message>
+        <source>FTP server, root named</source>
+        <translation>FTP-сервер, корень с именем</translation>
+    </message>
+    <message>
+        <source>Images, root named</source>
+        <translation>Картинки, корень с именем</translation>
     </message>
 </context>
 <context>

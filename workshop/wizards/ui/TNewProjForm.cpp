@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -175,11 +177,12 @@ QWidget *TNewProjForm::rootsPage()
     qLayout->addWidget(m_multiple);
     layout->addWidget(question);
     auto *grid = new QGridLayout;
-    const struct { const char *prefix; const char *caption; } rows[] = {
-        {"Cgi", "Cgi-bin directory, named"}, {"Ftp", "FTP server, root named"}, {"Img", "Images, root named"}};
+    const struct { const char *prefix; QString caption; } rows[] = {
+        {"Cgi", tr("CGI folder, root named")}, {"Ftp", tr("FTP server, root named")},
+        {"Img", tr("Images, root named")}};
     for (int i = 0; i < 3; ++i) {
         const QString prefix = QString::fromLatin1(rows[i].prefix);
-        m_extra[i].chk = named(new QCheckBox(QString::fromLatin1(rows[i].caption), w), prefix + u"RootChk"_s);
+        m_extra[i].chk = named(new QCheckBox(rows[i].caption, w), prefix + u"RootChk"_s);
         m_extra[i].name = named(new QLineEdit(w), prefix + u"RootEd"_s);
         m_extra[i].host = named(new QLineEdit(w), prefix + u"HostEd"_s);
         m_extra[i].host->setPlaceholderText(u"http://"_s);
@@ -239,7 +242,10 @@ QWidget *TNewProjForm::framesPage()
             f.size = named(new QLineEdit(tab), u"fs"_s + n + u"Ed"_s);
             f.fixed = named(new QCheckBox(tr("Fixed"), tab), u"fix"_s + n + u"Chk"_s);
             f.scroll = named(new QComboBox(tab), u"ScrollBox"_s + n);
-            f.scroll->addItems({u"Auto"_s, u"Yes"_s, u"No"_s});
+            // Shown in the user's language; the frame keeps the attribute's value (item data).
+            for (const auto &[value, caption] :
+                 {std::pair{u"Auto"_s, tr("Auto")}, {u"Yes"_s, tr("Yes")}, {u"No"_s, tr("No")}})
+                f.scroll->addItem(caption, value);
             form->addRow(tr("Size ( * = auto )"), f.size);
             form->addRow(QString(), f.fixed);
             form->addRow(tr("Scroll:"), f.scroll);
@@ -368,7 +374,7 @@ void TNewProjForm::setAnswers(const NewProjAnswers &a)
         if (m_frames[i].size) {
             m_frames[i].size->setText(f.size);
             m_frames[i].fixed->setChecked(f.fixed);
-            m_frames[i].scroll->setCurrentText(f.scroll);
+            m_frames[i].scroll->setCurrentIndex(std::max(0, m_frames[i].scroll->findData(f.scroll)));
         }
     }
     updateFrameTabs();
@@ -421,7 +427,7 @@ NewProjAnswers TNewProjForm::answers() const
         if (m_frames[i].size) {
             f.size = m_frames[i].size->text().trimmed();
             f.fixed = m_frames[i].fixed->isChecked();
-            f.scroll = m_frames[i].scroll->currentText();
+            f.scroll = m_frames[i].scroll->currentData().toString();
         }
     }
     return a;

@@ -122,7 +122,7 @@ QWidget *TCSSBForm::makeInline()
     for (const auto &[name, caption] :
          {std::pair{u"ItalicCheck"_s, tr("Italic")}, {u"BoldCheck"_s, tr("Bold")},
           {u"BlinkChk"_s, tr("Blinking")}, {u"UndCheck"_s, tr("Underline")},
-          {u"OverChk"_s, tr("Overline")}, {u"StrCheck"_s, u"line-through"_s}}) {
+          {u"OverChk"_s, tr("Overline")}, {u"StrCheck"_s, tr("Line-through")}}) {
         tx->addWidget(check(name, caption), r, c * 2, 1, 2);
         if (++c == 2) {
             c = 0;
