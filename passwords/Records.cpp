@@ -2,6 +2,7 @@
 #include "passwords/Records.h"
 
 #include "passwords/RecordPayload.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -141,13 +142,27 @@ LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QStrin
     return opened;
 }
 
+QString TRecords::damagedCopyPath() const
+{
+    const QFileInfo info(m_dataFile);
+    return AtomicFile::freeName(info.absolutePath() + u'/',
+                                info.completeBaseName() + u"-damaged."_s + info.suffix());
+}
+
+Status TRecords::RestoreBackup(const QString &keptAs)
+{
+    if (const Status kept = AtomicFile::copy(m_dataFile, keptAs, AtomicFile::Permissions::Private); !kept)
+        return kept;
+    return AtomicFile::copy(backupPath(m_dataFile), m_dataFile, AtomicFile::Permissions::Private);
+}
+
 LoadOutcome TRecords::damaged(const QString &reason) const
 {
     QString text = u"The data file %1 is damaged: %2\nIt was left as it is."_s.arg(m_dataFile, reason);
     const QString backup = backupPath(m_dataFile);
     if (QFileInfo::exists(backup))
         text += u"\nThe backup %1 holds the records as of the save before the last one."_s.arg(backup);
-    return failed(text);
+    return {LoadOutcome::Damaged, text};
 }
 
 QByteArray TRecords::sealedRecords() const
