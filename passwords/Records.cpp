@@ -146,8 +146,8 @@ LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QStrin
 QString TRecords::damagedCopyPath() const
 {
     const QFileInfo info(m_dataFile);
-    return AtomicFile::freeName(info.absolutePath() + u'/',
-                                info.completeBaseName() + u"-damaged."_s + info.suffix());
+    const QString folder = info.absolutePath() + u'/';
+    return folder + AtomicFile::freeName(folder, info.completeBaseName() + u"-damaged."_s + info.suffix());
 }
 
 Status TRecords::RestoreBackup(const QString &keptAs)
