@@ -221,10 +221,10 @@ bool ByteMatcher::matchAt(QByteArrayView subject, qsizetype at, bool anchored, v
 }
 
 Status ByteMatcher::forEach(QByteArrayView subject,
-                            const std::function<bool(qsizetype, qsizetype)> &visit) const
+                            const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from) const
 {
     const bool scan = scanUsable(subject);
-    if (scan && m_literal.find(subject) < 0)
+    if (scan && m_literal.find(subject, from) < 0)
         return {};
     std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> data(
         pcre2_match_data_create_from_pattern(m_code->free, nullptr), pcre2_match_data_free);
@@ -233,7 +233,7 @@ Status ByteMatcher::forEach(QByteArrayView subject,
     int error = 0;
     if (scan && m_literalStartsHit) {
         // Each place the literal stands is tried as the start of a match.
-        for (qsizetype at = m_literal.find(subject); at >= 0; at = m_literal.find(subject, at)) {
+        for (qsizetype at = m_literal.find(subject, from); at >= 0; at = m_literal.find(subject, at)) {
             if (m_literalIsHit) {
                 if (!visit(at, m_literal.size()))
                     return {};
@@ -249,7 +249,7 @@ Status ByteMatcher::forEach(QByteArrayView subject,
             }
         }
     } else {
-        for (qsizetype at = 0; at <= subject.size();) {
+        for (qsizetype at = from; at <= subject.size();) {
             if (!matchAt(subject, at, false, data.get(), start, end, error))
                 break;
             if (!visit(start, end - start))

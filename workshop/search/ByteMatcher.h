@@ -30,9 +30,12 @@ public:
     bool rulesOut(QByteArrayView raw) const;
     // Every hit in `subject` (valid UTF-8) from left to right, none overlapping; `visit` gets
     // its byte offset and length and returns false to stop. An empty match counts and the
-    // scan goes on one character later. Fails when PCRE2 gives up (a resource limit).
+    // scan goes on one character later. Fails when PCRE2 gives up (a resource limit). With
+    // `from`, the scan starts there (a character's start): text before it is still seen by
+    // look-behinds and whole-word checks.
     Status forEach(QByteArrayView subject,
-                   const std::function<bool(qsizetype start, qsizetype length)> &visit) const;
+                   const std::function<bool(qsizetype start, qsizetype length)> &visit,
+                   qsizetype from = 0) const;
 
 private:
     struct Code;
