@@ -120,13 +120,14 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
     QByteArray pattern;
     if (options.regex) {
         pattern = findText.toUtf8();
-        // A leading literal finds the places a match may start.
+        // A leading literal passes files over and finds the places a match may start,
+        // each tried by an anchored match. Below three characters PCRE2's own scan for the
+        // first character does as well.
         const QString prefix = regexPrefix(findText);
-        // PCRE2's JIT runs faster over a whole file than called at each place, so the
-        // literal only passes files over.
         if (prefix.size() >= 2) {
             matcher.m_literal = LiteralScan(prefix.toUtf8(), false);
             matcher.m_literalAscii = true;
+            matcher.m_literalStartsHit = prefix.size() >= 3;
         }
     } else {
         QString text = findText;

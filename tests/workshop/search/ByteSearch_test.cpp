@@ -149,13 +149,13 @@ TEST(ByteSearch, ALongLineIsShownAsAWindowAroundEachHit)
     EXPECT_EQ(window.text.size(), 200);
     EXPECT_TRUE(window.cutBefore);
     EXPECT_TRUE(window.cutAfter);
-    EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength), "needle");
+    EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength).toByteArray(), "needle");
     EXPECT_EQ(window.matchStart, 97);
 
     const HitContext whole = hitContext(searched->subject(), hit, 0);
-    EXPECT_EQ(whole.text, line);
+    EXPECT_EQ(whole.text.toByteArray(), line);
     const HitContext last = hitContext(searched->subject(), searched->hits[1], 200);
-    EXPECT_EQ(last.text, "last needle");
+    EXPECT_EQ(last.text.toByteArray(), "last needle");
     EXPECT_FALSE(last.cutBefore || last.cutAfter);
 }
 
