@@ -145,7 +145,10 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
             matcher.m_literal = LiteralScan(longest.toUtf8(), !options.matchCase);
             matcher.m_literalAscii = ascii;
             matcher.m_literalStartsHit = pieces.size() == 1;
-            matcher.m_literalIsHit = matcher.m_literalStartsHit && options.matchCase && !options.wholeWord;
+            // Where the literal is the whole text, each place it stands is a hit (whole
+            // words: once its neighbours are no word characters).
+            matcher.m_literalIsHit = matcher.m_literalStartsHit && !options.wholeWord;
+            matcher.m_literalIsWord = matcher.m_literalStartsHit && options.wholeWord;
             matcher.m_foldTraps = !options.matchCase
                                   && (longest.contains(u'k', Qt::CaseInsensitive) || longest.contains(u's', Qt::CaseInsensitive));
         }
@@ -187,6 +190,21 @@ bool holdsCharacter(QByteArrayView bytes, char lead, char second)
             return true;
     }
     return false;
+}
+
+enum class WordEdge { Bounded, Joined, Unknown };
+
+// Whether the text at [at, at + length) stands as a whole word, told by ASCII neighbours
+// alone; other neighbours are left to PCRE2, whose tables know every letter.
+WordEdge wordEdges(QByteArrayView bytes, qsizetype at, qsizetype length)
+{
+    const auto joins = [](char c) { return std::isalnum(uchar(c)) || c == '_'; };
+    const qsizetype end = at + length;
+    const bool beforeAscii = at == 0 || uchar(bytes[at - 1]) < 0x80;
+    const bool afterAscii = end >= bytes.size() || uchar(bytes[end]) < 0x80;
+    if ((at > 0 && beforeAscii && joins(bytes[at - 1])) || (end < bytes.size() && afterAscii && joins(bytes[end])))
+        return WordEdge::Joined;
+    return beforeAscii && afterAscii ? WordEdge::Bounded : WordEdge::Unknown;
 }
 
 } // namespace
@@ -235,10 +253,13 @@ Status ByteMatcher::forEach(QByteArrayView subject,
     if (scan && m_literalStartsHit) {
         // Each place the literal stands is tried as the start of a match.
         for (qsizetype at = m_literal.find(subject, from); at >= 0; at = m_literal.find(subject, at)) {
-            if (m_literalIsHit) {
+            const WordEdge edge = m_literalIsWord ? wordEdges(subject, at, m_literal.size()) : WordEdge::Unknown;
+            if (m_literalIsHit || edge == WordEdge::Bounded) {
                 if (!visit(at, m_literal.size()))
                     return {};
                 at += m_literal.size();
+            } else if (edge == WordEdge::Joined) {
+                ++at;
             } else if (matchAt(subject, at, true, data.get(), start, end, error)) {
                 if (!visit(start, end - start))
                     return {};

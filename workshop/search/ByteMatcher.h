@@ -51,5 +51,6 @@ private:
     bool m_literalAscii = false;  // the literal is ASCII (so any ASCII-transparent charset)
     bool m_literalStartsHit = false;   // every hit starts with the literal: try each one anchored
     bool m_literalIsHit = false;       // every place the literal stands is a hit
+    bool m_literalIsWord = false;      // ... when it stands as a whole word
     bool m_foldTraps = false;     // case-blind k or s: U+212A and U+017F match them too
 };

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GrepExactness,
     ::testing::Values(
         GrepCase{"literal", repeated(Words, 50), u"Pagekiln"_s, {true, false, false}, {u"-F"_s, u"Pagekiln"_s}},
+        GrepCase{"case-blind literal", repeated(Words, 50), u"pageKILN"_s, {false, false, false},
+                 {u"-i"_s, u"-F"_s, u"pagekiln"_s}},
         GrepCase{"case-blind word", repeated(Words, 50), u"TABLE"_s, {false, true, false},
                  {u"-i"_s, u"-w"_s, u"-F"_s, u"TABLE"_s}},
         GrepCase{"regex", repeated(Words, 50), uR"(href="page[0-9]{3}7\.html")"_s, {false, false, true},

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"matches case when asked", u"Cat cAT cat"_s, u"cat"_s, Case, {{8, 3}}},
         MatchCase{"cyrillic case", u"Кот КОТ кот"_s, u"кОт"_s, Plain, {{0, 3}, {4, 3}, {8, 3}}},
         MatchCase{"no overlap", u"aaaa"_s, u"aa"_s, Plain, {{0, 2}, {2, 2}}},
+        MatchCase{"case blind k and s take the Kelvin sign and the long s", u"\u212Aiſs kiss"_s, u"KISS"_s, Plain,
+                  {{0, 4}, {5, 4}}},
         MatchCase{"whole words only", u"cat cats _cat cat_ (cat) кот"_s, u"cat"_s, Word, {{0, 3}, {20, 3}}},
         MatchCase{"whole word after a rejected hit", u"catcat cat"_s, u"cat"_s, Word, {{7, 3}}},
         MatchCase{"cyrillic letters are word characters", u"котик кот"_s, u"кот"_s, Word, {{6, 3}}},
