@@ -2,6 +2,7 @@
 #include "workshop/console/MemoryPage.h"
 
 #include "platform/Asker.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
 #include "workshop/console/FileMessages.h"
 
@@ -14,8 +15,7 @@ using namespace Qt::StringLiterals;
 
 Status MemoryPage::writeTo(const QString &path) const
 {
-    return TextFile::writeBytes(
-        path, TextFile::encodeSiteTextAsIs(TextFile::withLineEnds(m_text, lineEnd), encoding, bom));
+    return TextFile::writeSiteText(path, m_text, encoding, lineEnd, bom);
 }
 
 MemoryPage::MemoryPage(QString text, QString fileName)
@@ -124,7 +124,7 @@ bool MemoryHost::savePage(ConsolePage &page)
     const Status written = page.fileName().isEmpty()
         ? Status::failure(QCoreApplication::translate("MemoryHost", "The page has no file name."))
         : memory ? memory->writeTo(page.fileName())
-                 : TextFile::writeSiteFile(page.fileName(), page.text(), "UTF-8");
+                 : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8");
     if (!written) {
         m_asker.error(FileMessages::saveFailed(page.fileName(), written.error()));
         return false;

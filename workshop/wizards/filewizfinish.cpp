@@ -4,7 +4,7 @@
 
 #include "platform/Asker.h"
 #include "platform/AtomicFile.h"
-#include "platform/TextFile.h"
+#include "platform/NewFileLineEnd.h"
 #include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
@@ -92,7 +92,7 @@ Status writeStyleSheet(Asker &asker, const DecorAnswers &d, const QString &targe
     if (!mayReplace(asker, target, d.CSSfilename))
         return Status::failure({});
     const QString picture = QFileInfo(d.BgPicFn).fileName();
-    return TextFile::writeSiteFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
+    return NewFileLineEnd::writeNewFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
 }
 
 void placeStyleSheet(const Placement &p, DecorAnswers &d, const QString &folder, Asker &asker)
@@ -195,7 +195,7 @@ Status FinishFileWizard(const FileWizJob &job, FileWizAnswers a, WizardHost &hos
     }
 
     const QString text = ComposePage(a, syntax, linkHref) + u"\r\n"_s;
-    if (Status written = TextFile::writeSiteFile(job.target, text, pageEncoding(a, syntax)); !written) {
+    if (Status written = NewFileLineEnd::writeNewFile(job.target, text, pageEncoding(a, syntax)); !written) {
         asker.error(FileMessages::writeFailed(job.target, written.error()));
         return written;
     }
