@@ -301,10 +301,6 @@ The program may not be installed completely.</source>
 <context>
     <name>MemoryHost</name>
     <message>
-        <source>The page has no file name.</source>
-        <translation>У страницы нет имени файла.</translation>
-    </message>
-    <message>
         <source>Save As</source>
         <translation>Сохранить как</translation>
     </message>
@@ -315,6 +311,10 @@ The program may not be installed completely.</source>
     <message>
         <source>The file %1 was not closed.</source>
         <translation>Ошибка при закрытии файла %1</translation>
+    </message>
+    <message>
+        <source>The page has no file name to save it under.</source>
+        <translation>У страницы нет имени файла, под которым её сохранить.</translation>
     </message>
 </context>
 <context>

@@ -120,11 +120,13 @@ ConsolePage *MemoryHost::activeEditor()
 
 bool MemoryHost::savePage(ConsolePage &page)
 {
+    if (page.fileName().isEmpty()) {
+        m_asker.error(QCoreApplication::translate("MemoryHost", "The page has no file name to save it under."));
+        return false;
+    }
     const auto *memory = dynamic_cast<MemoryPage *>(&page);
-    const Status written = page.fileName().isEmpty()
-        ? Status::failure(QCoreApplication::translate("MemoryHost", "The page has no file name."))
-        : memory ? memory->writeTo(page.fileName())
-                 : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8");
+    const Status written = memory ? memory->writeTo(page.fileName())
+                                  : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8");
     if (!written) {
         m_asker.error(FileMessages::saveFailed(page.fileName(), written.error()));
         return false;
