@@ -5,6 +5,7 @@
 #include "workshop/settings/FileTypes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,11 @@ private:
     bool settleEdits();
     Status writeDescription();
     void clear();
+    // The name under which `source` goes into `folder`: its own, unless a different file of
+    // that name is there and belongs to another template (`reserved`) or, when `ask`, the user
+    // declines to replace it; then a free name.
+    QString placeFor(const QString &source, const QString &folder, const QSet<QString> &reserved,
+                     bool ask);
     // A stored file name: as written when absolute, else in `m_resourceFolder`.
     QString sourceOf(const QString &value) const;
 
