@@ -568,6 +568,17 @@ Close without saving the changes?</source>
     </message>
 </context>
 <context>
+    <name>KeyfoldLogin</name>
+    <message>
+        <source>Open the backup %1 instead? The damaged file is kept as %2.</source>
+        <translation>Открыть вместо него резервную копию %1? Повреждённый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;.</source>
+        <translation>Не удаётся создать папку «%1».</translation>
+    </message>
+</context>
+<context>
     <name>KeyfoldStart</name>
     <message>
         <source>That was the last of %1 tries: the password manager ends.</source>
@@ -798,6 +809,18 @@ Check Quillet preferences.</source>
         <source>The data file is damaged: its contents fail their check under the right password.</source>
         <translation>Файл данных повреждён: его содержимое не проходит проверку при верном пароле.</translation>
     </message>
+    <message>
+        <source>The cryptography library cannot be started.</source>
+        <translation>Не удаётся запустить криптографическую библиотеку.</translation>
+    </message>
+    <message>
+        <source>The data file asks for key parameters this program does not accept.</source>
+        <translation>Файл данных требует параметров ключа, которые эта программа не принимает.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to derive the key of the data file.</source>
+        <translation>Не хватает памяти, чтобы получить ключ файла данных.</translation>
+    </message>
 </context>
 <context>
     <name>SetupScript</name>
@@ -832,6 +855,10 @@ Check Quillet preferences.</source>
     <message>
         <source>%1 Setup</source>
         <translation>Установка %1</translation>
+    </message>
+    <message>
+        <source>Not enough actual parameters!</source>
+        <translation>Недостаточно параметров!</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1808,30 @@ Apply action to all document?</source>
     <message>
         <source>Save changes in existing template?</source>
         <translation>Сохранить изменения в существующем шаблоне?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy file %1
+%2</source>
+        <translation>Не удаётся скопировать файл %1
+%2</translation>
+    </message>
+    <message>
+        <source>Overwrite existing file %1?</source>
+        <translation>Перезаписать существующий файл %1?</translation>
+    </message>
+    <message>
+        <source>File for template not set,
+load file for template first!</source>
+        <translation>Файл шаблона не задан,
+сначала загрузите файл шаблона!</translation>
+    </message>
+    <message>
+        <source>Type of template is unknown!</source>
+        <translation>Тип шаблона неизвестен!</translation>
+    </message>
+    <message>
+        <source>Set template name first!</source>
+        <translation>Сначала задайте имя шаблона!</translation>
     </message>
 </context>
 <context>
