@@ -284,7 +284,7 @@ bool TMainForm::browseCommand(const QString &address)
 {
     if (!m_features->browser)
         m_features->browser = new TIEForm(SysUser(), CurrentUser(), m_asker, this);
-    m_features->browser->navigate(address);
+    m_features->browser->navigate(address, m_project ? m_project->GetRootDir() : QString());
     return true;
 }
 
