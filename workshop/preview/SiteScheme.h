@@ -4,8 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-class QUrl;
+#include <QUrl>
 
 // The addresses under which the internal browsing window shows local pages. A page is not
 // opened as a file:// address (whose scripts could read any file the user can) but through a
