@@ -239,8 +239,8 @@ bool TemplateEditor::SaveCommand()
 
 bool TemplateEditor::SaveAsCommand()
 {
-    const auto refuse = [this](const char16_t *text) {
-        m_asker.error(QString::fromUtf16(text));
+    const auto refuse = [this](const char *text) {
+        m_asker.error(QCoreApplication::translate("TemplateEditor", text));
         return false;
     };
     if (TemplateFile.isEmpty())
@@ -265,7 +265,7 @@ bool TemplateEditor::SaveAsCommand()
         return false;
     }
     if (Status copied = copyReplacing(TemplateFile, target); !copied) {
-        m_asker.error(QString::fromUtf16(CopyFailedText) + TemplateFile + u"\n"_s + copied.error());
+        m_asker.error(QCoreApplication::translate("TemplateEditor", "Can't copy file %1\n%2").arg(TemplateFile, copied.error()));
         return false;
     }
     TemplateFile = QFileInfo(target).absoluteFilePath();
@@ -327,7 +327,7 @@ QString TemplateEditor::placeFor(const QString &source, const QString &folder,
     // Another template's file is never replaced; declining to replace any other file keeps
     // this template's file too, under a free name.
     if (reserved.contains(name)
-        || (ask && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + target + u'?',
+        || (ask && m_asker.ask(AskIcon::Warning, QCoreApplication::translate("TemplateEditor", "Overwrite existing file %1?").arg(target),
                                AskButtons::YesNo) != AskAnswer::Yes))
         return AtomicFile::freeName(folder, name);
     return name;

@@ -76,11 +76,10 @@ public:
 
     static constexpr char SaveChangesText[] =
         QT_TRANSLATE_NOOP("TemplateEditor", "Save changes in existing template?");
-    static constexpr char16_t NoFileText[] = u"File for template not set,\n\rload file for template first!";
-    static constexpr char16_t NoTypeText[] = u"Type of template is uncnown!";
-    static constexpr char16_t NoNameText[] = u"Set template name first!";
-    static constexpr char16_t CopyFailedText[] = u"Can't copy file ";
-    static constexpr char16_t OverwriteText[] = u"Overwrite existing file ";
+    static constexpr char NoFileText[] =
+        QT_TRANSLATE_NOOP("TemplateEditor", "File for template not set,\nload file for template first!");
+    static constexpr char NoTypeText[] = QT_TRANSLATE_NOOP("TemplateEditor", "Type of template is unknown!");
+    static constexpr char NoNameText[] = QT_TRANSLATE_NOOP("TemplateEditor", "Set template name first!");
 
 private:
     // Unsaved edits: "Save changes in existing template?" Yes saves first; false to stop.

@@ -309,9 +309,9 @@ TEST_F(ShaperTest, SaveAsRefusesWhatItCannotSave)
         QString message;
     };
     const QList<Case> cases = {
-        {[](TemplateEditor &) {}, QString::fromUtf16(TemplateEditor::NoFileText)},
-        {[](TemplateEditor &e) { e.fields.type = -1; }, QString::fromUtf16(TemplateEditor::NoTypeText)},
-        {[](TemplateEditor &e) { e.fields.alias = u"  "_s; }, QString::fromUtf16(TemplateEditor::NoNameText)},
+        {[](TemplateEditor &) {}, QString::fromUtf8(TemplateEditor::NoFileText)},
+        {[](TemplateEditor &e) { e.fields.type = -1; }, QString::fromUtf8(TemplateEditor::NoTypeText)},
+        {[](TemplateEditor &e) { e.fields.alias = u"  "_s; }, QString::fromUtf8(TemplateEditor::NoNameText)},
     };
     for (int i = 0; i < cases.size(); ++i) {
         TemplateEditor fresh(workshop, asker);
