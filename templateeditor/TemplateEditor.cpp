@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,39 @@ Status copyReplacing(const QString &source, const QString &target)
     return AtomicFile::copy(source, target);
 }
 
+QString storedFileName(QString value)
+{
+    value.replace(u'\\', u'/');   // names written on Windows
+    return QFileInfo(unquoted(value)).fileName();
+}
+
+// The names in `folder` that belong to the other templates kept there (every template but the
+// one described by `ownDescription`): their descriptions, content files, pictures and
+// associated files. Such a file is never replaced by another template's file.
+QSet<QString> otherTemplatesFiles(const QString &folder, const QString &ownDescription)
+{
+    QSet<QString> names;
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files);
+    for (const QString &entry : files) {
+        if (!entry.endsWith(u".ini"_s, Qt::CaseInsensitive) || dir.filePath(entry) == ownDescription)
+            continue;
+        names << entry;
+        const QString base = baseNameOf(entry);
+        for (const QString &file : files) {
+            if (baseNameOf(file) == base)
+                names << file;
+        }
+        const IniFile ini(dir.filePath(entry));
+        names << storedFileName(ini.readString(TemplateSection, u"picture"_s));
+        const int count = IniCount::read(ini, ResSection, u"rescount"_s);
+        for (int i = 0; i < count; ++i)
+            names << storedFileName(ini.readString(ResSection, u"res"_s + QString::number(i)));
+    }
+    names.remove(QString());
+    return names;
+}
+
 } // namespace
 
 TemplateEditor::TemplateEditor(const QString &workshopFolder, Asker &asker)
@@ -72,7 +106,8 @@ TemplateEditor::TemplateEditor(const QString &workshopFolder, Asker &asker)
 QString TemplateEditor::contentFilter() const
 {
     const QString types = m_types.DialogFilterAll();
-    return types.isEmpty() ? u"All (*)"_s : types + u";;All (*)"_s;
+    const QString all = QCoreApplication::translate("TemplateEditor", "All (*)");
+    return types.isEmpty() ? all : types + u";;"_s + all;
 }
 
 QString TemplateEditor::pictureFilter() const
@@ -87,7 +122,7 @@ QString TemplateEditor::pictureFilter() const
     }
     if (!patterns.contains(u"*.bmp"_s, Qt::CaseInsensitive))
         patterns << u"*.bmp"_s;
-    return u"Image ("_s + patterns.join(u' ') + u')';
+    return QCoreApplication::translate("TemplateEditor", "Image (%1)").arg(patterns.join(u' '));
 }
 
 QString TemplateEditor::sourceOf(const QString &value) const
@@ -120,7 +155,7 @@ Status TemplateEditor::Load(const QString &contentFile)
 {
     const QFileInfo content(contentFile);
     if (!content.isFile())
-        return Status::failure(u"File not found: "_s + contentFile);
+        return Status::failure(QCoreApplication::translate("TemplateEditor", "File not found: %1").arg(contentFile));
     clear();
     TemplateFile = content.absoluteFilePath();
     m_resourceFolder = folderOf(TemplateFile);
@@ -153,7 +188,7 @@ bool TemplateEditor::settleEdits()
 {
     if (!isDirty())
         return true;
-    switch (m_asker.ask(AskIcon::Warning, QString::fromUtf16(SaveChangesText), AskButtons::YesNoCancel)) {
+    switch (m_asker.ask(AskIcon::Warning, QCoreApplication::translate("TemplateEditor", SaveChangesText), AskButtons::YesNoCancel)) {
     case AskAnswer::Yes:
         return SaveCommand();
     case AskAnswer::No:
@@ -167,7 +202,7 @@ bool TemplateEditor::LoadCommand()
 {
     if (!settleEdits())
         return false;
-    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Load template"), m_templatesFolder, contentFilter());
     if (file.isEmpty())
         return false;
     if (Status loaded = Load(file); !loaded) {
@@ -182,7 +217,7 @@ bool TemplateEditor::NewCommand()
     if (!settleEdits())
         return false;
     clear();
-    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Load template"), m_templatesFolder, contentFilter());
     if (!file.isEmpty()) {
         if (Status loaded = Load(file); !loaded)
             m_asker.error(loaded.error());
@@ -204,8 +239,8 @@ bool TemplateEditor::SaveCommand()
 
 bool TemplateEditor::SaveAsCommand()
 {
-    const auto refuse = [this](const char16_t *text) {
-        m_asker.error(QString::fromUtf16(text));
+    const auto refuse = [this](const char *text) {
+        m_asker.error(QCoreApplication::translate("TemplateEditor", text));
         return false;
     };
     if (TemplateFile.isEmpty())
@@ -221,16 +256,18 @@ bool TemplateEditor::SaveAsCommand()
     if (ext.isEmpty() && !m_types.Types[fields.type].Exts.isEmpty())
         ext = m_types.Types[fields.type].Exts.first().Ext;
     const QString proposed = typeFolder + fields.alias + (ext.isEmpty() ? QString() : u'.' + ext);
-    const QString target = m_asker.chooseSaveFile(u"Save template as"_s, proposed, contentFilter());
+    const QString target = m_asker.chooseSaveFile(QCoreApplication::translate("TemplateEditor", "Save template as"), proposed, contentFilter());
     if (target.isEmpty())
         return false;
     if (descriptionFileOf(target) == QFileInfo(target).absoluteFilePath()) {
-        m_asker.error(u"The content file of a template cannot be named like its description "_s
-                      + descriptionFileOf(target));
+        m_asker.error(QCoreApplication::translate("TemplateEditor", "The content file of a template cannot be named like its description %1")
+                          .arg(descriptionFileOf(target)));
         return false;
     }
-    if (Status copied = copyReplacing(TemplateFile, target); !copied)
-        return refuse(CopyFailedText);
+    if (Status copied = copyReplacing(TemplateFile, target); !copied) {
+        m_asker.error(QCoreApplication::translate("TemplateEditor", "Can't copy file %1\n%2").arg(TemplateFile, copied.error()));
+        return false;
+    }
     TemplateFile = QFileInfo(target).absoluteFilePath();
     if (Status written = writeDescription(); !written) {
         m_asker.error(written.error());
@@ -248,12 +285,14 @@ Status TemplateEditor::writeDescription()
     ini.writeString(TemplateSection, u"over"_s, fields.over);
 
     // A file that cannot be copied is reported; the description names it all the same.
+    const QSet<QString> reserved = CopyFiles ? otherTemplatesFiles(folder, descriptionFileOf(TemplateFile))
+                                             : QSet<QString>();
     QString picture = unquoted(fields.picture);
     if (!picture.isEmpty() && CopyFiles) {
         const QString source = sourceOf(picture);
-        if (Status copied = copyReplacing(source, folder + QFileInfo(source).fileName()); !copied)
+        picture = placeFor(source, folder, reserved, false);
+        if (Status copied = copyReplacing(source, folder + picture); !copied)
             m_asker.error(copied.error());
-        picture = QFileInfo(source).fileName();
     }
     ini.writeString(TemplateSection, u"picture"_s, picture);
 
@@ -266,14 +305,8 @@ Status TemplateEditor::writeDescription()
             ini.writeString(ResSection, key, fields.resources[i]);
             continue;
         }
-        // Declining to replace a file of the same name (another template's, maybe) keeps this
-        // template's file too, under a free name.
         const QString source = sourceOf(fields.resources[i]);
-        QString name = QFileInfo(source).fileName();
-        if (QFileInfo::exists(folder + name) && !sameFile(source, folder + name)
-            && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + folder + name + u'?',
-                           AskButtons::YesNo) != AskAnswer::Yes)
-            name = AtomicFile::freeName(folder, name);
+        const QString name = placeFor(source, folder, reserved, true);
         if (Status copied = copyReplacing(source, folder + name); !copied)
             m_asker.error(copied.error());
         ini.writeString(ResSection, key, name);
@@ -284,9 +317,25 @@ Status TemplateEditor::writeDescription()
     return Load(TemplateFile);
 }
 
+QString TemplateEditor::placeFor(const QString &source, const QString &folder,
+                                 const QSet<QString> &reserved, bool ask)
+{
+    const QString name = QFileInfo(source).fileName();
+    const QString target = folder + name;
+    if (!QFileInfo::exists(target) || sameFile(source, target))
+        return name;
+    // Another template's file is never replaced; declining to replace any other file keeps
+    // this template's file too, under a free name.
+    if (reserved.contains(name)
+        || (ask && m_asker.ask(AskIcon::Warning, QCoreApplication::translate("TemplateEditor", "Overwrite existing file %1?").arg(target),
+                               AskButtons::YesNo) != AskAnswer::Yes))
+        return AtomicFile::freeName(folder, name);
+    return name;
+}
+
 bool TemplateEditor::AddResourceCommand()
 {
-    const QString file = m_asker.chooseOpenFile(u"Add associated file"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Add associated file"), m_templatesFolder, contentFilter());
     if (file.isEmpty())
         return false;
     fields.resources << file;

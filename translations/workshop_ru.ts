@@ -193,6 +193,17 @@
     </message>
 </context>
 <context>
+    <name>CheckProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 из %3</translation>
+    </message>
+</context>
+<context>
     <name>ColorBox</name>
     <message>
         <source>Custom...</source>
@@ -872,6 +883,45 @@ Reload this file?</source>
     </message>
 </context>
 <context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Загрузить...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Создать...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Со&amp;хранить...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Part of the Weboria suite.</source>
+        <translation>Входит в набор Weboria.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectCommands</name>
     <message>
         <source>Remove the folder %1
@@ -925,28 +975,44 @@ Reload this file?</source>
 <context>
     <name>ProjectDoctor</name>
     <message>
-        <source>Date set from the disk: %1</source>
-        <translation>Дата взята с диска: %1</translation>
-    </message>
-    <message>
         <source>Delete the blank file %1 from the disk?</source>
         <translation>Удалить пустой файл %1 с диска?</translation>
     </message>
     <message>
-        <source>Removed from the project, kept on the disk: %1</source>
-        <translation>Удалён из проекта, оставлен на диске: %1</translation>
+        <source>Date set from the disk</source>
+        <translation>Дата взята с диска</translation>
     </message>
     <message>
-        <source>Deleted from the disk and the project: %1</source>
-        <translation>Удалён с диска и из проекта: %1</translation>
+        <source>Removed from the project, kept on the disk</source>
+        <translation>Удалён из проекта, оставлен на диске</translation>
     </message>
     <message>
-        <source>Removed from the project; could not be deleted from the disk: %1</source>
-        <translation>Удалён из проекта; удалить с диска не удалось: %1</translation>
+        <source>Deleted from the disk and the project</source>
+        <translation>Удалён с диска и из проекта</translation>
     </message>
     <message>
-        <source>Removed from the project: %1</source>
-        <translation>Удалён из проекта: %1</translation>
+        <source>Removed from the project; could not be deleted from the disk</source>
+        <translation>Удалён из проекта; удалить с диска не удалось</translation>
+    </message>
+    <message>
+        <source>Removed from the project</source>
+        <translation>Удалён из проекта</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
+    <message>
+        <source>Checking links to other sites</source>
+        <translation>Проверка ссылок на другие сайты</translation>
+    </message>
+    <message>
+        <source>Checking HTML</source>
+        <translation>Проверка HTML</translation>
+    </message>
+    <message>
+        <source>Checking encodings</source>
+        <translation>Проверка кодировок</translation>
     </message>
 </context>
 <context>
@@ -1272,30 +1338,38 @@ Continue?</source>
         <translation>(новая страница)</translation>
     </message>
     <message>
-        <source>HTML check: no errors or warnings in %1</source>
-        <translation>Проверка HTML: в %1 нет ошибок и предупреждений</translation>
-    </message>
-    <message>
         <source>Convert every text file of the project to UTF-8?
 A copy of each file that changes is kept in a backup folder beside the project file.</source>
         <translation>Перевести все текстовые файлы проекта в UTF-8?
 Копия каждого изменяемого файла сохраняется в папке резервных копий рядом с файлом проекта.</translation>
     </message>
     <message>
-        <source>Converted to UTF-8: %1</source>
-        <translation>Переведён в UTF-8: %1</translation>
-    </message>
-    <message>
-        <source>Left alone: %1: %2</source>
-        <translation>Оставлен без изменений: %1: %2</translation>
-    </message>
-    <message>
-        <source>Backup copies: %1</source>
-        <translation>Резервные копии: %1</translation>
-    </message>
-    <message>
         <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
         <translation>Переведено файлов: %1, оставлено без изменений: %2; кодовая страница проекта - UTF-8</translation>
+    </message>
+    <message>
+        <source>Check HTML of %1</source>
+        <translation>Проверка HTML %1</translation>
+    </message>
+    <message>
+        <source>Convert site to UTF-8</source>
+        <translation>Перевод сайта в UTF-8</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>to UTF-8</source>
+        <translation>в UTF-8</translation>
+    </message>
+    <message>
+        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
+        <translation>Прервано: переведено файлов: %1, оставлено без изменений: %2; остальные файлы и кодовая страница проекта не изменились</translation>
+    </message>
+    <message>
+        <source>backup copies in %1</source>
+        <translation>резервные копии в %1</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1413,38 @@ A copy of each file that changes is kept in a backup folder beside the project f
     <message>
         <source>mixed line ends</source>
         <translation>смешанные концы строк</translation>
+    </message>
+    <message>
+        <source>newer on the disk</source>
+        <translation>новее на диске</translation>
+    </message>
+    <message>
+        <source>blank file</source>
+        <translation>пустой файл</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>отсутствующий файл</translation>
+    </message>
+    <message>
+        <source>cured</source>
+        <translation>вылечено</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>переведён</translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation>оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>Cancelled; findings before: %1</source>
+        <translation>Прервано; найдено до этого: %1</translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation>Найдено: %1</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1838,10 @@ sent ideas and reports</source>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Ок</translation>
+    </message>
+    <message>
+        <source>cures done: %1</source>
+        <translation>вылечено: %1</translation>
     </message>
 </context>
 <context>
@@ -3336,49 +3446,6 @@ file (never overwritten).
         <translation>создать проект над существующей папкой сайта</translation>
     </message>
     <message>
-        <source>Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]
-                   [--ignore-sent] [--dry-run] [--password-from-env VAR]
-                   [--proxy-password-from-env VAR] [--connections N]
-                   [--delete] [--overwrite-changed] [--accept-new-host-key]
-
-Lists the files changed since the last upload (the project&apos;s LastFTP) up to now in
-the uploaded roots whose bytes differ from what was last sent to the root&apos;s
-account, as the upload wizard&apos;s &quot;Refresh&quot; does, and sends them root by root
-through each root&apos;s FTP account. The list goes to standard output, one line per
-file (folder, name, size, changed, sent); progress goes to standard error.
-Each file&apos;s sent mark is kept in PROJECT.klp.publish as soon as it went through,
-so an interrupted run sends only the rest the next time. When every file went
-through, LastFTP becomes now; the project is saved with the sent dates of the
-files that went through, and left as it is when nothing was sent.
-Before a file is overwritten, the server&apos;s size and time are compared with those
-left by its last upload: a file someone changed on the server is left alone and
-reported (exit status 1) unless --overwrite-changed is given.
-
-  --root ALIAS        send only this root (may be repeated)
-  --from, --to        the time window, as dd.MM.yyyy[ hh:mm[:ss]] or ISO 8601
-  --ignore-sent       also files whose bytes were sent as they are
-  --connections N     parallel connections per account (default: the setting, 4)
-  --dry-run           list the files only (and, with --delete, the deletions):
-                      send nothing, delete nothing, write nothing
-  --delete            mirror: also delete the files and folders on the server,
-                      below each root&apos;s remote folder, that the project does not
-                      have; listed as &quot;delete&quot; lines before anything is done
-  --overwrite-changed overwrite files that were changed on the server
-  --accept-new-host-key  SFTP: accept a server&apos;s host key that ~/.ssh/known_hosts
-                      does not hold yet (its fingerprint is shown) and add it;
-                      a changed key is always refused
-  --password-from-env VAR        the FTP password of accounts that do not save it
-                                 (with an SFTP key file: the key&apos;s passphrase)
-  --proxy-password-from-env VAR  the same for the SOCKS proxy&apos;s password
-
-Passwords are never taken from the command line.
-
-Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed or
-a changed file was left alone, 2 bad arguments.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>upload a project&apos;s changed files by FTP</source>
         <translation>выгрузить изменённые файлы проекта по FTP</translation>
     </message>
@@ -3507,6 +3574,50 @@ Commands:
     <message>
         <source>klc: unknown command &apos;%1&apos;; &apos;klc --help&apos; lists the commands</source>
         <translation>klc: неизвестная команда &apos;%1&apos;; список команд выводит &apos;klc --help&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]
+                   [--ignore-sent] [--dry-run] [--password-from-env VAR]
+                   [--proxy-password-from-env VAR] [--connections N]
+                   [--delete] [--overwrite-changed] [--accept-new-host-key]
+
+Lists the files changed since the last upload (the project&apos;s LastFTP) up to now in
+the uploaded roots whose bytes differ from what was last sent to the root&apos;s
+account, as the upload wizard&apos;s &quot;Refresh&quot; does, and sends them root by root
+through each root&apos;s FTP account. The list goes to standard output, one line per
+file (folder, name, size, changed, sent); progress goes to standard error.
+Each file&apos;s sent mark is kept in PROJECT.klp.publish as soon as it went through,
+so an interrupted run sends only the rest the next time. When every file went
+through, LastFTP becomes now; the project is saved with the sent dates of the
+files that went through, and left as it is when nothing was sent.
+Before a file is overwritten, the server&apos;s size and time are compared with those
+left by its last upload: a file someone changed on the server is left alone and
+reported (exit status 1) unless --overwrite-changed is given.
+
+  --root ALIAS        send only this root (may be repeated)
+  --from, --to        the time window, as dd.MM.yyyy[ hh:mm[:ss]] or ISO 8601
+  --ignore-sent       also files whose bytes were sent as they are
+  --connections N     parallel connections per account (default: the setting, 4)
+  --dry-run           list the files only (and, with --delete, the deletions):
+                      send nothing, delete nothing, write nothing
+  --delete            mirror: also delete the files and folders on the server,
+                      below each root&apos;s remote folder, that the project does not
+                      have; listed as &quot;delete&quot; lines before anything is done
+  --overwrite-changed overwrite files that were changed on the server
+  --accept-new-host-key  SFTP: accept a server&apos;s host key that ~/.ssh/known_hosts
+                      does not hold yet (its fingerprint is shown) and add it;
+                      a changed key is always refused
+  --password-from-env VAR        the FTP password of accounts that do not save it
+                                 (with an SFTP key file: the key&apos;s passphrase)
+  --proxy-password-from-env VAR  the same for the SOCKS proxy&apos;s password
+
+Passwords are never taken from the command line.
+
+Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed,
+a changed file was left alone or the project is damaged (nothing sent or written),
+2 bad arguments.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

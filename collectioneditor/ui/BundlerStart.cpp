@@ -28,6 +28,18 @@ bool ProcessCommandLine(CollectionEditorForm &window, const QStringList &argumen
     return window.LoadFile(argument);
 }
 
+bool Start(CollectionEditorForm &window, const QStringList &arguments)
+{
+    ApplyRunLanguageFile(&window);
+    if (!ProcessCommandLine(window, arguments))
+        return false;
+    const QString ownPath = QCoreApplication::applicationFilePath();
+    Registry user(RegistryRoot::CurrentUser);
+    BundlerSetup::WriteRegistry(user, ownPath);
+    BundlerSetup::RegisterPackageType(ownPath);
+    return true;
+}
+
 int Run()
 {
     const bool selfTest = SelfTest::IsRunning();
@@ -36,14 +48,7 @@ int Run()
     CollectionEditorForm window(editor, asker);
     asker.setParent(&window);
     window.show();
-    const QStringList arguments = selfTest ? QStringList() : QCoreApplication::arguments().mid(1);
-    if (ProcessCommandLine(window, arguments)) {
-        ApplyRunLanguageFile(&window);
-        const QString ownPath = QCoreApplication::applicationFilePath();
-        Registry user(RegistryRoot::CurrentUser);
-        BundlerSetup::WriteRegistry(user, ownPath);
-        BundlerSetup::RegisterPackageType(ownPath);
-    }
+    (void)Start(window, selfTest ? QStringList() : QCoreApplication::arguments().mid(1));
     if (selfTest)
         return SelfTest::CloseMainWindow(window, "bundler");
     return QApplication::exec();

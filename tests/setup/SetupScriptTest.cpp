@@ -73,7 +73,7 @@ TEST_F(ScriptTest, IntroAndAppnameDefaults)
 {
     const auto script = read(u"[INIT]\ntoolcount=1\n"_s);
     ASSERT_TRUE(script);
-    EXPECT_EQ(script->appname, u"Uncnown"_s);
+    EXPECT_EQ(script->appname, u"Unknown"_s);
     EXPECT_EQ(script->intro, u"Setup"_s);
 }
 
@@ -93,7 +93,7 @@ TEST_P(Baseroot, ResolvesOrRefuses)
                              + GetParam().baseroot + u"\n"_s);
     if (GetParam().expected.isEmpty()) {
         ASSERT_FALSE(script);
-        EXPECT_TRUE(script.error().startsWith(QString::fromUtf16(InvalidScriptText)));
+        EXPECT_TRUE(script.error().startsWith(QString::fromUtf8(InvalidScriptText)));
         EXPECT_TRUE(script.error().contains(u"baseroot"_s)) << script.error().toStdString();
     } else {
         ASSERT_TRUE(script) << script.error().toStdString();

@@ -4,12 +4,14 @@
 
 #include "platform/Asker.h"
 #include "platform/AtomicFile.h"
-#include "platform/TextFile.h"
+#include "platform/NewFileLineEnd.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +36,7 @@ bool mayReplace(Asker &asker, const QString &target, const QString &shown)
 {
     if (!QFileInfo::exists(target))
         return true;
-    return asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + shown + u"?"_s,
-                     AskButtons::YesNo) == AskAnswer::Yes;
+    return asker.ask(AskIcon::Warning, FileMessages::overwrite(shown), AskButtons::YesNo) == AskAnswer::Yes;
 }
 
 // Copies `source` into `folder` under its name (asking before replacing another file).
@@ -91,7 +92,7 @@ Status writeStyleSheet(Asker &asker, const DecorAnswers &d, const QString &targe
     if (!mayReplace(asker, target, d.CSSfilename))
         return Status::failure({});
     const QString picture = QFileInfo(d.BgPicFn).fileName();
-    return TextFile::writeSiteFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
+    return NewFileLineEnd::writeNewFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
 }
 
 void placeStyleSheet(const Placement &p, DecorAnswers &d, const QString &folder, Asker &asker)
@@ -194,8 +195,8 @@ Status FinishFileWizard(const FileWizJob &job, FileWizAnswers a, WizardHost &hos
     }
 
     const QString text = ComposePage(a, syntax, linkHref) + u"\r\n"_s;
-    if (Status written = TextFile::writeSiteFile(job.target, text, pageEncoding(a, syntax)); !written) {
-        asker.error(u"Не удалось записать файл "_s + job.target + u"\n"_s + written.error());
+    if (Status written = NewFileLineEnd::writeNewFile(job.target, text, pageEncoding(a, syntax)); !written) {
+        asker.error(FileMessages::writeFailed(job.target, written.error()));
         return written;
     }
     if (!root) {
