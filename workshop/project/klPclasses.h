@@ -43,6 +43,7 @@ struct TFTPInfo
     QString ProxyUser;
     bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
 
+    bool operator==(const TFTPInfo &) const = default;
     void Assign(const TFTPInfo &source) { *this = source; }
 };
 
@@ -89,6 +90,7 @@ struct TDecoration
     int AddCharset = 0;         // 0 none, 1 when a file is created, 2 on upload
     bool ConvertOnFtp = false;
 
+    bool operator==(const TDecoration &) const = default;
     // Copies every field but CSSFileID and IMGFileID (indexes into one root's files).
     void Assign(const TDecoration &source);
 };

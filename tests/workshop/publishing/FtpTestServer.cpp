@@ -2,20 +2,20 @@
 #include "tests/workshop/publishing/FtpTestServer.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <optional>
 
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -63,9 +63,7 @@ FtpTestServer::FtpTestServer(const Options &options) : m_options(options)
     m_process->start(u"/usr/bin/python3"_s, args);
     if (!m_process->waitForStarted(5000))
         return;
-    const QDeadlineTimer deadline(15000);
-    while (!m_process->canReadLine() && !deadline.hasExpired())
-        m_process->waitForReadyRead(200);
+    TestSupport::waitUntil([&] { return m_process->canReadLine(); }, 15s);
     m_port = m_process->readLine().trimmed().toInt();
 }
 
@@ -101,10 +99,7 @@ SocksTestProxy::SocksTestProxy(const QString &user, const QString &password)
                                        u"-u"_s, user, u"-P"_s, password});
     if (!m_process->waitForStarted(5000))
         return;
-    const QDeadlineTimer deadline(5000);
-    while (!accepts(port) && !deadline.hasExpired())
-        QThread::msleep(50);
-    if (accepts(port))
+    if (TestSupport::waitUntil([&] { return accepts(port); }, 5s))
         m_port = port;
 }
 
@@ -168,10 +163,8 @@ SshTestServer::SshTestServer()
         m_skipReason = u"sshd did not start"_s;
         return;
     }
-    const QDeadlineTimer deadline(10000);
-    while (!accepts(port) && !deadline.hasExpired() && m_process->state() == QProcess::Running)
-        QThread::msleep(50);
-    if (accepts(port))
+    const auto listensOrEnded = [&] { return accepts(port) || m_process->state() != QProcess::Running; };
+    if (TestSupport::waitUntil(listensOrEnded, 10s) && accepts(port))
         m_port = port;
     else
         m_skipReason = u"sshd did not listen on port %1 (see its messages above)"_s.arg(port);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // klc find, klc doctor and klc stats, run as a user runs them on a copy of a small site.
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestSupport.h"
 #include "tests/text/PrintQString.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +18,11 @@ using TestSupport::readAll;
 
 namespace {
 
-struct KlcRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using KlcRun = TestSupport::ProgramTextRun;
 
 KlcRun klc(const QStringList &args)
 {
-    QProcess process;
-    process.start(TestSupport::binDir() + u"klc"_s, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return TestSupport::asText(TestSupport::runProgram(u"klc"_s, args));
 }
 
 QString copySite(const QString &name)
