@@ -17,8 +17,6 @@ const QString ProjMainInfo = u"ProjMainInfo"_s;
 const QString ProjMainFTP = u"ProjMainFTP"_s;
 const QString ProjMainDecor = u"ProjMainDecor"_s;
 const QString OverPart = u"OverPart"_s;
-const QString GeneratorName = u"Tarvo Pagekiln"_s;
-const QString ExcludeKey = u"Exclude_Patterns"_s;
 
 QString rootSection(int n) { return u"ProjRoot"_s + QString::number(n); }
 

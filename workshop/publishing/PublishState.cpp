@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray Header = "@KLPSENT1\n";
+// The kinds of journal line: a file sent (9 fields) and a file forgotten (3 fields).
+const QByteArray SentKind = "S";
+constexpr qsizetype SentFields = 9;
+const QByteArray ForgetKind = "F";
+constexpr qsizetype ForgetFields = 3;
 constexpr qsizetype ReadBlock = 1 << 16;
 
 QByteArray encoded(const QString &text) { return QUrl::toPercentEncoding(text, "/:@"); }
@@ -21,7 +26,7 @@ QString decoded(const QByteArray &text) { return QUrl::fromPercentEncoding(text)
 
 QByteArray recordLine(const QString &account, const QString &path, const SentRecord &r)
 {
-    return "S\t" + encoded(account) + '\t' + encoded(path) + '\t' + QByteArray::number(r.local.size)
+    return SentKind + '\t' + encoded(account) + '\t' + encoded(path) + '\t' + QByteArray::number(r.local.size)
            + '\t' + QByteArray::number(r.local.mtimeMs) + '\t' + r.local.digest + '\t'
            + DayCount::formatIso(r.sent).toLatin1() + '\t' + QByteArray::number(r.remoteSize) + '\t'
            + encoded(r.remoteTime) + '\n';
@@ -29,7 +34,7 @@ QByteArray recordLine(const QString &account, const QString &path, const SentRec
 
 QByteArray forgetLine(const QString &account, const QString &path)
 {
-    return "F\t" + encoded(account) + '\t' + encoded(path) + '\n';
+    return ForgetKind + '\t' + encoded(account) + '\t' + encoded(path) + '\n';
 }
 
 } // namespace
@@ -109,7 +114,7 @@ Status PublishState::load()
         const QList<QByteArray> fields = bytes->sliced(at, end - at).split('\t');
         at = end + 1;
         ++m_lines;
-        if (fields.value(0) == "S" && fields.size() == 9) {
+        if (fields.value(0) == SentKind && fields.size() == SentFields) {
             SentRecord r;
             r.local.size = fields[3].toLongLong();
             r.local.mtimeMs = fields[4].toLongLong();
@@ -118,7 +123,7 @@ Status PublishState::load()
             r.remoteSize = fields[7].toLongLong();
             r.remoteTime = decoded(fields[8]);
             m_records.insert(key(decoded(fields[1]), decoded(fields[2])), r);
-        } else if (fields.value(0) == "F" && fields.size() == 3) {
+        } else if (fields.value(0) == ForgetKind && fields.size() == ForgetFields) {
             m_records.remove(key(decoded(fields[1]), decoded(fields[2])));
         }
     }

@@ -83,6 +83,17 @@ TEST(PublishState, JournalKeepsTheLastMarkAndIgnoresATornLine)
         ASSERT_TRUE(state.record(account, u"gone.html"_s, first));
         ASSERT_TRUE(state.forget(account, u"gone.html"_s));
     }
+    // The lines as earlier versions wrote them: the header, a line per mark, one removal.
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    ASSERT_EQ(lines.size(), 7) << readAll(path).toStdString();
+    EXPECT_EQ(lines[0], "@KLPSENT1");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(lines[i].startsWith("S\tftp://u@host:21/www\t")) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].count('\t'), 8) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[5], "F\tftp://u@host:21/www\tgone.html");
+    EXPECT_EQ(lines[6], "");
+
     // A process killed in the middle of a line leaves a line without its end.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));

@@ -229,6 +229,32 @@ TEST(SysUser, WindowPlacement)
     EXPECT_EQ(partial.Height, 768 - 40);   // not read after the gap
 }
 
+// Other programs and older versions read these keys: their names stay as they were.
+TEST(SysUser, StoredNamesAreThoseOfEarlierVersions)
+{
+    const QString hive = freshHive(u"names"_s);
+    TSysUser user(hive, 1280, 1024);
+    user.AddRecent(u"/p/a.klp"_s);
+    user.AddRecent(u"/p/b.html"_s);
+    ASSERT_TRUE(user.WriteSettings(u"/opt/kl"_s));
+    TWindowOpt options(1280, 1024);
+    ASSERT_TRUE(user.SaveWindow(options, u"MainForm"_s, {false, 30, 40, 500, 600}, u"/s"_s, 3));
+
+    const QList<QByteArray> lines = TestSupport::readAll(hive).split('\n');
+    const auto keyLines = [&lines](const QByteArray &key) {
+        QList<QByteArray> found;
+        for (qsizetype i = lines.indexOf(key) + 1; i > 0 && i < lines.size() && !lines[i].isEmpty() && !lines[i].startsWith('['); ++i)
+            found << lines[i];
+        return found;
+    };
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3]"), QList<QByteArray>{"Path=sz:/opt/kl"});
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3\\Rescent]"),
+              (QList<QByteArray>{"project0=sz:/p/a.klp", "unit0=sz:/p/b.html"}));
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3\\MainForm]"),
+              (QList<QByteArray>{"Max=dword:0", "Left=dword:30", "Top=dword:40", "Height=dword:500",
+                                 "Width=dword:600", "Path=sz:/s", "ext=dword:3"}));
+}
+
 TEST(SysUser, EditorsBesideTheWorkshopAreFoundBeforeTheyEverRan)
 {
     const QString hive = TestSupport::freshDir(u"sibling"_s) + u"hive.ini"_s;
