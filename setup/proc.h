@@ -4,6 +4,7 @@
 #include "platform/SettingKey.h"
 #include "setup/SetupScript.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,7 +79,7 @@ inline QString digestEntry(int n) { return QStringLiteral("sha") + QString::numb
 inline const QString GroupSection = QStringLiteral("DDE");
 inline constexpr TextKey ProgramGroup{u"progman1", u""};
 inline const QString MainSection = QStringLiteral("MAIN");
-inline constexpr TextKey AppName{u"AppName", u"Application"};
+inline constexpr TextKey AppName{u"AppName", u""};   // missing: "Application" in the user's language
 } // namespace InstallLog
 
 // The installation: `install` runs once when the wizard reaches its third page (download,
@@ -87,6 +88,8 @@ inline constexpr TextKey AppName{u"AppName", u"Application"};
 // the others; they are collected in `failures()`.
 class Installer
 {
+    Q_DECLARE_TR_FUNCTIONS(Installer)
+
 public:
     Installer(const TSetupScript &script, SetupPlaces places, Asker &asker);
 

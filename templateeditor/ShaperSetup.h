@@ -11,8 +11,6 @@ class Registry;
 // it lives, and finds the workshop's installation (templates/ and init/ft.ini beside it).
 namespace ShaperSetup {
 
-inline constexpr char16_t HostNotFoundText[] = u"Host application not found!";
-
 // Writes its path (`ownPath`) and version under SuiteSettings::Tools; failures are ignored.
 void WriteRegistry(Registry &currentUser, const QString &ownPath);
 
