@@ -86,10 +86,10 @@ QSet<QString> otherTemplatesFiles(const QString &folder, const QString &ownDescr
                 names << file;
         }
         const IniFile ini(dir.filePath(entry));
-        names << storedFileName(ini.readString(TemplateSection, u"picture"_s));
-        const int count = IniCount::read(ini, ResSection, u"rescount"_s);
+        names << storedFileName(ReadKey(ini, Template, Picture));
+        const int count = IniCount::read(ini, Res, ResCount.name());
         for (int i = 0; i < count; ++i)
-            names << storedFileName(ini.readString(ResSection, u"res"_s + QString::number(i)));
+            names << storedFileName(ini.readString(Res, resKey(i)));
     }
     names.remove(QString());
     return names;
