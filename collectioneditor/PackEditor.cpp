@@ -13,11 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString PackFilter = u"KLW3 packages (kpk) (*.kpk)"_s;
+QString packFilter()
+{
+    return QCoreApplication::translate("PackEditor", "Component collections (*.kpk)");
+}
 
 Status notABitmap(const QString &path)
 {
-    return Status::failure(u"The picture strip "_s + path + u" is not a Windows bitmap."_s);
+    return Status::failure(QCoreApplication::translate("PackEditor", "The picture strip %1 is not a Windows bitmap.").arg(path));
 }
 
 } // namespace
@@ -45,8 +48,8 @@ Status PackEditor::Load(const QString &path)
 {
     clear();
     const QFileInfo file(path);
-    if (file.exists() && !QFile(path).open(QIODevice::ReadOnly))
-        return Status::failure(u"Cannot read the collection "_s + path);
+    if (QFile probe(path); file.exists() && !probe.open(QIODevice::ReadOnly))
+        return Status::failure(QCoreApplication::translate("PackEditor", "Cannot read the collection %1: %2").arg(path, probe.errorString()));
     // Anything else would open as an empty collection and the next save would replace it.
     if (file.exists() && !IniFile(path).sectionExists(QString::fromUtf16(MainDataSection)))
         return Status::failure(QCoreApplication::translate(
@@ -89,7 +92,7 @@ bool PackEditor::settleChanges()
 {
     if (!Modified)
         return true;
-    switch (m_asker.ask(AskIcon::Warning, QString::fromUtf16(SaveChangesText), AskButtons::YesNoCancel)) {
+    switch (m_asker.ask(AskIcon::Warning, QCoreApplication::translate("PackEditor", SaveChangesText), AskButtons::YesNoCancel)) {
     case AskAnswer::Yes:
         return SaveCommand();
     case AskAnswer::No:
@@ -109,7 +112,7 @@ bool PackEditor::LoadCommand()
     if (!settleChanges())
         return false;
     const QString folder = PackFile.contains(u'/') ? QFileInfo(PackFile).absolutePath() : m_packagesDir;
-    const QString file = m_asker.chooseOpenFile(u"Load collection"_s, folder, PackFilter);
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("PackEditor", "Load collection"), folder, packFilter());
     if (file.isEmpty())
         return false;
     if (Status loaded = Load(file); !loaded) {
@@ -152,7 +155,7 @@ bool PackEditor::isDefaultPack(const QString &path) const
 Status PackEditor::write(const QString &path)
 {
     if (Status written = WritePackFile(path, Pack); !written)
-        return Status::failure(u"Cannot save the collection "_s + path + u":\n"_s + written.error());
+        return Status::failure(QCoreApplication::translate("PackEditor", "Cannot save the collection %1:\n%2").arg(path, written.error()));
     Modified = false;
     return {};
 }
@@ -175,7 +178,7 @@ bool PackEditor::SaveAsCommand()
     QString proposed = named ? QFileInfo(PackFile).fileName() : QString(Pack.Name).replace(u'/', u'_');
     if (QFileInfo(proposed).suffix().isEmpty())
         proposed += u".kpk"_s;
-    QString target = m_asker.chooseSaveFile(u"Save collection as"_s, folder + proposed, PackFilter);
+    QString target = m_asker.chooseSaveFile(QCoreApplication::translate("PackEditor", "Save collection as"), folder + proposed, packFilter());
     if (target.isEmpty())
         return false;
     if (QFileInfo(target).suffix().isEmpty())
@@ -223,7 +226,7 @@ QString PackEditor::ListLine(const PackComponent &component)
 {
     if (!component.TrueButton)
         return u"-"_s;
-    return component.ShortName.isEmpty() ? u"Untitled"_s : component.ShortName;
+    return component.ShortName.isEmpty() ? QCoreApplication::translate("PackEditor", "Untitled") : component.ShortName;
 }
 
 int PackEditor::AddComponent()

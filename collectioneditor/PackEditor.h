@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 #include "workshop/collections/PackFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Asker;
@@ -61,7 +62,7 @@ public:
     bool MoveComponent(int index, int offset);   // -1 up, +1 down
     void ModifyComponent(int index, const PackComponent &edited);
 
-    static constexpr char16_t SaveChangesText[] = u"Save changes?";
+    static constexpr char SaveChangesText[] = QT_TRANSLATE_NOOP("PackEditor", "Save changes?");
 
 private:
     // Unsaved changes: "Save changes?" Yes saves first; false to stop.

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("bundler"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Package Editor"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("CollectionEditorForm", "Tarvo Package Editor"));
     UseProgramIcon(QStringLiteral("bundler"));
     return BundlerStart::Run();
 }

@@ -41,17 +41,17 @@ int HighlighterOf(int docType)
 const QList<NewCommand> &NewCommands()
 {
     static const QList<NewCommand> commands = {
-        {u"&HTML file", u"New HTML",
+        {QT_TRANSLATE_NOOP("QlDocument", "&HTML file"), QT_TRANSLATE_NOOP("QlDocument", "New HTML"),
          u"<HTML>\n<HEAD>\n <TITLE>Untitled</TITLE>\n</HEAD>\n<BODY>\n\n</BODY>\n</HTML>", Html,
          6, 2, u"html"},
-        {u"HTML &Frameset", u"New Frameset",
+        {QT_TRANSLATE_NOOP("QlDocument", "HTML &Frameset"), QT_TRANSLATE_NOOP("QlDocument", "New Frameset"),
          u"<HTML>\n<HEAD>\n <TITLE>Untitled</TITLE>\n</HEAD>\n<FRAMESET>\n"
          u" <FRAME SRC=\"\" NAME=\"\">\n <FRAME SRC=\"\" NAME=\"\">\n</FRAMESET>\n</HTML>",
          Html, 6, 14, u"html"},
-        {u"&JavaScript file", u"New JavaScript", u"//JavaScript\n ",
+        {QT_TRANSLATE_NOOP("QlDocument", "&JavaScript file"), QT_TRANSLATE_NOOP("QlDocument", "New JavaScript"), u"//JavaScript\n ",
          JavaScript, 2, 1, u"js"},
-        {u"&CSS file", u"New CSS", u"/* CSS file */\n ", Css, 2, 1, u"css"},
-        {u"&PHP file", u"New PHP", u"<?php\n\n?>", Php, 2, 1, u"php"},
+        {QT_TRANSLATE_NOOP("QlDocument", "&CSS file"), QT_TRANSLATE_NOOP("QlDocument", "New CSS"), u"/* CSS file */\n ", Css, 2, 1, u"css"},
+        {QT_TRANSLATE_NOOP("QlDocument", "&PHP file"), QT_TRANSLATE_NOOP("QlDocument", "New PHP"), u"<?php\n\n?>", Php, 2, 1, u"php"},
     };
     return commands;
 }
@@ -75,11 +75,13 @@ QString NewDocumentFolder()
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-const QStringList &DefaultTypeCaptions()
+QStringList DefaultTypeCaptions()
 {
-    static const QStringList captions = {u"Text ASCII"_s, u"Text HTML"_s, u"Text CSS"_s,
-                                         u"Text JavaScript"_s, u"Text PHP"_s};
-    return captions;
+    return {QCoreApplication::translate("QlDocument", "Text ASCII"),
+            QCoreApplication::translate("QlDocument", "Text HTML"),
+            QCoreApplication::translate("QlDocument", "Text CSS"),
+            QCoreApplication::translate("QlDocument", "Text JavaScript"),
+            QCoreApplication::translate("QlDocument", "Text PHP")};
 }
 
 QString DefaultExtension(int docType)
@@ -102,9 +104,10 @@ QString WithDefaultExtension(const QString &fileName, const QString &extension)
 
 QString FileFilter()
 {
-    return u"HTML files (*.htm? *.?htm? *.htm);;Style Sheets (*.css);;JavaScript files (*.js);;"
-           u"Text files (*.txt *.me *.diz *.log);;PHP files (*.php *.php? *.phtml);;"
-           u"All files (*)"_s;
+    return QCoreApplication::translate("QlDocument",
+                                       "HTML files (*.htm? *.?htm? *.htm);;Style Sheets (*.css);;"
+                                       "JavaScript files (*.js);;Text files (*.txt *.me *.diz *.log);;"
+                                       "PHP files (*.php *.php? *.phtml);;All files (*)");
 }
 
 QString MenuItemName(const QString &caption, int number)
@@ -119,7 +122,7 @@ QString MenuItemName(const QString &caption, int number)
 
 QString WindowTitle(const QString &docFileName)
 {
-    return u"Tarvo Quillet "_s + Version + u" - "_s + docFileName;
+    return QCoreApplication::translate("QlDocument", "Tarvo Quillet %1 - %2").arg(Version, docFileName);
 }
 
 QString CaretText(int line, int column)
@@ -129,7 +132,8 @@ QString CaretText(int line, int column)
 
 QString ChangedOutsideQuestion(const QString &docFileName)
 {
-    return docFileName + u" modified by external software\nReload this file?"_s;
+    return QCoreApplication::translate("QlDocument", "%1 modified by external software\nReload this file?")
+        .arg(docFileName);
 }
 
 void SetLook(PageOptions &options, const QString &fontName, int fontSize)
@@ -146,6 +150,47 @@ void SetLook(PageOptions &options, const QString &fontName, int fontSize)
     php[0].foreground = grey;     // comments
     php[4].foreground = teal;     // strings
     php[6].foreground = blue;     // variables
+}
+
+QString SaveBeforeCloseQuestion()
+{
+    return QCoreApplication::translate("QlDocument", "Save current file before close?");
+}
+
+QString LoadError(const QString &reason)
+{
+    return QCoreApplication::translate("QlDocument", "Error on load file:\n%1").arg(reason);
+}
+
+QString SaveError(const QString &reason)
+{
+    return QCoreApplication::translate("QlDocument", "Unable to save file:\n%1").arg(reason);
+}
+
+QString UnknownFileName()
+{
+    return QCoreApplication::translate("QlDocument", "Unknown file name!");
+}
+
+QString LaunchError(const QString &program, const QString &reason)
+{
+    return QCoreApplication::translate("QlDocument", "Error on launch application %1: %2\nCheck Quillet preferences.")
+        .arg(program, reason);
+}
+
+QString ModifiedText()
+{
+    return QCoreApplication::translate("QlDocument", "Modified");
+}
+
+QString InsertText()
+{
+    return QCoreApplication::translate("QlDocument", "Insert");
+}
+
+QString OverwriteText()
+{
+    return QCoreApplication::translate("QlDocument", "Overwrite");
 }
 
 } // namespace QlDocument

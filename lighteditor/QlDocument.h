@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -23,8 +24,8 @@ int HighlighterOf(int docType);
 // One of the five "&New" commands.
 struct NewCommand
 {
-    const char16_t *caption;      // "&HTML file"
-    const char16_t *toolCaption;  // "New HTML", the tool bar's drop-down
+    const char *caption;          // "&HTML file"; English, shown translated in "QlDocument"
+    const char *toolCaption;      // "New HTML", the tool bar's drop-down
     const char16_t *text;         // line feeds break lines
     int docType;
     int caretLine;                // from 1
@@ -42,7 +43,7 @@ QString NewBlankName(const QString &defFn, int defFT);
 // Where Save As proposes a new document: the user's documents folder, else his home.
 QString NewDocumentFolder();
 // Captions of DefFT in the Setup dialog's "and type" list.
-const QStringList &DefaultTypeCaptions();
+QStringList DefaultTypeCaptions();
 
 // Save As proposes this extension (without the full stop) for a name of `docType`; empty
 // for plain text.
@@ -66,16 +67,16 @@ QString ChangedOutsideQuestion(const QString &docFileName);
 void SetLook(PageOptions &options, const QString &fontName, int fontSize);
 
 inline const QString Version = QStringLiteral("2.5.1");
-inline const QString SaveBeforeCloseQuestion = QStringLiteral("Save current file before close?");
-inline const QString LoadError = QStringLiteral("Error on load file");
-inline const QString SaveError =
-    QStringLiteral("Unable to save file!\nCheck you access rights to select drive");
-inline const QString UnknownFileName = QStringLiteral("Uncnown file name!");
-inline const QString LaunchError =
-    QStringLiteral("Error on launch application.\nCheck Quillet preferences.");
-inline const QString ModifiedText = QStringLiteral("Modified");
-inline const QString InsertText = QStringLiteral("Insert");
-inline const QString OverwriteText = QStringLiteral("Overwrite");
+// The texts of the light editor's questions, errors and status bar, in the run's language.
+// `reason` is the failure's own text, naming the file.
+QString SaveBeforeCloseQuestion();
+QString LoadError(const QString &reason);
+QString SaveError(const QString &reason);
+QString UnknownFileName();
+QString LaunchError(const QString &program, const QString &reason);
+QString ModifiedText();
+QString InsertText();
+QString OverwriteText();
 inline const QString VendorSite = QStringLiteral("https://quillet.tarvo.example/");
 inline constexpr int HelpTopic = 30;
 

@@ -77,20 +77,36 @@ QString strictCapitalise(const QString &text) { return CapitalizeWords(text, tru
 const QList<Conversion> &Conversions()
 {
     static const QList<Conversion> conversions = {
-        {u"Remove extra &Spases", &CollapseSpaces},
-        {u"Remove HTML &Tags", &StripTags},
-        {u"To &Uppercase", &ToUpper},
-        {u"To &Lowercase", &ToLower},
-        {u"&Capitalise", &capitalise},
-        {u"Strict capitalise", &strictCapitalise},
+        {QT_TRANSLATE_NOOP("TagSnippets", "Remove extra &Spases"), &CollapseSpaces},
+        {QT_TRANSLATE_NOOP("TagSnippets", "Remove HTML &Tags"), &StripTags},
+        {QT_TRANSLATE_NOOP("TagSnippets", "To &Uppercase"), &ToUpper},
+        {QT_TRANSLATE_NOOP("TagSnippets", "To &Lowercase"), &ToLower},
+        {QT_TRANSLATE_NOOP("TagSnippets", "&Capitalise"), &capitalise},
+        {QT_TRANSLATE_NOOP("TagSnippets", "Strict capitalise"), &strictCapitalise},
     };
     return conversions;
+}
+
+QString ImageFilter()
+{
+    return QCoreApplication::translate("TagSnippets", "All (*.png *.gif *.jpg *.jpeg);;Portable Network Graphics (*.png);;"
+                                                      "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)");
+}
+
+QString UrlFilter()
+{
+    return QCoreApplication::translate("TagSnippets", "URL Shortcuts (*.url)");
+}
+
+QString NothingSelectedQuestion()
+{
+    return QCoreApplication::translate("TagSnippets", "Selected text not found.\nApply action to all document?");
 }
 
 bool ApplyConversion(PageText &text, Asker &asker, Transform transform)
 {
     if (!text.hasSelectedText()) {
-        if (asker.ask(AskIcon::Warning, NothingSelectedQuestion, AskButtons::YesCancel)
+        if (asker.ask(AskIcon::Warning, NothingSelectedQuestion(), AskButtons::YesCancel)
             != AskAnswer::Yes)
             return false;
         text.selectAll();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ enum class Source { Fixed, Author, LinkToFile, UrlFromFile, ImageFromFile };
 // One menu entry. Menu items are named after their caption (QlDocument::MenuItemName).
 struct Entry
 {
-    const char16_t *caption;
+    const char *caption;        // English; shown translated in the context "TagSnippets"
     const char16_t *shortcut;   // QKeySequence text, or empty
     const char16_t *open;
     const char16_t *close;
@@ -50,7 +51,7 @@ struct Entry
 // A submenu of entries.
 struct Submenu
 {
-    const char16_t *caption;
+    const char *caption;        // as Entry::caption
     QList<Entry> entries;
 };
 
@@ -70,21 +71,18 @@ QString UrlFromFileTarget(const QString &path, const QString &defaultUrl);
 QString UrlFromFileOpen(const QString &target);
 QString ImageFromFileOpen(const QString &path, const PictureSize &size);
 
-inline const QString ImageFilter = QStringLiteral(
-    "All (*.png *.gif *.jpg *.jpeg);;Portable Network Graphics (*.png);;"
-    "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)");
-inline const QString UrlFilter = QStringLiteral("URL Shortcuts (*.url)");
+QString ImageFilter();
+QString UrlFilter();
 
 // "Text conversion"
 using Transform = QString (*)(const QString &);
 struct Conversion
 {
-    const char16_t *caption;
+    const char *caption;        // as Entry::caption
     Transform transform;
 };
 const QList<Conversion> &Conversions();
-inline const QString NothingSelectedQuestion =
-    QStringLiteral("Selected text not found.\nApply action to all document?");
+QString NothingSelectedQuestion();
 // Without a selection asks (Yes/Cancel) and on Yes selects the whole text; then replaces
 // the selection by its transform as one step. Returns whether the text changed.
 bool ApplyConversion(PageText &text, Asker &asker, Transform transform);

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("ql"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Quillet"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("QlDocument", "Tarvo Quillet"));
     UseProgramIcon(QStringLiteral("ql"));
     return QlStart::Run();
 }

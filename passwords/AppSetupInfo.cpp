@@ -3,6 +3,8 @@
 
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,7 +52,7 @@ void TAppSetupInfo::LoadOptions(Registry &currentUser)
 Status TAppSetupInfo::SaveOptions(Registry &currentUser, const QString &programPath) const
 {
     if (!currentUser.openKey(KeyfoldKey, true))
-        return Status::failure(u"The options cannot be stored in the settings."_s);
+        return Status::failure(QCoreApplication::translate("TAppSetupInfo", "The options cannot be stored in the settings."));
     Status status = currentUser.writeString(PathValue, programPath);
     const auto keep = [&status](Status next) {
         if (status.ok())

@@ -100,8 +100,8 @@ double strengthBits(const PasswordOptions &options)
 
 QString describe(const PasswordOptions &options)
 {
-    return QCoreApplication::translate("PasswordGenerator", "%1 characters, strength %2 bits")
-        .arg(boundedLength(options))
+    return QCoreApplication::translate("PasswordGenerator", "%n characters, strength %1 bits", nullptr,
+                                       boundedLength(options))
         .arg(int(strengthBits(options)));
 }
 

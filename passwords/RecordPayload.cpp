@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passwords/RecordPayload.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,7 @@ Result<RecordList> decode(const QByteArray &payload)
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(FormatKey).toString() != FormatName
         || !root.value(RecordsKey).isArray())
-        return Result<RecordList>::failure(u"The data file holds no record list this program can read."_s);
+        return Result<RecordList>::failure(QCoreApplication::translate("RecordPayload", "The data file holds no record list this program can read."));
     RecordList records;
     for (const QJsonValue &value : root.value(RecordsKey).toArray()) {
         const QJsonObject object = value.toObject();

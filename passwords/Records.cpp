@@ -4,6 +4,7 @@
 #include "passwords/RecordPayload.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,7 @@ QString TRecords::backupPath(const QString &dataFile)
 Status TRecords::check(const QString &title, const QString &login, const QString &password) const
 {
     if (title.isEmpty() || login.isEmpty() || password.isEmpty())
-        return Status::failure(u"Data for new record is uncomplete!"_s);
+        return Status::failure(QCoreApplication::translate("TRecords", "Data for new record is uncomplete!"));
     return {};
 }
 
@@ -50,7 +51,7 @@ Status TRecords::ModifyRecord(int index, const QString &title, const QString &co
     if (Status status = check(title, login, password); !status)
         return status;
     if (index < 0 || index >= count())
-        return Status::failure(u"Data index out of range"_s);
+        return Status::failure(QCoreApplication::translate("TRecords", "Data index out of range"));
     m_titles[index] = {title, {login, password, url, email, person, comments}};
     m_changed = true;
     return {};
@@ -106,7 +107,7 @@ LoadOutcome TRecords::LoadRecords(const QString &password)
     // Only a file that reads completely in the earlier format is taken for one: anything else
     // (empty, cut, a damaged header) is left as it is.
     if (!missing && !LegacyDataFile::isComplete(*bytes))
-        return damaged(u"it is neither a sealed data file nor one of the earlier format"_s);
+        return damaged(QCoreApplication::translate("TRecords", "it is neither a sealed data file nor one of the earlier format"));
     Result<SealedFile::SealKey> key = SealedFile::SealKey::fresh(password, m_params);
     if (!key)
         return failed(key.error());
@@ -143,10 +144,10 @@ LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QStrin
 
 LoadOutcome TRecords::damaged(const QString &reason) const
 {
-    QString text = u"The data file %1 is damaged: %2\nIt was left as it is."_s.arg(m_dataFile, reason);
+    QString text = QCoreApplication::translate("TRecords", "The data file %1 is damaged: %2\nIt was left as it is.").arg(m_dataFile, reason);
     const QString backup = backupPath(m_dataFile);
     if (QFileInfo::exists(backup))
-        text += u"\nThe backup %1 holds the records as of the save before the last one."_s.arg(backup);
+        text += QCoreApplication::translate("TRecords", "\nThe backup %1 holds the records as of the save before the last one.").arg(backup);
     return failed(text);
 }
 
@@ -161,12 +162,12 @@ QByteArray TRecords::sealedRecords() const
 Status TRecords::writeSealed(const QByteArray &sealed, bool backupToo)
 {
     if (const Status status = TextFile::writeBytes(m_dataFile, sealed, true); !status)
-        return Status::failure(u"The records cannot be saved to %1: %2"_s.arg(m_dataFile, status.error()));
+        return Status::failure(QCoreApplication::translate("TRecords", "The records cannot be saved to %1: %2").arg(m_dataFile, status.error()));
     m_goodBytes = sealed;
     if (backupToo) {
         const QString backup = backupPath(m_dataFile);
         if (const Status status = TextFile::writeBytes(backup, sealed, true); !status)
-            return Status::failure(u"The records were saved, but not their backup %1: %2"_s.arg(
+            return Status::failure(QCoreApplication::translate("TRecords", "The records were saved, but not their backup %1: %2").arg(
                 backup, status.error()));
     }
     return {};
@@ -176,7 +177,7 @@ Status TRecords::SaveRecords(bool makeBackup)
 {
     QString backupError;
     if (!m_key.isValid())
-        return Status::failure(u"The data file has not been opened."_s);
+        return Status::failure(QCoreApplication::translate("TRecords", "The data file has not been opened."));
     if (makeBackup && QFileInfo::exists(m_dataFile)) {
         // Only the file this store opened or wrote becomes the backup. A failed copy is no
         // reason to keep the records from being saved; it is told after the save.
@@ -191,6 +192,6 @@ Status TRecords::SaveRecords(bool makeBackup)
         return status;
     m_changed = false;
     if (!backupError.isEmpty())
-        return Status::failure(u"The records were saved, but not their backup: "_s + backupError);
+        return Status::failure(QCoreApplication::translate("TRecords", "The records were saved, but not their backup: ") + backupError);
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passwords/SealedFile.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <sodium.h>
@@ -146,7 +147,7 @@ struct Opener
     {
         *failure = OpenFailure::Malformed;
         const auto malformed = [] {
-            return Result<Opened>::failure(u"The data file is damaged or was written by a newer program."_s);
+            return Result<Opened>::failure(QCoreApplication::translate("SealedFile", "The data file is damaged or was written by a newer program."));
         };
         if (!isSealed(sealed) || sealed.size() < HeaderSize)
             return malformed();
@@ -165,7 +166,7 @@ struct Opener
 
         const auto wrongPassword = [failure] {
             *failure = OpenFailure::WrongPassword;
-            return Result<Opened>::failure(u"The password does not open the data file."_s);
+            return Result<Opened>::failure(QCoreApplication::translate("SealedFile", "The password does not open the data file."));
         };
         if (checked) {
             const QByteArray check = keyCheck(key->m_key);
@@ -184,7 +185,7 @@ struct Opener
             return wrongPassword();   // no key check: a wrong password and damage look alike
         if (rc != 0)
             return Result<Opened>::failure(
-                u"The data file is damaged: its contents fail their check under the right password."_s);
+                QCoreApplication::translate("SealedFile", "The data file is damaged: its contents fail their check under the right password."));
         opened.plain.resize(int(length));
         opened.key = std::move(key).value();
         *failure = OpenFailure::None;

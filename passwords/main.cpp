@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("keyfold"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Password Manager"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("keyfold", "Tarvo Password Manager"));
     UseProgramIcon(QStringLiteral("keyfold"));
     return KeyfoldStart::Run();
 }

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "setup/FileOper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,7 +91,7 @@ MenuGroup menuGroup(const QString &name)
 Status createMenuGroup(const MenuGroup &group)
 {
     if (!QDir().mkpath(group.entryDir()))
-        return Status::failure(u"Cannot create folder "_s + group.entryDir());
+        return Status::failure(QCoreApplication::translate("DesktopLinks", "Cannot create folder %1").arg(group.entryDir()));
     Status directory = writeFile(group.directoryFile(), {u"[Desktop Entry]"_s, u"Type=Directory"_s,
                                                          u"Name="_s + oneLine(group.name)});
     if (!directory)

@@ -3,6 +3,7 @@
 
 #include "platform/LinkTarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,7 +166,7 @@ std::optional<QStringList> Unpacker::ensureDir(const QString &relative)
             continue;
         }
         if (info.isSymLink() || !QDir().mkdir(path)) {
-            fail(u"Cannot create folder "_s + path);
+            fail(QCoreApplication::translate("Unpacker", "Cannot create folder %1").arg(path));
             return std::nullopt;
         }
         m_result.createdDirs << path;
@@ -182,11 +183,11 @@ bool Unpacker::clearWay(const QString &path)
             m_written.remove(path);
             return true;
         }
-        fail(u"Cannot replace "_s + path);
+        fail(QCoreApplication::translate("Unpacker", "Cannot replace %1").arg(path));
         return false;
     }
     if (info.isDir()) {
-        fail(u"A folder is in the way of "_s + path);
+        fail(QCoreApplication::translate("Unpacker", "A folder is in the way of %1").arg(path));
         return false;
     }
     return true;
@@ -198,7 +199,7 @@ void Unpacker::writeFile(archive *a, const QString &path, int mode)
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        fail(file.errorString());
+        fail(QCoreApplication::translate("Unpacker", "Cannot write %1: %2").arg(path, file.errorString()));
         return;
     }
     const void *block = nullptr;
@@ -216,7 +217,7 @@ void Unpacker::writeFile(archive *a, const QString &path, int mode)
         return;
     }
     if (!file.commit()) {
-        fail(file.errorString());
+        fail(QCoreApplication::translate("Unpacker", "Cannot write %1: %2").arg(path, file.errorString()));
         return;
     }
     ::chmod(QFile::encodeName(path).constData(), mode_t(mode ? mode & 0777 : 0644));
@@ -238,7 +239,7 @@ void Unpacker::makeLink(const QStringList &folder, const QString &path,
         if (QFile::link(linkTarget, path))
             m_result.files << path;
         else
-            fail(u"Cannot create link "_s + path);
+            fail(QCoreApplication::translate("Unpacker", "Cannot create link %1").arg(path));
     }
 }
 
@@ -262,7 +263,7 @@ void Unpacker::copyHardLink(const QString &source, const QString &path, const QS
             m_result.files << path;
             m_written.insert(path);
         } else {
-            fail(u"Cannot write "_s + path);
+            fail(QCoreApplication::translate("Unpacker", "Cannot write %1").arg(path));
         }
     }
 }
@@ -326,7 +327,7 @@ UnpackResult unpackArchive(const QString &archivePath, const QString &targetDir)
         missing = QFileInfo(missing).absolutePath();
     }
     if (!QDir().mkpath(target)) {
-        result.error = u"Cannot create folder "_s + target;
+        result.error = QCoreApplication::translate("Unpacker", "Cannot create folder %1").arg(target);
         return result;
     }
     result.createdDirs = created;

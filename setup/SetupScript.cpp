@@ -29,7 +29,7 @@ TSoftUnit readTool(const IniFile &ini, const QString &section)
 {
     TSoftUnit tool;
     tool.ToolName = ini.readString(section, u"ToolName"_s);
-    tool.ToolDesc = ini.readString(section, u"ToolDesc"_s, u"No description"_s);
+    tool.ToolDesc = ini.readString(section, u"ToolDesc"_s, QCoreApplication::translate("SetupScript", "No description"));
     tool.ToolURL = ini.readString(section, u"ToolURL"_s);
     tool.UploadSize = readSize(ini, section, u"UploadSize"_s);
     tool.DiskUsage = readSize(ini, section, u"DiskUsage"_s);
@@ -104,12 +104,12 @@ Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &sto
     const QString init = u"INIT"_s;
 
     TSetupScript script;
-    script.appname = ini.readString(init, u"appname"_s, u"Uncnown"_s);
+    script.appname = ini.readString(init, u"appname"_s, QCoreApplication::translate("SetupScript", "Unknown"));
     if (script.appname.isEmpty())
         return invalid(QCoreApplication::translate("SetupScript", "\"appname\" is empty."));
-    script.intro = ini.readString(init, u"intro"_s, u"Setup"_s);
+    script.intro = ini.readString(init, u"intro"_s, QCoreApplication::translate("SetupScript", "Setup"));
     if (script.intro.isEmpty())
-        script.intro = script.appname + u" Setup"_s;
+        script.intro = QCoreApplication::translate("SetupScript", "%1 Setup").arg(script.appname);
     script.douninstall = ini.readBool(init, u"douninstall"_s, true);
     script.VisitURL = ini.readString(init, u"VisitURL"_s);
     script.ShowReadme = ini.readString(init, u"ShowReadme"_s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setup/download.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -59,15 +60,15 @@ Status downloadFile(const QString &url, const QString &target, DownloadObserver 
 
     const QString scheme = url.section(u':', 0, 0).toLower();
     if (scheme != u"http"_s && scheme != u"https"_s)
-        return Status::failure(u"Unsupported address: "_s + url);
+        return Status::failure(QCoreApplication::translate("Download", "Unsupported address: %1").arg(url));
 
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(file.errorString());
+        return Status::failure(QCoreApplication::translate("Download", "Cannot write %1: %2").arg(target, file.errorString()));
 
     std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
     if (!curl)
-        return Status::failure(u"Out of memory"_s);
+        return Status::failure(QCoreApplication::translate("Download", "Out of memory"));
     Transfer transfer{&file, observer};
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray address = url.toUtf8();
@@ -103,7 +104,7 @@ Status downloadFile(const QString &url, const QString &target, DownloadObserver 
 
     if (transfer.aborted) {
         file.cancelWriting();
-        return Status::failure(QString::fromUtf16(DownloadAbortedText));
+        return Status::failure(QCoreApplication::translate("Download", DownloadAbortedText));
     }
     if (code != CURLE_OK) {
         file.cancelWriting();
@@ -113,7 +114,7 @@ Status downloadFile(const QString &url, const QString &target, DownloadObserver 
         return Status::failure(reason);
     }
     if (!file.commit())
-        return Status::failure(file.errorString());
+        return Status::failure(QCoreApplication::translate("Download", "Cannot write %1: %2").arg(target, file.errorString()));
     return {};
 }
 

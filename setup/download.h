@@ -3,6 +3,7 @@
 
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Told about a running download. The transfer blocks the caller; `progress` is called
@@ -17,7 +18,7 @@ public:
     virtual void finished() = 0;
 };
 
-inline constexpr char16_t DownloadAbortedText[] = u"Download aborted";
+inline constexpr char DownloadAbortedText[] = QT_TRANSLATE_NOOP("Download", "Download aborted");
 
 // GETs `url` (HTTP or HTTPS; certificates and host names are checked against the system's
 // authorities, or against the certificates in `caFile` when given) into `target`. An

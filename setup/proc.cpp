@@ -114,12 +114,11 @@ void Installer::fetch(int index)
 {
     const TSoftUnit &tool = m_script.tools.at(index);
     if (tool.ToolZip.isEmpty()) {
-        failTool(index, u"no archive is named"_s);
+        failTool(index, tr("no archive is named"));
         return;
     }
     if (!isRelativeBelow(tool.ToolZip) || !isRelativeBelow(tool.ToolDir)) {
-        failTool(index, u"the archive name or folder leaves its folder: "_s + tool.ToolZip
-                            + u", "_s + tool.ToolDir);
+        failTool(index, tr("the archive name or folder leaves its folder: %1, %2").arg(tool.ToolZip, tool.ToolDir));
         return;
     }
     const QString archive = m_places.setupDir + tool.ToolZip;
@@ -127,13 +126,13 @@ void Installer::fetch(int index)
     if (!tool.ToolExists && m_choices.download && !QFileInfo::exists(archive)) {
         const Status got = downloadFile(tool.ToolURL, archive, m_observer);
         if (!got) {
-            failTool(index, u"download from "_s + tool.ToolURL + u" failed: "_s + got.error());
+            failTool(index, tr("download from %1 failed: %2").arg(tool.ToolURL, got.error()));
             return;
         }
         downloaded = true;
     }
     if (!QFileInfo(archive).isFile()) {
-        failTool(index, u"archive "_s + archive + u" not found"_s);
+        failTool(index, tr("archive %1 not found").arg(archive));
         return;
     }
     if (!tool.ToolSHA256.isEmpty()) {
@@ -141,18 +140,18 @@ void Installer::fetch(int index)
             return;
         if (downloaded)
             QFile::remove(archive);
-        failTool(index, u"the archive "_s + tool.ToolZip
-                            + (downloaded ? u" does not match its SHA-256 digest and was deleted"_s
-                                          : u" does not match its SHA-256 digest"_s));
+        failTool(index, (downloaded ? tr("the archive %1 does not match its SHA-256 digest and was deleted")
+                                    : tr("the archive %1 does not match its SHA-256 digest"))
+                            .arg(tool.ToolZip));
         return;
     }
     if (downloaded && tool.ToolURL.startsWith(u"http:"_s, Qt::CaseInsensitive)) {
-        const QString question = u"The archive of \""_s + tool.caption()
-                                 + u"\" came over an unprotected connection from\n"_s
-                                 + tool.ToolURL + u"\nand cannot be checked.\nInstall it anyway?"_s;
+        const QString question = tr("The archive of \"%1\" came over an unprotected connection from\n%2\n"
+                                    "and cannot be checked.\nInstall it anyway?")
+                                     .arg(tool.caption(), tool.ToolURL);
         if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes) {
             QFile::remove(archive);
-            failTool(index, u"not installed: the download could not be checked"_s);
+            failTool(index, tr("not installed: the download could not be checked"));
             return;
         }
     }
@@ -165,10 +164,10 @@ void Installer::unpack(int index)
     const QString archive = m_places.setupDir + tool.ToolZip;
     const UnpackResult result = unpackArchive(archive, folder);
     if (!result.opened) {
-        const QString reason = result.error.isEmpty() ? u"the archive cannot be read"_s : result.error;
-        m_asker.error(QCoreApplication::translate("Installer", "Cannot unpack \"%1\" into %2: %3")
+        const QString reason = result.error.isEmpty() ? tr("the archive cannot be read") : result.error;
+        m_asker.error(tr("Cannot unpack \"%1\" into %2: %3")
                           .arg(archive, folder, reason));
-        failTool(index, u"cannot unpack "_s + tool.ToolZip + u": "_s + reason);
+        failTool(index, tr("cannot unpack %1: %2").arg(tool.ToolZip, reason));
         return;
     }
     // Files first, then the folders this run created, deepest first, then the tool's
@@ -179,7 +178,7 @@ void Installer::unpack(int index)
         addLogged(QDir::cleanPath(*dir) + u'/');
     addLogged(folder);
     if (!result.refused.isEmpty())
-        failTool(index, u"unsafe entries refused: "_s + result.refused.join(u", "_s));
+        failTool(index, tr("unsafe entries refused: %1").arg(result.refused.join(u", "_s)));
     else if (!result.error.isEmpty())
         failTool(index, result.error);
 }
@@ -310,7 +309,7 @@ void Installer::buildProgramGroup()
         }
     }
     if (!built) {
-        m_asker.error(QCoreApplication::translate("Installer", "The menu group \"%1\" cannot be made: %2")
+        m_asker.error(tr("The menu group \"%1\" cannot be made: %2")
                           .arg(m_choices.groupName, built.error()));
         return;
     }

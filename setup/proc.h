@@ -3,6 +3,7 @@
 
 #include "setup/SetupScript.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,8 @@ inline const QString CreatedSection = QStringLiteral("CREATED");
 // the others; they are collected in `failures()`.
 class Installer
 {
+    Q_DECLARE_TR_FUNCTIONS(Installer)
+
 public:
     Installer(const TSetupScript &script, SetupPlaces places, Asker &asker);
 

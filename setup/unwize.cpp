@@ -132,14 +132,14 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
 {
     const QString logPath = places.programDir + QString::fromUtf16(InstallLogName);
     if (!QFileInfo(logPath).isFile()) {
-        asker.error(QString::fromUtf16(NoUninstallInfoText) + u"\n"_s
+        asker.error(QCoreApplication::translate("Uninstall", "Uninstall information not found!") + u"\n"_s
                     + QCoreApplication::translate("Uninstall", "%1 is missing.").arg(logPath));
         return false;
     }
     const IniFile log(logPath);
-    const QString appName = log.readString(u"MAIN"_s, u"AppName"_s, u"Application"_s);
-    if (!asker.confirm(u"Uninstall "_s + appName + u" and all components?"_s)) {
-        asker.inform(QString::fromUtf16(UninstallAbortedText));
+    const QString appName = log.readString(u"MAIN"_s, u"AppName"_s, QCoreApplication::translate("Uninstall", "Application"));
+    if (!asker.confirm(QCoreApplication::translate("Uninstall", "Uninstall %1 and all components?").arg(appName))) {
+        asker.inform(QCoreApplication::translate("Uninstall", "Uninstall aborted!"));
         return false;
     }
 
@@ -185,6 +185,6 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     QFile::remove(places.selfPath);
     // The installation folder itself goes when nothing else is left in it.
     QDir().rmdir(installDir);
-    asker.inform(QString::fromUtf16(UninstallCompleteText));
+    asker.inform(QCoreApplication::translate("Uninstall", "Uninstall complete!"));
     return true;
 }

@@ -5,10 +5,6 @@
 
 class Asker;
 
-inline constexpr char16_t NoUninstallInfoText[] = u"Uninstall information not found!";
-inline constexpr char16_t UninstallAbortedText[] = u"Uninstall aborted!";
-inline constexpr char16_t UninstallCompleteText[] = u"Uninstall complete!";
-
 // Where the uninstaller may act.
 struct UninstallPlaces
 {

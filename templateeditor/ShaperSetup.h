@@ -13,7 +13,6 @@ namespace ShaperSetup {
 
 inline constexpr char16_t SdkKey[] = u"SOFTWARE\\Tarvo\\KLWSDK";
 inline constexpr char16_t WorkshopKey[] = u"SOFTWARE\\Tarvo\\KLW3";
-inline constexpr char16_t HostNotFoundText[] = u"Host application not found!";
 
 // Writes pathT (`ownPath`), versionT 1 and sversionT 0 under SdkKey; failures are ignored.
 void WriteRegistry(Registry &currentUser, const QString &ownPath);

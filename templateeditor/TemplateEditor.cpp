@@ -72,7 +72,8 @@ TemplateEditor::TemplateEditor(const QString &workshopFolder, Asker &asker)
 QString TemplateEditor::contentFilter() const
 {
     const QString types = m_types.DialogFilterAll();
-    return types.isEmpty() ? u"All (*)"_s : types + u";;All (*)"_s;
+    const QString all = QCoreApplication::translate("TemplateEditor", "All (*)");
+    return types.isEmpty() ? all : types + u";;"_s + all;
 }
 
 QString TemplateEditor::pictureFilter() const
@@ -87,7 +88,7 @@ QString TemplateEditor::pictureFilter() const
     }
     if (!patterns.contains(u"*.bmp"_s, Qt::CaseInsensitive))
         patterns << u"*.bmp"_s;
-    return u"Image ("_s + patterns.join(u' ') + u')';
+    return QCoreApplication::translate("TemplateEditor", "Image (%1)").arg(patterns.join(u' '));
 }
 
 QString TemplateEditor::sourceOf(const QString &value) const
@@ -120,7 +121,7 @@ Status TemplateEditor::Load(const QString &contentFile)
 {
     const QFileInfo content(contentFile);
     if (!content.isFile())
-        return Status::failure(u"File not found: "_s + contentFile);
+        return Status::failure(QCoreApplication::translate("TemplateEditor", "File not found: %1").arg(contentFile));
     clear();
     TemplateFile = content.absoluteFilePath();
     m_resourceFolder = folderOf(TemplateFile);
@@ -153,7 +154,7 @@ bool TemplateEditor::settleEdits()
 {
     if (!isDirty())
         return true;
-    switch (m_asker.ask(AskIcon::Warning, QString::fromUtf16(SaveChangesText), AskButtons::YesNoCancel)) {
+    switch (m_asker.ask(AskIcon::Warning, QCoreApplication::translate("TemplateEditor", SaveChangesText), AskButtons::YesNoCancel)) {
     case AskAnswer::Yes:
         return SaveCommand();
     case AskAnswer::No:
@@ -167,7 +168,7 @@ bool TemplateEditor::LoadCommand()
 {
     if (!settleEdits())
         return false;
-    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Load template"), m_templatesFolder, contentFilter());
     if (file.isEmpty())
         return false;
     if (Status loaded = Load(file); !loaded) {
@@ -182,7 +183,7 @@ bool TemplateEditor::NewCommand()
     if (!settleEdits())
         return false;
     clear();
-    const QString file = m_asker.chooseOpenFile(u"Load template"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Load template"), m_templatesFolder, contentFilter());
     if (!file.isEmpty()) {
         if (Status loaded = Load(file); !loaded)
             m_asker.error(loaded.error());
@@ -221,12 +222,12 @@ bool TemplateEditor::SaveAsCommand()
     if (ext.isEmpty() && !m_types.Types[fields.type].Exts.isEmpty())
         ext = m_types.Types[fields.type].Exts.first().Ext;
     const QString proposed = typeFolder + fields.alias + (ext.isEmpty() ? QString() : u'.' + ext);
-    const QString target = m_asker.chooseSaveFile(u"Save template as"_s, proposed, contentFilter());
+    const QString target = m_asker.chooseSaveFile(QCoreApplication::translate("TemplateEditor", "Save template as"), proposed, contentFilter());
     if (target.isEmpty())
         return false;
     if (descriptionFileOf(target) == QFileInfo(target).absoluteFilePath()) {
-        m_asker.error(u"The content file of a template cannot be named like its description "_s
-                      + descriptionFileOf(target));
+        m_asker.error(QCoreApplication::translate("TemplateEditor", "The content file of a template cannot be named like its description %1")
+                          .arg(descriptionFileOf(target)));
         return false;
     }
     if (Status copied = copyReplacing(TemplateFile, target); !copied)
@@ -286,7 +287,7 @@ Status TemplateEditor::writeDescription()
 
 bool TemplateEditor::AddResourceCommand()
 {
-    const QString file = m_asker.chooseOpenFile(u"Add associated file"_s, m_templatesFolder, contentFilter());
+    const QString file = m_asker.chooseOpenFile(QCoreApplication::translate("TemplateEditor", "Add associated file"), m_templatesFolder, contentFilter());
     if (file.isEmpty())
         return false;
     fields.resources << file;

@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 #include "workshop/settings/FileTypes.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -72,7 +73,8 @@ public:
     bool AddResourceCommand();
     void DeleteResource(int row);
 
-    static constexpr char16_t SaveChangesText[] = u"Save changes in existing template?";
+    static constexpr char SaveChangesText[] =
+        QT_TRANSLATE_NOOP("TemplateEditor", "Save changes in existing template?");
     static constexpr char16_t NoFileText[] = u"File for template not set,\n\rload file for template first!";
     static constexpr char16_t NoTypeText[] = u"Type of template is uncnown!";
     static constexpr char16_t NoNameText[] = u"Set template name first!";

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallUiLanguage(app);
     QApplication::setApplicationName(QStringLiteral("shaper"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvo Template Editor"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("TemplateEditorForm", "Tarvo Template Editor"));
     UseProgramIcon(QStringLiteral("shaper"));
     return ShaperStart::Run();
 }

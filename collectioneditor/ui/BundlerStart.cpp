@@ -36,9 +36,11 @@ int Run()
     CollectionEditorForm window(editor, asker);
     asker.setParent(&window);
     window.show();
+    // The language file first: a file that fails to load must not leave the window in
+    // the other language.
+    ApplyRunLanguageFile(&window);
     const QStringList arguments = selfTest ? QStringList() : QCoreApplication::arguments().mid(1);
     if (ProcessCommandLine(window, arguments)) {
-        ApplyRunLanguageFile(&window);
         const QString ownPath = QCoreApplication::applicationFilePath();
         Registry user(RegistryRoot::CurrentUser);
         BundlerSetup::WriteRegistry(user, ownPath);

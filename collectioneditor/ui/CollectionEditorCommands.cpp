@@ -286,12 +286,12 @@ void CollectionEditorForm::FilenameBtnClick()
     const QString current = FilenameEd->text();
     const QString folder = current.contains(u'/') ? QFileInfo(current).absolutePath()
                                                   : QFileInfo(m_editor.PackFile).absolutePath();
-    const QString file = m_asker.chooseOpenFile(u"Resource file"_s, folder, u"Windows images (BMP) (*.bmp)"_s);
+    const QString file = m_asker.chooseOpenFile(tr("Resource file"), folder, tr("Windows images (BMP) (*.bmp)"));
     if (file.isEmpty())
         return;
     FilenameEd->setText(file);
     headerEdited();
-    if (m_asker.ask(AskIcon::Question, u"Try to load images into toolbar?"_s, AskButtons::YesNo) != AskAnswer::Yes)
+    if (m_asker.ask(AskIcon::Question, tr("Try to load images into toolbar?"), AskButtons::YesNo) != AskAnswer::Yes)
         return;
     if (Status loaded = m_editor.LoadStrip(file); !loaded) {
         m_asker.error(loaded.error());

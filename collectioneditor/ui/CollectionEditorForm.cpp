@@ -29,8 +29,8 @@ constexpr int HelpTopic = 11;
 } // namespace
 
 CollectionEditorForm::CollectionEditorForm(PackEditor &editor, Asker &asker, QWidget *parent)
-    : ProgramWindow(caption(), HelpTopic, u"Makes and edits the component collections "
-                    u"of the workshop's palette."_s, parent),
+    : ProgramWindow(caption(), HelpTopic, tr("Makes and edits the component collections of the workshop's palette."),
+                    parent),
       m_editor(editor),
       m_asker(asker)
 {
@@ -53,12 +53,12 @@ CollectionEditorForm::CollectionEditorForm(PackEditor &editor, Asker &asker, QWi
 
 QString CollectionEditorForm::caption()
 {
-    return u"Tarvo Package Editor "_s + u"1.5"_s;
+    return tr("Tarvo Package Editor %1").arg(u"1.5"_s);
 }
 
 QWidget *CollectionEditorForm::buildToolbar()
 {
-    auto *box = named(new QGroupBox(u"Package toolbar images:"_s), u"ExToolGrp"_s);
+    auto *box = named(new QGroupBox(tr("Package toolbar images:")), u"ExToolGrp"_s);
     auto *row = new QHBoxLayout(box);
     row->setSpacing(1);
     for (int i = 0; i < ToolbarPictures; ++i) {
@@ -66,7 +66,7 @@ QWidget *CollectionEditorForm::buildToolbar()
         button->setAutoRaise(true);
         button->setIconSize(QSize(20, 20));
         button->setFixedSize(26, 26);
-        button->setToolTip(u"Picture %1"_s.arg(i));
+        button->setToolTip(tr("Picture %1").arg(i));
         connect(button, &QToolButton::clicked, this, [this, i] { ImgSpn->setValue(i); });
         row->addWidget(button);
         ExTool << button;
@@ -77,11 +77,11 @@ QWidget *CollectionEditorForm::buildToolbar()
 
 QWidget *CollectionEditorForm::buildOptions()
 {
-    auto *box = named(new QGroupBox(u"Package options"_s), u"OptionsGrp"_s);
+    auto *box = named(new QGroupBox(tr("Package options")), u"OptionsGrp"_s);
     auto *form = new QFormLayout(box);
     FilenameEd = named(new QLineEdit, u"FilenameEd"_s);
     FilenameBtn = named(new QPushButton(u"..."_s), u"FilenameBtn"_s);
-    FilenameBtn->setToolTip(u"Choose the picture strip"_s);
+    FilenameBtn->setToolTip(tr("Choose the picture strip"));
     FilenameBtn->setFixedWidth(FilenameBtn->fontMetrics().horizontalAdvance(u"..."_s) + 20);
     auto *res = new QHBoxLayout;
     res->addWidget(FilenameEd, 1);
@@ -89,10 +89,10 @@ QWidget *CollectionEditorForm::buildOptions()
     AliasEd = named(new QLineEdit, u"AliasEd"_s);
     DescrEd = named(new QLineEdit, u"DescrEd"_s);
     NotesEd = named(new QLineEdit, u"NotesEd"_s);
-    form->addRow(named(new QLabel(u"Resource file:"_s), u"FilenameLbl"_s), res);
-    form->addRow(named(new QLabel(u"Package alias"_s), u"AliasLbl"_s), AliasEd);
-    form->addRow(named(new QLabel(u"Description"_s), u"DescrLbl"_s), DescrEd);
-    form->addRow(named(new QLabel(u"(c) Notes"_s), u"NotesLbl"_s), NotesEd);
+    form->addRow(named(new QLabel(tr("Resource file:")), u"FilenameLbl"_s), res);
+    form->addRow(named(new QLabel(tr("Package alias")), u"AliasLbl"_s), AliasEd);
+    form->addRow(named(new QLabel(tr("Description")), u"DescrLbl"_s), DescrEd);
+    form->addRow(named(new QLabel(tr("(c) Notes")), u"NotesLbl"_s), NotesEd);
     AliasEd->setMinimumWidth(220);
     for (QLineEdit *edit : {FilenameEd, AliasEd, DescrEd, NotesEd})
         connect(edit, &QLineEdit::textEdited, this, &CollectionEditorForm::headerEdited);
@@ -102,22 +102,22 @@ QWidget *CollectionEditorForm::buildOptions()
 
 QWidget *CollectionEditorForm::buildComponents()
 {
-    auto *box = named(new QGroupBox(u"Components in package:"_s), u"CompsGrp"_s);
+    auto *box = named(new QGroupBox(tr("Components in package:")), u"CompsGrp"_s);
     CompsList = named(new QListWidget, u"CompsList"_s);
     auto *buttons = new QVBoxLayout;
     const struct
     {
         const char16_t *name;
-        const char16_t *text;
+        const char *text;
         void (CollectionEditorForm::*slot)();
     } commands[] = {
-        {u"AddCompBtn", u"Create", &CollectionEditorForm::AddCompBtnClick},
-        {u"CompUpBtn", u"Move Up", &CollectionEditorForm::CompUpBtnClick},
-        {u"CompDownBtn", u"Move down", &CollectionEditorForm::CompDownBtnClick},
-        {u"DelCompBtn", u"Remove", &CollectionEditorForm::DelCompBtnClick},
+        {u"AddCompBtn", QT_TR_NOOP("Create"), &CollectionEditorForm::AddCompBtnClick},
+        {u"CompUpBtn", QT_TR_NOOP("Move Up"), &CollectionEditorForm::CompUpBtnClick},
+        {u"CompDownBtn", QT_TR_NOOP("Move down"), &CollectionEditorForm::CompDownBtnClick},
+        {u"DelCompBtn", QT_TR_NOOP("Remove"), &CollectionEditorForm::DelCompBtnClick},
     };
     for (const auto &command : commands) {
-        auto *button = named(new QPushButton(QString::fromUtf16(command.text)), QString::fromUtf16(command.name));
+        auto *button = named(new QPushButton(tr(command.text)), QString::fromUtf16(command.name));
         const auto slot = command.slot;
         connect(button, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
         buttons->addWidget(button);
@@ -132,7 +132,7 @@ QWidget *CollectionEditorForm::buildComponents()
 
 QWidget *CollectionEditorForm::buildComponentOptions()
 {
-    auto *box = named(new QGroupBox(u"Selected component options"_s), u"CompOptionsGrp"_s);
+    auto *box = named(new QGroupBox(tr("Selected component options")), u"CompOptionsGrp"_s);
     auto *form = new QFormLayout;
     HotKeyEd = named(new HotKeyEdit, u"HotKeyEd"_s);
     ShortNameEd = named(new QLineEdit, u"ShortNameEd"_s);
@@ -147,25 +147,25 @@ QWidget *CollectionEditorForm::buildComponentOptions()
     picture->addWidget(ImgSpn);
     picture->addWidget(CompImage);
     picture->addStretch(1);
-    form->addRow(named(new QLabel(u"HotKey"_s), u"HotKeyLbl"_s), HotKeyEd);
-    form->addRow(named(new QLabel(u"Menu name"_s), u"ShortNameLbl"_s), ShortNameEd);
-    form->addRow(named(new QLabel(u"ToolTip"_s), u"LongNameLbl"_s), LongNameEd);
-    form->addRow(named(new QLabel(u"Caption"_s), u"CaptionLbl"_s), CaptionEd);
-    form->addRow(named(new QLabel(u"or   imageindex:"_s), u"ImgLbl"_s), picture);
+    form->addRow(named(new QLabel(tr("HotKey")), u"HotKeyLbl"_s), HotKeyEd);
+    form->addRow(named(new QLabel(tr("Menu name")), u"ShortNameLbl"_s), ShortNameEd);
+    form->addRow(named(new QLabel(tr("ToolTip")), u"LongNameLbl"_s), LongNameEd);
+    form->addRow(named(new QLabel(tr("Caption")), u"CaptionLbl"_s), CaptionEd);
+    form->addRow(named(new QLabel(tr("or   imageindex:")), u"ImgLbl"_s), picture);
 
     MacroMemo = named(new QPlainTextEdit, u"MacroMemo"_s);
     MacroMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MacroMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     MacroMemo->setMinimumSize(320, 140);
-    DefaultChk = named(new QRadioButton(u"Default type"_s), u"DefaultChk"_s);
-    ButtonOnlyChk = named(new QRadioButton(u"Button Only"_s), u"ButtonOnlyChk"_s);
-    SeparatorChk = named(new QRadioButton(u"Menu separator"_s), u"SeparatorChk"_s);
+    DefaultChk = named(new QRadioButton(tr("Default type")), u"DefaultChk"_s);
+    ButtonOnlyChk = named(new QRadioButton(tr("Button Only")), u"ButtonOnlyChk"_s);
+    SeparatorChk = named(new QRadioButton(tr("Menu separator")), u"SeparatorChk"_s);
     DefaultChk->setChecked(true);
     auto *kinds = new QHBoxLayout;
     for (QRadioButton *kind : {DefaultChk, ButtonOnlyChk, SeparatorChk})
         kinds->addWidget(kind);
     kinds->addStretch(1);
-    CompModBtn = named(new QPushButton(u"Modify"_s), u"CompModBtn"_s);
+    CompModBtn = named(new QPushButton(tr("Modify")), u"CompModBtn"_s);
     auto *modify = new QHBoxLayout;
     modify->addStretch(1);
     modify->addWidget(CompModBtn);

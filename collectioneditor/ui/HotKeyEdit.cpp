@@ -10,7 +10,7 @@ HotKeyEdit::HotKeyEdit(QWidget *parent) : QLineEdit(parent)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setPlaceholderText(QStringLiteral("None"));
+    setPlaceholderText(tr("None"));
 }
 
 void HotKeyEdit::setHotKey(QKeyCombination hotKey)

@@ -24,7 +24,7 @@ bool TQLMainForm::CloseDocument()
 {
     if (!m_editor->isModified())
         return true;
-    switch (m_asker.ask(AskIcon::Warning, QlDocument::SaveBeforeCloseQuestion,
+    switch (m_asker.ask(AskIcon::Warning, QlDocument::SaveBeforeCloseQuestion(),
                         AskButtons::YesNoCancel)) {
     case AskAnswer::Yes: return Save1Click();
     case AskAnswer::No: return true;
@@ -74,7 +74,7 @@ void TQLMainForm::Open1Click()
 {
     if (!CloseDocument())
         return;
-    const QString fileName = m_asker.chooseOpenFile(u"Open"_s, dialogFolder(),
+    const QString fileName = m_asker.chooseOpenFile(tr("Open"), dialogFolder(),
                                                     QlDocument::FileFilter());
     if (!fileName.isEmpty())
         LoadDocument(fileName);
@@ -84,7 +84,7 @@ bool TQLMainForm::LoadDocument(const QString &fileName)
 {
     const Result<PageFileText> read = readPageFile(fileName);
     if (!read) {
-        m_asker.error(QlDocument::LoadError);
+        m_asker.error(QlDocument::LoadError(read.error()));
         return false;
     }
     m_editor->loadText(read->text, NewFileLineEnd::get());
@@ -112,14 +112,14 @@ bool TQLMainForm::SaveAs1Click()
     const QString proposed =
         m_untitled ? QDir(dialogFolder()).filePath(QFileInfo(DocFileName).fileName())
                    : DocFileName;
-    QString fileName = m_asker.chooseSaveFile(u"Save As"_s, proposed, QlDocument::FileFilter());
+    QString fileName = m_asker.chooseSaveFile(tr("Save As"), proposed, QlDocument::FileFilter());
     if (fileName.isEmpty())
         return false;
     const QString withExtension = QlDocument::WithDefaultExtension(
         fileName, QlDocument::DefaultExtension(QlDocument::TypeFromFileName(DocFileName)));
     // The dialog asked about the name typed; an extension added here makes another name.
     if (withExtension != fileName && QFileInfo::exists(withExtension)
-        && m_asker.ask(AskIcon::Warning, withExtension + u" already exists.\nReplace it?"_s,
+        && m_asker.ask(AskIcon::Warning, tr("%1 already exists.\nReplace it?").arg(withExtension),
                        AskButtons::YesNo)
                != AskAnswer::Yes)
         return false;
@@ -131,7 +131,7 @@ bool TQLMainForm::WriteDocument(const QString &fileName)
     const Result<QByteArray> written =
         writePageFile(fileName, m_editor->documentText(), m_editor->Encoding, m_editor->Bom);
     if (!written) {
-        m_asker.error(QlDocument::SaveError);
+        m_asker.error(QlDocument::SaveError(written.error()));
         return false;
     }
     DocFileName = fileName;
@@ -149,7 +149,7 @@ void TQLMainForm::Print1Click()
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(u"PrintDialog"_s);
     if (dialog.exec() == QDialog::Accepted && !PrintDocument(printer))
-        m_asker.error(u"Printing failed."_s);
+        m_asker.error(tr("Printing %1 failed.").arg(DocFileName));
 }
 
 bool TQLMainForm::PrintDocument(PagePrinter &printer)

@@ -19,20 +19,20 @@ QString TQLMainForm::builtOpenText(const TagSnippets::Entry &entry)
     case Source::Author:
         return TagSnippets::AuthorOpen(Settings.username);
     case Source::LinkToFile: {
-        const QString file = m_asker.chooseOpenFile(u"Link to file"_s, dialogFolder(),
+        const QString file = m_asker.chooseOpenFile(tr("Link to file"), dialogFolder(),
                                                     QlDocument::FileFilter());
         return file.isEmpty() ? QString() : TagSnippets::LinkToFileOpen(file);
     }
     case Source::UrlFromFile: {
-        const QString file = m_asker.chooseOpenFile(u"URL from file"_s, dialogFolder(),
-                                                    TagSnippets::UrlFilter);
+        const QString file = m_asker.chooseOpenFile(tr("URL from file"), dialogFolder(),
+                                                    TagSnippets::UrlFilter());
         return file.isEmpty() ? QString()
                               : TagSnippets::UrlFromFileOpen(
                                     TagSnippets::UrlFromFileTarget(file, QlDocument::VendorSite));
     }
     case Source::ImageFromFile: {
-        const QString file = m_asker.chooseOpenFile(u"Image from file"_s, dialogFolder(),
-                                                    TagSnippets::ImageFilter);
+        const QString file = m_asker.chooseOpenFile(tr("Image from file"), dialogFolder(),
+                                                    TagSnippets::ImageFilter());
         return file.isEmpty() ? QString()
                               : TagSnippets::ImageFromFileOpen(file, ReadPictureSize(file));
     }

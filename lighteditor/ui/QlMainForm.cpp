@@ -252,9 +252,9 @@ void TQLMainForm::updateStatus()
 {
     m_statusPanels[0]->setText(
         QlDocument::CaretText(m_editor->caretLine(), m_editor->caretColumn()));
-    m_statusPanels[1]->setText(m_editor->isModified() ? QlDocument::ModifiedText : QString());
-    m_statusPanels[2]->setText(m_editor->overwriteMode() ? QlDocument::OverwriteText
-                                                         : QlDocument::InsertText);
+    m_statusPanels[1]->setText(m_editor->isModified() ? QlDocument::ModifiedText() : QString());
+    m_statusPanels[2]->setText(m_editor->overwriteMode() ? QlDocument::OverwriteText()
+                                                         : QlDocument::InsertText());
 }
 
 void TQLMainForm::ApplicationDeactivated()

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 bool TQLMainForm::RunProgram(const QString &program)
 {
     if (DocFileName.isEmpty()) {
-        m_asker.error(QlDocument::UnknownFileName);
+        m_asker.error(QlDocument::UnknownFileName());
         return false;
     }
     if (program.trimmed().isEmpty())
@@ -28,8 +28,8 @@ bool TQLMainForm::RunProgram(const QString &program)
         writePageFile(DocFileName, m_editor->documentText(), m_editor->Encoding, m_editor->Bom);
     if (!written)
         return false;
-    if (!Shell::startProgram(program, {DocFileName}).isEmpty()) {
-        m_asker.error(QlDocument::LaunchError);
+    if (const QString failed = Shell::startProgram(program, {DocFileName}); !failed.isEmpty()) {
+        m_asker.error(QlDocument::LaunchError(program, failed));
         return false;
     }
     return true;

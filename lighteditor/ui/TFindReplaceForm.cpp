@@ -17,22 +17,22 @@ TFindReplaceForm::TFindReplaceForm(QsciScintilla *editor, QWidget *parent)
     : QDialog(parent), m_editor(editor)
 {
     setObjectName(u"FindReplaceForm"_s);
-    setWindowTitle(u"Replace"_s);
+    setWindowTitle(tr("Replace"));
     setModal(false);
     FindEd = new QLineEdit;
     FindEd->setObjectName(u"FindEd"_s);
     ReplaceEd = new QLineEdit;
     ReplaceEd->setObjectName(u"ReplaceEd"_s);
-    MatchCaseChk = new QCheckBox(u"Match &case"_s);
+    MatchCaseChk = new QCheckBox(tr("Match &case"));
     MatchCaseChk->setObjectName(u"MatchCaseChk"_s);
-    WholeWordChk = new QCheckBox(u"Match &whole word only"_s);
+    WholeWordChk = new QCheckBox(tr("Match &whole word only"));
     WholeWordChk->setObjectName(u"WholeWordChk"_s);
     ResultLbl = new QLabel;
     ResultLbl->setObjectName(u"ResultLbl"_s);
 
     auto *fields = new QFormLayout;
-    fields->addRow(u"Fi&nd what:"_s, FindEd);
-    fields->addRow(u"Re&place with:"_s, ReplaceEd);
+    fields->addRow(tr("Fi&nd what:"), FindEd);
+    fields->addRow(tr("Re&place with:"), ReplaceEd);
     fields->addRow(WholeWordChk);
     fields->addRow(MatchCaseChk);
     fields->addRow(ResultLbl);
@@ -43,16 +43,16 @@ TFindReplaceForm::TFindReplaceForm(QsciScintilla *editor, QWidget *parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *findBtn = button(u"FindNextBtn"_s, u"&Find Next"_s);
+    QPushButton *findBtn = button(u"FindNextBtn"_s, tr("&Find Next"));
     findBtn->setDefault(true);
-    QPushButton *replaceBtn = button(u"ReplaceBtn"_s, u"&Replace"_s);
-    QPushButton *replaceAllBtn = button(u"ReplaceAllBtn"_s, u"Replace &All"_s);
-    QPushButton *closeBtn = button(u"CancelBtn"_s, u"Cancel"_s);
+    QPushButton *replaceBtn = button(u"ReplaceBtn"_s, tr("&Replace"));
+    QPushButton *replaceAllBtn = button(u"ReplaceAllBtn"_s, tr("Replace &All"));
+    QPushButton *closeBtn = button(u"CancelBtn"_s, tr("Cancel"));
     connect(findBtn, &QPushButton::clicked, this, &TFindReplaceForm::FindNext);
     connect(replaceBtn, &QPushButton::clicked, this, &TFindReplaceForm::Replace);
     connect(replaceAllBtn, &QPushButton::clicked, this, [this] {
         const int count = ReplaceAll();
-        ResultLbl->setText(count == 1 ? u"1 replacement"_s : u"%1 replacements"_s.arg(count));
+        ResultLbl->setText(tr("%n replacement(s)", nullptr, count));
     });
     connect(closeBtn, &QPushButton::clicked, this, &QDialog::hide);
     auto *buttons = new QVBoxLayout;
@@ -92,7 +92,7 @@ bool TFindReplaceForm::find(bool caseSensitive, bool wholeWord, bool fromStart)
 
 void TFindReplaceForm::showResult(bool found)
 {
-    ResultLbl->setText(found ? QString() : u"Cannot find \"%1\""_s.arg(FindEd->text()));
+    ResultLbl->setText(found ? QString() : tr("Cannot find \"%1\"").arg(FindEd->text()));
 }
 
 bool TFindReplaceForm::FindNext()

@@ -93,8 +93,11 @@ private:
     void updateProgramItems();
     void createStatusBar();
     QString uniqueName(const QString &caption);   // "HTML1", then "HTML2"
-    QAction *addItem(QMenu *menu, const QString &caption, const QString &shortcut = {});
-    QMenu *addSnippetMenu(const QString &caption, const QList<TagSnippets::Submenu> &submenus);
+    // Menus and items show `caption` translated in `context` and are named after it in
+    // English; a null `parent` adds the menu to the menu bar.
+    QAction *addItem(QMenu *menu, const char *context, const char *caption, const QString &shortcut = {});
+    QMenu *addMenu(QMenu *parent, const char *context, const char *caption);
+    QMenu *addSnippetMenu(const char *caption, const QList<TagSnippets::Submenu> &submenus);
     void updateTitle();
     void updateStatus();
     void updateCompletion();

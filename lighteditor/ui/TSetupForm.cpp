@@ -25,18 +25,18 @@ using namespace Qt::StringLiterals;
 TSetupForm::TSetupForm(Asker &asker, QWidget *parent) : QDialog(parent), m_asker(asker)
 {
     setObjectName(u"QLSetupForm"_s);
-    setWindowTitle(u"Setup"_s);
+    setWindowTitle(tr("Setup"));
     auto *pageButtons = new QVBoxLayout;
     auto *group = new QButtonGroup(this);
     const struct
     {
         const char16_t *name;
-        const char16_t *caption;
-    } pages[] = {{u"UserBtn", u"User Settings"},
-                 {u"EditorBtn", u"Editor Options"},
-                 {u"ProgramsBtn", u"Program Locations"}};
+        const char *caption;
+    } pages[] = {{u"UserBtn", QT_TR_NOOP("User Settings")},
+                 {u"EditorBtn", QT_TR_NOOP("Editor Options")},
+                 {u"ProgramsBtn", QT_TR_NOOP("Program Locations")}};
     for (int i = 0; i < 3; ++i) {
-        auto *button = new QPushButton(QString::fromUtf16(pages[i].caption));
+        auto *button = new QPushButton(tr(pages[i].caption));
         button->setObjectName(QString::fromUtf16(pages[i].name));
         button->setCheckable(true);
         group->addButton(button, i);
@@ -54,12 +54,12 @@ TSetupForm::TSetupForm(Asker &asker, QWidget *parent) : QDialog(parent), m_asker
     top->addLayout(pageButtons);
     top->addWidget(m_pages, 1);
 
-    auto *applyBtn = new QPushButton(u"&Apply"_s);
+    auto *applyBtn = new QPushButton(tr("&Apply"));
     applyBtn->setObjectName(u"ApplyBtn"_s);
     applyBtn->setDefault(true);
-    auto *cancelBtn = new QPushButton(u"&Cancel"_s);
+    auto *cancelBtn = new QPushButton(tr("&Cancel"));
     cancelBtn->setObjectName(u"CancelBtn"_s);
-    auto *helpBtn = new QPushButton(u"&Help"_s);
+    auto *helpBtn = new QPushButton(tr("&Help"));
     helpBtn->setObjectName(u"HelpBtn"_s);
     connect(applyBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,9 +88,9 @@ QWidget *TSetupForm::userPage()
     EmailEd->setObjectName(u"EmailEd"_s);
     HomepageEd = new QLineEdit;
     HomepageEd->setObjectName(u"HomepageEd"_s);
-    form->addRow(u"Name"_s, NameEd);
-    form->addRow(u"eMail"_s, EmailEd);
-    form->addRow(u"Homepage"_s, HomepageEd);
+    form->addRow(tr("Name"), NameEd);
+    form->addRow(tr("eMail"), EmailEd);
+    form->addRow(tr("Homepage"), HomepageEd);
     return page;
 }
 
@@ -104,22 +104,22 @@ QWidget *TSetupForm::editorPage()
     FontSizeSpn = new QSpinBox;
     FontSizeSpn->setObjectName(u"FontSizeSpn"_s);
     FontSizeSpn->setRange(QlSettingsStore::MinFontSize, QlSettingsStore::MaxFontSize);
-    AutoHideChk = new QCheckBox(u"Auto hide menus"_s);
+    AutoHideChk = new QCheckBox(tr("Auto hide menus"));
     AutoHideChk->setObjectName(u"AutoHideChk"_s);
-    HighliteChk = new QCheckBox(u"Enable highliting"_s);
+    HighliteChk = new QCheckBox(tr("Enable highliting"));
     HighliteChk->setObjectName(u"HighliteChk"_s);
     DefFnEd = new QLineEdit;
     DefFnEd->setObjectName(u"DefFnEd"_s);
-    DefFnEd->setToolTip(u"New documents are named after it; the extension follows the type"_s);
+    DefFnEd->setToolTip(tr("New documents are named after it; the extension follows the type"));
     DefFTBox = new QComboBox;
     DefFTBox->setObjectName(u"DefFTBox"_s);
     DefFTBox->addItems(QlDocument::DefaultTypeCaptions());
-    form->addRow(u"Font face"_s, FontBox);
-    form->addRow(u"Font Size"_s, FontSizeSpn);
+    form->addRow(tr("Font face"), FontBox);
+    form->addRow(tr("Font Size"), FontSizeSpn);
     form->addRow(AutoHideChk);
     form->addRow(HighliteChk);
-    form->addRow(u"Default filename"_s, DefFnEd);
-    form->addRow(u"and type"_s, DefFTBox);
+    form->addRow(tr("Default filename"), DefFnEd);
+    form->addRow(tr("and type"), DefFTBox);
     return page;
 }
 
@@ -137,12 +137,12 @@ QWidget *TSetupForm::programsPage()
     const struct
     {
         const char16_t *name;
-        const char16_t *caption;
+        const char *caption;
         QLineEdit *TSetupForm::*field;
-    } programs[] = {{u"Netscape", u"Netscape", &TSetupForm::NetscapeEd},
-                    {u"Msie", u"MSIE", &TSetupForm::MsieEd},
-                    {u"Custom", u"Custom", &TSetupForm::CustomEd},
-                    {u"Extended", u"Extended editor", &TSetupForm::ExtendedEd}};
+    } programs[] = {{u"Netscape", QT_TR_NOOP("Netscape"), &TSetupForm::NetscapeEd},
+                    {u"Msie", QT_TR_NOOP("MSIE"), &TSetupForm::MsieEd},
+                    {u"Custom", QT_TR_NOOP("Custom"), &TSetupForm::CustomEd},
+                    {u"Extended", QT_TR_NOOP("Extended editor"), &TSetupForm::ExtendedEd}};
     for (const auto &program : programs) {
         QLineEdit *field = programField(QString::fromUtf16(program.name));
         this->*program.field = field;
@@ -151,14 +151,14 @@ QWidget *TSetupForm::programsPage()
         browse->setText(u"..."_s);
         connect(browse, &QToolButton::clicked, this, [this, field] {
             const QString chosen = m_asker.chooseOpenFile(
-                u"Select an a Windows Executeble"_s, field->text(), u"Programs (*)"_s);
+                tr("Select a program"), field->text(), tr("Programs (*)"));
             if (!chosen.isEmpty())
                 field->setText(chosen);
         });
         auto *row = new QHBoxLayout;
         row->addWidget(field, 1);
         row->addWidget(browse);
-        form->addRow(QString::fromUtf16(program.caption), row);
+        form->addRow(tr(program.caption), row);
     }
     return page;
 }

@@ -14,16 +14,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 TFindForm::TFindForm(const TRecords &store, SelectRecord select, QWidget *parent)
     : QDialog(parent), m_store(store), m_select(std::move(select))
 {
     setObjectName(u"KeyfoldFindForm"_s);
-    setWindowTitle(u"Data search"_s);
+    setWindowTitle(tr("Data search"));
     setModal(false);
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(u"FindEd"_s);
-    auto *label = new QLabel(u"&Text to find:"_s, this);
+    auto *label = new QLabel(tr("&Text to find:"), this);
     label->setBuddy(m_text);
 
     const auto box = [this](const QString &name, const QString &text, bool checked) {
@@ -32,23 +34,23 @@ TFindForm::TFindForm(const TRecords &store, SelectRecord select, QWidget *parent
         check->setChecked(checked);
         return check;
     };
-    m_title = box(u"TitleChk"_s, u"Title"_s, true);
-    m_login = box(u"LoginChk"_s, u"Login"_s, false);
-    m_url = box(u"URLChk"_s, u"URL"_s, false);
-    m_email = box(u"EmailChk"_s, u"Email"_s, false);
-    m_person = box(u"PersonChk"_s, u"Person"_s, false);
-    m_notes = box(u"NotesChk"_s, u"Notes"_s, false);
+    m_title = box(u"TitleChk"_s, tr("Title"), true);
+    m_login = box(u"LoginChk"_s, tr("Login"), false);
+    m_url = box(u"URLChk"_s, tr("URL"), false);
+    m_email = box(u"EmailChk"_s, tr("Email"), false);
+    m_person = box(u"PersonChk"_s, tr("Person"), false);
+    m_notes = box(u"NotesChk"_s, tr("Notes"), false);
     auto *checks = new QGridLayout;
     const QList<QCheckBox *> all{m_title, m_login, m_url, m_email, m_person, m_notes};
     for (int i = 0; i < all.size(); ++i)
         checks->addWidget(all.at(i), i / 3, i % 3);
 
-    auto *first = new QPushButton(u"Find &First"_s, this);
+    auto *first = new QPushButton(tr("Find &First"), this);
     first->setObjectName(u"FindFirstBtn"_s);
     first->setDefault(true);
-    auto *next = new QPushButton(u"Find &Next"_s, this);
+    auto *next = new QPushButton(tr("Find &Next"), this);
     next->setObjectName(u"FindNextBtn"_s);
-    auto *close = new QPushButton(u"&Close"_s, this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(u"CloseBtn"_s);
     connect(first, &QPushButton::clicked, this, &TFindForm::FindFirstBtnClick);
     connect(next, &QPushButton::clicked, this, &TFindForm::FindNextBtnClick);
@@ -90,3 +92,5 @@ void TFindForm::FindNextBtnClick()
 {
     selectFound(m_search.findNext(m_store.Titles(), m_text->text(), fields()));
 }
+
+} // namespace Keyfold

@@ -11,6 +11,8 @@ class QCheckBox;
 class QLineEdit;
 class TRecords;
 
+namespace Keyfold {
+
 // "Data search", a window beside the main window: finds the first or next record whose
 // chosen fields hold the text and has the main window select it.
 class TFindForm : public QDialog
@@ -37,3 +39,5 @@ private:
     QCheckBox *m_person;
     QCheckBox *m_notes;
 };
+
+} // namespace Keyfold

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 TFirstPassForm::TFirstPassForm(const QString &owner, QWidget *parent) : QDialog(parent)
 {
     setObjectName(u"FirstPassForm"_s);
@@ -69,3 +71,5 @@ void TFirstPassForm::fieldsChanged()
     OkBtn->setEnabled(!PassEd->text().isEmpty() && agree);
     m_mismatch->setText(!agree && !ConfirmEd->text().isEmpty() ? tr("The two passwords differ.") : QString());
 }
+
+} // namespace Keyfold

@@ -7,6 +7,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Keyfold {
+
 // The first start of the password manager, when no password is stored for the owner: it
 // says why one is needed and takes it twice. "Ok" is enabled when both fields agree.
 class TFirstPassForm : public QDialog
@@ -26,3 +28,5 @@ private:
 
     QLabel *m_mismatch;
 };
+
+} // namespace Keyfold

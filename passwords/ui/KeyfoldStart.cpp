@@ -23,17 +23,23 @@ using namespace Qt::StringLiterals;
 
 namespace KeyfoldStart {
 
+using Keyfold::TFirstPassForm;
+using Keyfold::TMainForm;
+
 namespace {
 
 std::optional<QString> askPreviousPassword(const QString &owner, bool again)
 {
     const QString prompt = again
-        ? u"This password does not open the data file either.\nEnter the earlier password of %1:"_s
-        : u"The data file was sealed under an earlier password of %1.\nEnter that earlier password to "
-          u"open it; it is then sealed under the current one:"_s;
+        ? QCoreApplication::translate("KeyfoldStart", "This password does not open the data file either.\n"
+                                                      "Enter the earlier password of %1:")
+        : QCoreApplication::translate("KeyfoldStart", "The data file was sealed under an earlier password of %1.\n"
+                                                      "Enter that earlier password to open it; it is then "
+                                                      "sealed under the current one:");
     bool ok = false;
-    const QString password = QInputDialog::getText(nullptr, u"Secure access"_s, prompt.arg(owner),
-                                                   QLineEdit::Password, QString(), &ok);
+    const QString password =
+        QInputDialog::getText(nullptr, QCoreApplication::translate("KeyfoldStart", "Secure access"),
+                              prompt.arg(owner), QLineEdit::Password, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return password;
@@ -141,7 +147,9 @@ int Run()
     // A second window on the same records would overwrite the first one's changes.
     QLockFile lock(store.DataFile() + u".lock"_s);
     if (!lock.tryLock(0)) {
-        asker.error(u"The records are already open in another window of the password manager."_s,
+        asker.error(QCoreApplication::translate("KeyfoldStart", "The records %1 are already open in another "
+                                                                "window of the password manager.")
+                        .arg(store.DataFile()),
                     TMainForm::caption());
         return 0;
     }
@@ -154,8 +162,9 @@ int Run()
         return 1;
     }
     if (outcome.state == LoadOutcome::Imported)
-        asker.inform(u"The records of the earlier file format are now kept encrypted under the owner's "
-                     u"password (file %1)."_s.arg(store.DataFile()),
+        asker.inform(QCoreApplication::translate("KeyfoldStart", "The records of the earlier file format are now "
+                                                                 "kept encrypted under the owner's password (file %1).")
+                         .arg(store.DataFile()),
                      TMainForm::caption());
 
     TMainForm window(store, options, asker, user);

@@ -32,6 +32,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
@@ -76,7 +78,7 @@ TMainForm::~TMainForm() = default;
 
 QString TMainForm::caption()
 {
-    return u"Tarvo Password Manager 1.5"_s;
+    return tr("Tarvo Password Manager 1.5");
 }
 
 void TMainForm::buildControls()
@@ -89,7 +91,7 @@ void TMainForm::buildControls()
     m_login = lineEdit(u"LoginEd"_s, central);
     m_pass = lineEdit(u"PassEd"_s, central);
     m_pass->setEchoMode(QLineEdit::Password);
-    m_showPass = new QCheckBox(u"&Show"_s, central);
+    m_showPass = new QCheckBox(tr("&Show"), central);
     m_showPass->setObjectName(u"ShowPassChk"_s);
     connect(m_showPass, &QCheckBox::toggled, this, [this](bool shown) {
         m_pass->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
@@ -101,10 +103,10 @@ void TMainForm::buildControls()
     m_notes->setObjectName(u"CommEd"_s);
     m_notes->setTabChangesFocus(true);
 
-    auto *passGen = button(u"PassGenBtn"_s, u"Ma&ke"_s, central);
-    auto *goUrl = button(u"GoURLBtn"_s, u"&Go!"_s, central);
-    auto *goMail = button(u"GoMailBtn"_s, u"&Write"_s, central);
-    auto *loadComm = button(u"LoadCommBtn"_s, u"&Load"_s, central);
+    auto *passGen = button(u"PassGenBtn"_s, tr("Ma&ke"), central);
+    auto *goUrl = button(u"GoURLBtn"_s, tr("&Go!"), central);
+    auto *goMail = button(u"GoMailBtn"_s, tr("&Write"), central);
+    auto *loadComm = button(u"LoadCommBtn"_s, tr("&Load"), central);
     connect(passGen, &QPushButton::clicked, this, &TMainForm::PassGenBtnClick);
     describeGenerator();
     connect(goUrl, &QPushButton::clicked, this, &TMainForm::GoURLBtnClick);
@@ -125,20 +127,20 @@ void TMainForm::buildControls()
         if (extra2)
             fields->addWidget(extra2, at, 3);
     };
-    row(0, u"&Title"_s, m_title, nullptr);
-    row(1, u"Log&in"_s, m_login, nullptr);
-    row(2, u"&Password"_s, m_pass, passGen, m_showPass);
-    row(3, u"&URL"_s, m_url, goUrl);
-    row(4, u"&Email"_s, m_email, goMail);
-    row(5, u"Pers&on"_s, m_person, nullptr);
-    row(6, u"&Notes"_s, m_notes, loadComm);
+    row(0, tr("&Title"), m_title, nullptr);
+    row(1, tr("Log&in"), m_login, nullptr);
+    row(2, tr("&Password"), m_pass, passGen, m_showPass);
+    row(3, tr("&URL"), m_url, goUrl);
+    row(4, tr("&Email"), m_email, goMail);
+    row(5, tr("Pers&on"), m_person, nullptr);
+    row(6, tr("&Notes"), m_notes, loadComm);
     fields->setColumnStretch(1, 1);
     fields->setRowStretch(6, 1);
 
     auto *buttons = new QVBoxLayout;
     const QList<std::pair<QString, QString>> commands{
-        {u"AddBtn"_s, u"&Add"_s},   {u"ModifyBtn"_s, u"&Modify"_s}, {u"DeleteBtn"_s, u"&Delete"_s},
-        {u"HelpBtn"_s, u"&Help"_s}, {u"FindBtn"_s, u"&Find"_s},     {u"CloseBtn"_s, u"&Close"_s}};
+        {u"AddBtn"_s, tr("&Add")},   {u"ModifyBtn"_s, tr("&Modify")}, {u"DeleteBtn"_s, tr("&Delete")},
+        {u"HelpBtn"_s, tr("&Help")}, {u"FindBtn"_s, tr("&Find")},     {u"CloseBtn"_s, tr("&Close")}};
     const QList<void (TMainForm::*)()> handlers{
         &TMainForm::AddBtnClick, &TMainForm::ModifyBtnClick, &TMainForm::DeleteBtnClick,
         nullptr, &TMainForm::FindBtnClick, nullptr};
@@ -198,20 +200,20 @@ void TMainForm::buildMenus()
             connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu *records = menuBar()->addMenu(u"&Records"_s);
+    QMenu *records = menuBar()->addMenu(tr("&Records"));
     records->setObjectName(u"Records1"_s);
-    action(records, u"Addnew1"_s, u"Add new"_s, &TMainForm::AddBtnClick, QKeySequence(Qt::Key_Insert));
-    action(records, u"Modify1"_s, u"Modify"_s, &TMainForm::ModifyBtnClick);
-    action(records, u"Delete1"_s, u"Delete"_s, &TMainForm::DeleteBtnClick);
-    action(records, u"Find1"_s, u"&Find"_s, &TMainForm::FindBtnClick, QKeySequence(u"Ctrl+F"_s));
+    action(records, u"Addnew1"_s, tr("Add new"), &TMainForm::AddBtnClick, QKeySequence(Qt::Key_Insert));
+    action(records, u"Modify1"_s, tr("Modify"), &TMainForm::ModifyBtnClick);
+    action(records, u"Delete1"_s, tr("Delete"), &TMainForm::DeleteBtnClick);
+    action(records, u"Find1"_s, tr("&Find"), &TMainForm::FindBtnClick, QKeySequence(u"Ctrl+F"_s));
     records->addSeparator();
-    connect(action(records, u"Exit1"_s, u"E&xit"_s, nullptr), &QAction::triggered, this, &QWidget::close);
+    connect(action(records, u"Exit1"_s, tr("E&xit"), nullptr), &QAction::triggered, this, &QWidget::close);
 
-    QMenu *view = menuBar()->addMenu(u"&View"_s);
+    QMenu *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(u"View1"_s);
     m_viewGroup = new QActionGroup(this);
     const QStringList names{u"Astable1"_s, u"Asicons1"_s, u"Aslist1"_s};
-    const QStringList texts{u"As &table"_s, u"As &icons"_s, u"As &list"_s};
+    const QStringList texts{tr("As &table"), tr("As &icons"), tr("As &list")};
     for (int style = 0; style < names.size(); ++style) {
         QAction *a = action(view, names.at(style), texts.at(style), nullptr);
         a->setCheckable(true);
@@ -220,14 +222,14 @@ void TMainForm::buildMenus()
         connect(a, &QAction::triggered, this, [this, style] { setViewStyle(style); });
     }
     view->addSeparator();
-    action(view, u"Preferences1"_s, u"Preferences..."_s, &TMainForm::Preferences1Click);
+    action(view, u"Preferences1"_s, tr("Preferences..."), &TMainForm::Preferences1Click);
 
     QMenu *about = menuBar()->addMenu(u"?"_s);
     about->setObjectName(u"N1"_s);
-    connect(action(about, u"Helptopics1"_s, u"Help topics"_s, nullptr, QKeySequence::HelpContents),
+    connect(action(about, u"Helptopics1"_s, tr("Help topics"), nullptr, QKeySequence::HelpContents),
             &QAction::triggered, this, [this] { Desktop::ShowHelpTopic(10, this); });
-    action(about, u"About1"_s, u"About..."_s, &TMainForm::About1Click);
-    QAction *online = action(about, u"Online1"_s, u"Online..."_s, nullptr);
+    action(about, u"About1"_s, tr("About..."), &TMainForm::About1Click);
+    QAction *online = action(about, u"Online1"_s, tr("Online..."), nullptr);
     online->setVisible(!m_options.onlineUrl.isEmpty());
     connect(online, &QAction::triggered, this, [this] { Desktop::OpenUrl(m_options.onlineUrl); });
 }
@@ -255,8 +257,8 @@ void TMainForm::describeGenerator()
 
 void TMainForm::About1Click()
 {
-    m_asker.inform(caption() + u"\n\nKeeps the owner's site log-ins and passwords in a sealed file."_s,
-                   u"About"_s);
+    m_asker.inform(caption() + tr("\n\nKeeps the owner's site log-ins and passwords in a sealed file."),
+                   tr("About"));
 }
 
 void TMainForm::FindBtnClick()
@@ -311,3 +313,5 @@ void TMainForm::closeEvent(QCloseEvent *event)
         m_find->close();
     event->accept();
 }
+
+} // namespace Keyfold

@@ -8,12 +8,15 @@ class QActionGroup;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
-class RecordListView;
 class Registry;
 class TAppSetupInfo;
-class TFindForm;
 struct TPassRecord;
 class TRecords;
+
+namespace Keyfold {
+
+class RecordListView;
+class TFindForm;
 class TPrefForm;
 
 // The password manager's main window: the record list, the fields of the selected record,
@@ -84,3 +87,5 @@ private:
     TFindForm *m_find = nullptr;
     bool m_applying = false;   // an automatic apply is running (its error box takes focus)
 };
+
+} // namespace Keyfold

@@ -19,6 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 // The notes keep CR LF between lines, as the records always did; the editor uses LF.
 QString notesForEditor(const QString &comments)
@@ -108,10 +110,10 @@ void TMainForm::DeleteBtnClick()
 {
     const int row = m_list->currentRow();
     if (row < 0) {
-        m_asker.inform(u"Select the record to delete in the list first."_s);
+        m_asker.inform(tr("Select the record to delete in the list first."));
         return;
     }
-    const QString question = u"Delete the record \"%1\"?"_s.arg(m_store.title(row));
+    const QString question = tr("Delete the record \"%1\"?").arg(m_store.title(row));
     if (m_asker.ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes)
         return;
     m_store.DeleteRecord(row);
@@ -131,7 +133,7 @@ void TMainForm::GoURLBtnClick()
     if (text.isEmpty())
         return;
     if (!Desktop::OpenUrl(QUrl::fromUserInput(text).toString()))
-        m_asker.error(u"The web browser cannot be started for %1."_s.arg(text));
+        m_asker.error(tr("The web browser cannot be started for %1.").arg(text));
 }
 
 void TMainForm::GoMailBtnClick()
@@ -143,13 +145,13 @@ void TMainForm::GoMailBtnClick()
     mail.setScheme(u"mailto"_s);
     mail.setPath(address);
     if (!Desktop::OpenUrl(mail.toString(QUrl::FullyEncoded)))
-        m_asker.error(u"The mail program cannot be started for %1."_s.arg(address));
+        m_asker.error(tr("The mail program cannot be started for %1.").arg(address));
 }
 
 void TMainForm::LoadCommBtnClick()
 {
-    const QString file = m_asker.chooseOpenFile(u"Load notes"_s, QString(),
-                                                u"Text files (*.txt);;All files (*)"_s);
+    const QString file = m_asker.chooseOpenFile(tr("Load notes"), QString(),
+                                                tr("Text files (*.txt);;All files (*)"));
     if (file.isEmpty())
         return;
     const Result<QStringList> lines = TextFile::readSuiteLines(file);
@@ -178,8 +180,8 @@ bool TMainForm::applyPendingEdits()
     if (!fieldsDifferFromRecord(row))
         return true;
     const QString question =
-        u"The fields of the record \"%1\" were changed but not applied. Apply them before exit?"_s.arg(
-            m_store.title(row));
+        tr("The fields of the record \"%1\" were changed but not applied. Apply them before exit?")
+            .arg(m_store.title(row));
     switch (m_asker.ask(AskIcon::Question, question, AskButtons::YesNoCancel)) {
     case AskAnswer::No:
         return true;
@@ -198,7 +200,7 @@ bool TMainForm::saveBeforeClose()
     if (!m_store.Changed())
         return true;
     if (m_options.confirmsave) {
-        switch (m_asker.ask(AskIcon::Question, u"Save data before exit?"_s, AskButtons::YesNoCancel)) {
+        switch (m_asker.ask(AskIcon::Question, tr("Save data before exit?"), AskButtons::YesNoCancel)) {
         case AskAnswer::No:
             return true;
         case AskAnswer::Yes:
@@ -212,6 +214,8 @@ bool TMainForm::saveBeforeClose()
         return true;
     // The records are still here: the user decides whether to lose them.
     return m_asker.ask(AskIcon::Warning,
-                       saved.error() + u"\n\nClose without saving the changes?"_s,
+                       saved.error() + tr("\n\nClose without saving the changes?"),
                        AskButtons::YesNo) == AskAnswer::Yes;
 }
+
+} // namespace Keyfold

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 QCheckBox *checkBox(const QString &name, const QString &text, QWidget *parent)
 {
@@ -28,21 +30,21 @@ TPrefForm::TPrefForm(TAppSetupInfo &options, QWidget *parent)
     : QDialog(parent), m_options(options)
 {
     setObjectName(u"KeyfoldPrefForm"_s);
-    setWindowTitle(u"Preferences"_s);
+    setWindowTitle(tr("Preferences"));
 
-    auto *generator = new QGroupBox(u"Password generator options"_s, this);
+    auto *generator = new QGroupBox(tr("Password generator options"), this);
     generator->setObjectName(u"GenGrp"_s);
     m_length = new QSpinBox(generator);
     m_length->setObjectName(u"PassLenSpn"_s);
     m_length->setRange(PasswordGenerator::MinLength, PasswordGenerator::MaxLength);
-    m_upper = checkBox(u"UpCaseChk"_s, u"Enable uppercase symbols"_s, generator);
-    m_digits = checkBox(u"DigitsChk"_s, u"Enable digits"_s, generator);
-    m_special = checkBox(u"SpecialChk"_s, u"Enable special symbols"_s, generator);
+    m_upper = checkBox(u"UpCaseChk"_s, tr("Enable uppercase symbols"), generator);
+    m_digits = checkBox(u"DigitsChk"_s, tr("Enable digits"), generator);
+    m_special = checkBox(u"SpecialChk"_s, tr("Enable special symbols"), generator);
     m_special->setToolTip(PasswordGenerator::classes({}).constLast());
     m_strength = new QLabel(generator);
     m_strength->setObjectName(u"StrengthLbl"_s);
     auto *generatorLayout = new QFormLayout(generator);
-    generatorLayout->addRow(u"Password length"_s, m_length);
+    generatorLayout->addRow(tr("Password length"), m_length);
     generatorLayout->addRow(m_upper);
     generatorLayout->addRow(m_digits);
     generatorLayout->addRow(m_special);
@@ -51,26 +53,26 @@ TPrefForm::TPrefForm(TAppSetupInfo &options, QWidget *parent)
     for (QCheckBox *box : {m_upper, m_digits, m_special})
         connect(box, &QCheckBox::toggled, this, &TPrefForm::showStrength);
 
-    auto *files = new QGroupBox(u"File operation options"_s, this);
+    auto *files = new QGroupBox(tr("File operation options"), this);
     files->setObjectName(u"FileGrp"_s);
-    m_confirm = checkBox(u"ConfirmSaveChk"_s, u"Confirm to save on exit"_s, files);
-    m_backup = checkBox(u"BackupChk"_s, u"Create backup on save"_s, files);
+    m_confirm = checkBox(u"ConfirmSaveChk"_s, tr("Confirm to save on exit"), files);
+    m_backup = checkBox(u"BackupChk"_s, tr("Create backup on save"), files);
     auto *filesLayout = new QVBoxLayout(files);
     filesLayout->addWidget(m_confirm);
     filesLayout->addWidget(m_backup);
 
-    auto *editor = new QGroupBox(u"Record editor options"_s, this);
+    auto *editor = new QGroupBox(tr("Record editor options"), this);
     editor->setObjectName(u"EditorGrp"_s);
-    m_autoApply = checkBox(u"AutoApplyChk"_s, u"Auto apply"_s, editor);
+    m_autoApply = checkBox(u"AutoApplyChk"_s, tr("Auto apply"), editor);
     auto *editorLayout = new QVBoxLayout(editor);
     editorLayout->addWidget(m_autoApply);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(tr("&Ok"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"OkBtn"_s);
     ok->setDefault(true);
-    buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName(u"CancelBtn"_s);
-    QPushButton *help = buttons->addButton(u"&Help"_s, QDialogButtonBox::HelpRole);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName(u"CancelBtn"_s);
+    QPushButton *help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(u"HelpBtn"_s);
     connect(ok, &QPushButton::clicked, this, &TPrefForm::OkBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -113,3 +115,5 @@ void TPrefForm::OkBtnClick()
     m_options.autosave = m_autoApply->isChecked();
     accept();
 }
+
+} // namespace Keyfold

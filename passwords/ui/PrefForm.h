@@ -8,6 +8,8 @@ class QLabel;
 class QSpinBox;
 class TAppSetupInfo;
 
+namespace Keyfold {
+
 // "Preferences": the generator, file and record-editor options. Filled from the options
 // each time it is shown; "&Ok" stores the controls into them.
 class TPrefForm : public QDialog
@@ -33,3 +35,5 @@ private:
     QCheckBox *m_backup;
     QCheckBox *m_autoApply;
 };
+
+} // namespace Keyfold

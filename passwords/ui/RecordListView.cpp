@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Keyfold {
+
 namespace {
 // One line of the notes for the list; the whole text stays in the record.
 QString oneLine(const QString &text)
@@ -24,7 +26,7 @@ RecordListView::RecordListView(QWidget *parent)
       m_table(new QTreeView(this)), m_icons(new QListView(this))
 {
     setObjectName(u"List"_s);
-    m_model->setHorizontalHeaderLabels({u"Title"_s, u"Login"_s, u"URL"_s, u"Contact Email"_s, u"Comments"_s});
+    m_model->setHorizontalHeaderLabels({tr("Title"), tr("Login"), tr("URL"), tr("Contact Email"), tr("Comments")});
 
     m_table->setModel(m_model);
     m_table->setRootIsDecorated(false);
@@ -131,3 +133,5 @@ QAbstractItemView *RecordListView::activeView() const
 {
     return m_style == 0 ? static_cast<QAbstractItemView *>(m_table) : m_icons;
 }
+
+} // namespace Keyfold

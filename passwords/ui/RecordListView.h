@@ -10,6 +10,8 @@ class QListView;
 class QStandardItemModel;
 class QTreeView;
 
+namespace Keyfold {
+
 // The record list of the main window in its three looks: a read-only table with whole-row
 // selection (columns Title, Login, URL, Contact Email, Comments), large icons, or a list.
 // All three show the same model and the same selection.
@@ -39,3 +41,5 @@ private:
     QListView *m_icons;
     int m_style = 0;
 };
+
+} // namespace Keyfold

@@ -24,23 +24,23 @@ QWidget *ProgramWindow::buildCommandRow()
     const struct
     {
         const char16_t *name;
-        const char16_t *text;
+        const char *text;
         void (ProgramWindow::*run)();
         QKeySequence key;
     } commands[] = {
-        {u"LoadBtn", u"&Load...", &ProgramWindow::LoadBtnClick, QKeySequence::Open},
-        {u"NewBtn", u"&New...", &ProgramWindow::NewBtnClick, QKeySequence::New},
-        {u"SaveBtn", u"&Save...", &ProgramWindow::SaveBtnClick, QKeySequence::Save},
-        {u"SaveAsBtn", u"Save &as...", &ProgramWindow::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {u"HelpBtn", u"&Help", &ProgramWindow::HelpBtnClick, QKeySequence(Qt::Key_F1)},
-        {u"AboutBtn", u"&About...", &ProgramWindow::AboutBtnClick, {}},
-        {u"ExitBtn", u"E&xit", nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {u"LoadBtn", QT_TR_NOOP("&Load..."), &ProgramWindow::LoadBtnClick, QKeySequence::Open},
+        {u"NewBtn", QT_TR_NOOP("&New..."), &ProgramWindow::NewBtnClick, QKeySequence::New},
+        {u"SaveBtn", QT_TR_NOOP("&Save..."), &ProgramWindow::SaveBtnClick, QKeySequence::Save},
+        {u"SaveAsBtn", QT_TR_NOOP("Save &as..."), &ProgramWindow::SaveAsBtnClick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {u"HelpBtn", QT_TR_NOOP("&Help"), &ProgramWindow::HelpBtnClick, QKeySequence(Qt::Key_F1)},
+        {u"AboutBtn", QT_TR_NOOP("&About..."), &ProgramWindow::AboutBtnClick, {}},
+        {u"ExitBtn", QT_TR_NOOP("E&xit"), nullptr, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const auto &command : commands) {
-        auto *button = new QPushButton(QString::fromUtf16(command.text));
+        auto *button = new QPushButton(tr(command.text));
         button->setObjectName(QString::fromUtf16(command.name));
         layout->addWidget(button);
         if (const auto run = command.run)
@@ -64,8 +64,9 @@ void ProgramWindow::HelpBtnClick()
 
 void ProgramWindow::AboutBtnClick()
 {
-    QMessageBox::about(this, u"About"_s,
-                       u"<b>"_s + m_caption + u"</b><p>"_s + m_purpose + u"</p><p>Part of the Weboria suite.</p>"_s);
+    QMessageBox::about(this, tr("About"),
+                       u"<b>"_s + m_caption + u"</b><p>"_s + m_purpose + u"</p><p>"_s
+                           + tr("Part of the Weboria suite.") + u"</p>"_s);
 }
 
 void ProgramWindow::showEvent(QShowEvent *event)

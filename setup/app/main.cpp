@@ -26,7 +26,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     InstallUiLanguage(app);
-    QApplication::setApplicationDisplayName(u"Tarvo Setwell"_s);
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("TBgForm", "Tarvo Setwell"));
     UseProgramIcon(u"setwell"_s);
     const bool selfTest = SelfTest::IsRunning();
     const QString programDir = ProgramDir();

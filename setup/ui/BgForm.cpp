@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 TBgForm::TBgForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"BgForm"_s);
-    setWindowTitle(u"Tarvo Setwell"_s);
+    setWindowTitle(tr("Tarvo Setwell"));
     MainLbl = new QLabel(this);
     MainLbl->setObjectName(u"MainLbl"_s);
     QFont font = MainLbl->font();

@@ -14,12 +14,12 @@ TDownloadForm::TDownloadForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(u"DownloadForm"_s);
-    setWindowTitle(u"Download component(s). Please wait..."_s);
+    setWindowTitle(tr("Download component(s). Please wait..."));
     auto *layout = new QVBoxLayout(this);
     Progress = new QProgressBar(this);
     Progress->setObjectName(u"Progress"_s);
     Progress->setMinimumWidth(320);
-    Button1 = new QPushButton(u"Abort"_s, this);
+    Button1 = new QPushButton(tr("Abort"), this);
     Button1->setObjectName(u"Button1"_s);
     layout->addWidget(Progress);
     layout->addWidget(Button1, 0, Qt::AlignHCenter);

@@ -27,7 +27,7 @@ TProcForm::TProcForm(const TSetupScript &script, const SetupPlaces &places,
       m_installer(script, places, asker), m_download(std::make_unique<TDownloadForm>())
 {
     setObjectName(u"ProcForm"_s);
-    setWindowTitle(u"Setup"_s);
+    setWindowTitle(tr("Setup"));
     buildPages();
     for (int i = 0; i < m_script.tools.size(); ++i) {
         auto *item = new QListWidgetItem(m_script.tools.at(i).caption(), SoftList);
@@ -47,7 +47,7 @@ void TProcForm::buildPages()
 
     auto *tools = new QWidget;
     auto *toolsLayout = new QVBoxLayout(tools);
-    toolsLayout->addWidget(new QLabel(u"Select components to install:"_s));
+    toolsLayout->addWidget(new QLabel(tr("Select components to install:")));
     SoftList = named(new QListWidget, u"SoftList"_s);
     toolsLayout->addWidget(SoftList, 1);
     DescrLbl = named(new QLabel, u"DescrLbl"_s);
@@ -58,36 +58,36 @@ void TProcForm::buildPages()
     auto *sizes = new QFormLayout;
     DSzLbl = named(new QLabel, u"DSzLbl"_s);
     USzLbl = named(new QLabel, u"USzLbl"_s);
-    sizes->addRow(u"Download size:"_s, DSzLbl);
-    sizes->addRow(u"Disk usage:"_s, USzLbl);
+    sizes->addRow(tr("Download size:"), DSzLbl);
+    sizes->addRow(tr("Disk usage:"), USzLbl);
     toolsLayout->addLayout(sizes);
-    DChk = named(new QCheckBox(u"Download components, if required"_s), u"DChk"_s);
+    DChk = named(new QCheckBox(tr("Download components, if required")), u"DChk"_s);
     DChk->setChecked(true);
     toolsLayout->addWidget(DChk);
     m_pages->addWidget(tools);
 
     auto *target = new QWidget;
     auto *targetLayout = new QVBoxLayout(target);
-    targetLayout->addWidget(new QLabel(u"Set destanation directory:"_s));
+    targetLayout->addWidget(new QLabel(tr("Set the destination folder:")));
     auto *rootRow = new QHBoxLayout;
     RootEd = named(new QLineEdit, u"RootEd"_s);
     auto *browse = named(new QToolButton, u"RootBtn"_s);
     browse->setText(u"..."_s);
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString folder = m_asker.chooseFolder(u"Set destanation directory:"_s, RootEd->text());
+        const QString folder = m_asker.chooseFolder(tr("Set the destination folder:"), RootEd->text());
         if (!folder.isEmpty())
             RootEd->setText(folder);
     });
     rootRow->addWidget(RootEd, 1);
     rootRow->addWidget(browse);
     targetLayout->addLayout(rootRow);
-    ProgManChk = named(new QCheckBox(u"Create Windows program group"_s), u"ProgManChk"_s);
+    ProgManChk = named(new QCheckBox(tr("Create a program group in the menu")), u"ProgManChk"_s);
     ProgManChk->setChecked(true);
     targetLayout->addWidget(ProgManChk);
     ProgManEd = named(new QLineEdit, u"ProgManEd"_s);
     connect(ProgManChk, &QCheckBox::toggled, ProgManEd, &QLineEdit::setEnabled);
     targetLayout->addWidget(ProgManEd);
-    ShortCutChk = named(new QCheckBox(u"Create shortcut(s) on desktop"_s), u"ShortCutChk"_s);
+    ShortCutChk = named(new QCheckBox(tr("Create shortcut(s) on desktop")), u"ShortCutChk"_s);
     ShortCutChk->setChecked(true);
     targetLayout->addWidget(ShortCutChk);
     targetLayout->addStretch();
@@ -95,12 +95,12 @@ void TProcForm::buildPages()
 
     auto *done = new QWidget;
     auto *doneLayout = new QVBoxLayout(done);
-    FinishLbl = named(new QLabel(u"Installation finished!"_s), u"FinishLbl"_s);
+    FinishLbl = named(new QLabel(tr("Installation finished!")), u"FinishLbl"_s);
     FinishLbl->setWordWrap(true);
     FinishLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     doneLayout->addWidget(FinishLbl);
-    ReadmeChk = named(new QCheckBox(u"Show ReadMe file"_s), u"ReadmeChk"_s);
-    VisitChk = named(new QCheckBox(u"Visit developer's website"_s), u"VisitChk"_s);
+    ReadmeChk = named(new QCheckBox(tr("Show ReadMe file")), u"ReadmeChk"_s);
+    VisitChk = named(new QCheckBox(tr("Visit developer's website")), u"VisitChk"_s);
     ReadmeChk->hide();
     VisitChk->hide();
     doneLayout->addWidget(ReadmeChk);
@@ -109,9 +109,9 @@ void TProcForm::buildPages()
     m_pages->addWidget(done);
     m_pages->addWidget(new QWidget);
 
-    BackBtn = named(new QPushButton(u"<< &Back"_s), u"BackBtn"_s);
-    FwdBtn = named(new QPushButton(u"&Forward >>"_s), u"FwdBtn"_s);
-    OkBtn = named(new QPushButton(u"&Cancel"_s), u"OkBtn"_s);
+    BackBtn = named(new QPushButton(tr("<< &Back")), u"BackBtn"_s);
+    FwdBtn = named(new QPushButton(tr("&Forward >>")), u"FwdBtn"_s);
+    OkBtn = named(new QPushButton(tr("&Cancel")), u"OkBtn"_s);
     FwdBtn->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -161,7 +161,7 @@ void TProcForm::SoftListClick()
         return;
     const TSoftUnit &tool = m_script.tools.at(row);
     DescrLbl->setText(tool.ToolDesc);
-    DSzLbl->setText(tool.ToolExists ? u"N/A"_s : toolSizeText(tool.UploadSize));
+    DSzLbl->setText(tool.ToolExists ? tr("N/A") : toolSizeText(tool.UploadSize));
     USzLbl->setText(toolSizeText(tool.DiskUsage));
 }
 
@@ -173,7 +173,7 @@ void TProcForm::FwdBtnClick()
         break;
     case 2:
         if (RootEd->text().trimmed().isEmpty()) {
-            m_asker.warn(u"Set destanation directory:"_s);
+            m_asker.warn(tr("Set the destination folder:"));
             return;
         }
         runInstallation();
@@ -196,14 +196,14 @@ void TProcForm::runInstallation()
     showPage(3);
     const QStringList failures = m_installer.failures();
     FinishLbl->setText(failures.isEmpty()
-                           ? u"Installation finished!"_s
-                           : u"Installation finished with errors. Not installed:\n"_s
-                                 + failures.join(u'\n'));
+                           ? tr("Installation finished!")
+                           : tr("Installation finished with errors. Not installed:\n%1")
+                                 .arg(failures.join(u'\n')));
     ReadmeChk->setVisible(!m_script.ShowReadme.isEmpty());
     ReadmeChk->setChecked(true);
     VisitChk->setVisible(!m_script.VisitURL.isEmpty());
     VisitChk->setChecked(true);
-    FwdBtn->setText(u"&Finish!"_s);
+    FwdBtn->setText(tr("&Finish!"));
     BackBtn->setEnabled(false);
     OkBtn->setEnabled(false);
     show();
@@ -221,7 +221,7 @@ void TProcForm::OkBtnClick()
 {
     if (!OkBtn->isEnabled())
         return;
-    if (m_asker.ask(AskIcon::Warning, u"Intallation is not finished.\nExit setup?"_s,
+    if (m_asker.ask(AskIcon::Warning, tr("Installation is not finished.\nExit setup?"),
                     AskButtons::YesNo) == AskAnswer::Yes)
         QDialog::reject();
 }

@@ -39,7 +39,10 @@ int Run()
     ShaperSetup::WriteRegistry(user, QCoreApplication::applicationFilePath());
     const std::optional<QString> workshop = ShaperSetup::FindWorkshopFolder(user, ProgramDir());
     if (!workshop) {
-        const QString text = QString::fromUtf16(ShaperSetup::HostNotFoundText);
+        const QString text = QCoreApplication::translate(
+                                 "ShaperStart", "Host application not found!\nThe workshop's settings name no "
+                                                "program, and %1 holds no init/ft.ini.")
+                                 .arg(ProgramDir());
         std::fprintf(stderr, "shaper: %s\n", qPrintable(text));
         if (!selfTest)
             asker.error(text, TemplateEditorForm::caption());

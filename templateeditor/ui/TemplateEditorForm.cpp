@@ -32,8 +32,8 @@ constexpr int HelpTopic = 12;
 } // namespace
 
 TemplateEditorForm::TemplateEditorForm(TemplateEditor &editor, Asker &asker, QWidget *parent)
-    : ProgramWindow(caption(), HelpTopic, u"Makes and edits the templates of the "
-                    u"workshop's New file dialog."_s, parent),
+    : ProgramWindow(caption(), HelpTopic, tr("Makes and edits the templates of the workshop's New file dialog."),
+                    parent),
       m_editor(editor),
       m_asker(asker)
 {
@@ -56,22 +56,22 @@ TemplateEditorForm::TemplateEditorForm(TemplateEditor &editor, Asker &asker, QWi
 
 QString TemplateEditorForm::caption()
 {
-    return u"Tarvo Template Editor "_s + u"1.5"_s;
+    return tr("Tarvo Template Editor %1").arg(u"1.5"_s);
 }
 
 QWidget *TemplateEditorForm::buildFields()
 {
-    auto *box = named(new QGroupBox(u"Template description"_s), u"DescrGrp"_s);
+    auto *box = named(new QGroupBox(tr("Template description")), u"DescrGrp"_s);
     auto *form = new QFormLayout(box);
 
     FilenameEd = named(new QLineEdit, u"FilenameEd"_s);
     FilenameBtn = named(new QPushButton(u"..."_s), u"FilenameBtn"_s);
-    FilenameBtn->setToolTip(u"Choose the preview picture"_s);
+    FilenameBtn->setToolTip(tr("Choose the preview picture"));
     FilenameBtn->setFixedWidth(FilenameBtn->fontMetrics().horizontalAdvance(u"..."_s) + 20);
     auto *picture = new QHBoxLayout;
     picture->addWidget(FilenameEd, 1);
     picture->addWidget(FilenameBtn);
-    form->addRow(named(new QLabel(u"Picture file:"_s), u"FilenameLbl"_s), picture);
+    form->addRow(named(new QLabel(tr("Picture file:")), u"FilenameLbl"_s), picture);
 
     Image1 = named(new QLabel, u"Image1"_s);
     Image1->setFixedSize(PreviewSize, PreviewSize);
@@ -83,10 +83,10 @@ QWidget *TemplateEditorForm::buildFields()
     DescrEd = named(new QLineEdit, u"DescrEd"_s);
     VendorEd = named(new QLineEdit, u"VendorEd"_s);
     NotesEd = named(new QLineEdit, u"NotesEd"_s);
-    form->addRow(named(new QLabel(u"Template name"_s), u"AliasLbl"_s), AliasEd);
-    form->addRow(named(new QLabel(u"Description"_s), u"DescrLbl"_s), DescrEd);
-    form->addRow(named(new QLabel(u"Vendor name"_s), u"VendorLbl"_s), VendorEd);
-    form->addRow(named(new QLabel(u"Notes"_s), u"NotesLbl"_s), NotesEd);
+    form->addRow(named(new QLabel(tr("Template name")), u"AliasLbl"_s), AliasEd);
+    form->addRow(named(new QLabel(tr("Description")), u"DescrLbl"_s), DescrEd);
+    form->addRow(named(new QLabel(tr("Vendor name")), u"VendorLbl"_s), VendorEd);
+    form->addRow(named(new QLabel(tr("Notes")), u"NotesLbl"_s), NotesEd);
     AliasEd->setMinimumWidth(240);
 
     for (QLineEdit *edit : {FilenameEd, AliasEd, DescrEd, VendorEd, NotesEd})
@@ -103,7 +103,7 @@ QWidget *TemplateEditorForm::buildFields()
 
 QWidget *TemplateEditorForm::buildTypes()
 {
-    auto *box = named(new QGroupBox(u"Template type"_s), u"TypeGrp"_s);
+    auto *box = named(new QGroupBox(tr("Template type")), u"TypeGrp"_s);
     auto *grid = new QGridLayout(box);
     TypeGrp = new QButtonGroup(box);
     TypeGrp->setObjectName(u"TypeGrpButtons"_s);
@@ -120,13 +120,13 @@ QWidget *TemplateEditorForm::buildTypes()
 
 QWidget *TemplateEditorForm::buildResources()
 {
-    auto *box = named(new QGroupBox(u"Template resources"_s), u"ResGrp"_s);
+    auto *box = named(new QGroupBox(tr("Template resources")), u"ResGrp"_s);
     ResList = named(new QListWidget, u"ResList"_s);
-    AddResBtn = named(new QPushButton(u"Add..."_s), u"AddResBtn"_s);
-    DelResBtn = named(new QPushButton(u"Delete"_s), u"DelResBtn"_s);
-    CopyresChk = named(new QCheckBox(u"Copy files"_s), u"CopyresChk"_s);
+    AddResBtn = named(new QPushButton(tr("Add...")), u"AddResBtn"_s);
+    DelResBtn = named(new QPushButton(tr("Delete")), u"DelResBtn"_s);
+    CopyresChk = named(new QCheckBox(tr("Copy files")), u"CopyresChk"_s);
     CopyresChk->setChecked(m_editor.CopyFiles);
-    CopyresChk->setToolTip(u"Copy the picture and the associated files next to the template"_s);
+    CopyresChk->setToolTip(tr("Copy the picture and the associated files next to the template"));
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(AddResBtn);
@@ -191,7 +191,7 @@ void TemplateEditorForm::showPicture()
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {
-        m_asker.error(u"Cannot load the picture "_s + path + u": "_s + reader.errorString());
+        m_asker.error(tr("Cannot load the picture %1: %2").arg(path, reader.errorString()));
         return;
     }
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -261,7 +261,7 @@ void TemplateEditorForm::FilenameBtnClick()
 {
     const QString current = m_editor.picturePath();
     const QString folder = current.isEmpty() ? m_editor.templatesFolder() : QFileInfo(current).absolutePath();
-    const QString file = m_asker.chooseOpenFile(u"Picture file"_s, folder, m_editor.pictureFilter());
+    const QString file = m_asker.chooseOpenFile(tr("Picture file"), folder, m_editor.pictureFilter());
     if (file.isEmpty())
         return;
     FilenameEd->setText(file);

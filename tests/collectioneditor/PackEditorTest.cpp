@@ -31,7 +31,7 @@ using TestSupport::writeAll;
 
 namespace {
 
-const QString SaveChanges = QString::fromUtf16(PackEditor::SaveChangesText);
+const QString SaveChanges = QString::fromUtf8(PackEditor::SaveChangesText);
 
 class BundlerTest : public BundlerFixture
 {

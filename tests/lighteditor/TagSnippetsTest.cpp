@@ -59,9 +59,9 @@ TEST(TagMenus, EntriesAreCompleteAndRefreshIsHttpEquiv)
                 EXPECT_LE(entry.kind, 2);
                 if (entry.source == TagSnippets::Source::Fixed) {
                     EXPECT_FALSE(QStringView(entry.open).isEmpty())
-                        << QString::fromUtf16(entry.caption).toStdString();
+                        << QString::fromUtf8(entry.caption).toStdString();
                 }
-                if (QStringView(entry.caption) == u"Refresh") {
+                if (QLatin1StringView(entry.caption) == u"Refresh"_s) {
                     EXPECT_EQ(QString::fromUtf16(entry.open),
                               u"<META HTTP-EQUIV=\"Refresh\" CONTENT=\"60\">"_s);
                 }
@@ -133,7 +133,7 @@ TEST(TextConversion, SelectionOrWholeDocumentAfterTheQuestion)
         asker.queueAnswer(AskAnswer::Yes);
         EXPECT_TRUE(TagSnippets::ApplyConversion(page, asker, conversions.at(c.index).transform));
         EXPECT_EQ(page.text, c.expected) << c.index;
-        EXPECT_EQ(asker.texts(), QStringList{TagSnippets::NothingSelectedQuestion});
+        EXPECT_EQ(asker.texts(), QStringList{TagSnippets::NothingSelectedQuestion()});
     }
 
     PlainText page;

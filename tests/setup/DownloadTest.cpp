@@ -89,7 +89,7 @@ TEST_F(Download, AbortLeavesNothingAndKeepsAnOldFile)
     writeAll(target + u"big.zip"_s, "previous");
     const Status status = downloadFile(server->url(u"big.zip"_s), target + u"big.zip"_s, &recorder);
     EXPECT_FALSE(status);
-    EXPECT_EQ(status.error(), QString::fromUtf16(DownloadAbortedText));
+    EXPECT_EQ(status.error(), QString::fromUtf8(DownloadAbortedText));
     EXPECT_EQ(recorder.finishedCount, 1);
     EXPECT_EQ(leftovers(), QStringList{u"big.zip"_s});
     EXPECT_EQ(readAll(target + u"big.zip"_s), "previous");

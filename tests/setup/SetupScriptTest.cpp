@@ -73,7 +73,7 @@ TEST_F(ScriptTest, IntroAndAppnameDefaults)
 {
     const auto script = read(u"[INIT]\ntoolcount=1\n"_s);
     ASSERT_TRUE(script);
-    EXPECT_EQ(script->appname, u"Uncnown"_s);
+    EXPECT_EQ(script->appname, u"Unknown"_s);
     EXPECT_EQ(script->intro, u"Setup"_s);
 }
 

@@ -23,7 +23,7 @@ using TestSupport::writeAll;
 
 namespace {
 
-const QString SaveChanges = QString::fromUtf16(TemplateEditor::SaveChangesText);
+const QString SaveChanges = QString::fromUtf8(TemplateEditor::SaveChangesText);
 
 TEST(ShaperSetup, WritesItsPathAndFindsTheWorkshop)
 {

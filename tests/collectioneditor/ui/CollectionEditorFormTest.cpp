@@ -279,7 +279,7 @@ TEST_F(BundlerWindow, ClosingAsksAboutUnsavedChanges)
     asker.queueAnswer(AskAnswer::Cancel);
     click(u"ExitBtn"_s);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(PackEditor::SaveChangesText)});
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf8(PackEditor::SaveChangesText)});
     asker.queueAnswer(AskAnswer::No);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(ReadPackFile(work + u"sample.kpk"_s).components.size(), 4);

@@ -93,7 +93,9 @@ TEST_F(QlWindowTest, FirstStartSettingsAndUnreadableFile)
     ASSERT_TRUE(registry->writeString(u"Path"_s, u"/opt/weboria/kl"_s).ok());
     registry->closeKey();
     start({file(u""_s)});   // a folder: cannot be read as a file
-    EXPECT_EQ(asker.texts(), QStringList{u"Error on load file"_s});
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_TRUE(asker.texts().first().startsWith(u"Error on load file:\n"_s)) << asker.texts().first().toStdString();
+    EXPECT_TRUE(asker.texts().first().contains(file(u""_s))) << asker.texts().first().toStdString();
     EXPECT_EQ(window->DocFileName, u"untitled.txt"_s);   // New blank after the failed load
     // Save As proposes that visible name in the user's documents folder (or home).
     choose(u"&File/Save &As..."_s);
@@ -232,8 +234,9 @@ TEST_F(QlWindowTest, SaveQuestions)
     asker.shown.clear();
     asker.queueFile(file(u"no-such-folder/x.txt"_s));
     choose(u"&File/Save &As..."_s);
-    EXPECT_EQ(asker.texts(),
-              QStringList{u"Unable to save file!\nCheck you access rights to select drive"_s});
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_TRUE(asker.texts().first().startsWith(u"Unable to save file:\n"_s)) << asker.texts().first().toStdString();
+    EXPECT_TRUE(asker.texts().first().contains(file(u"no-such-folder/x.txt"_s))) << asker.texts().first().toStdString();
     EXPECT_EQ(window->DocFileName, file(u"other.txt"_s));
     EXPECT_TRUE(window->isModified());
 

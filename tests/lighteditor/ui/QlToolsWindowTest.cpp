@@ -212,7 +212,10 @@ TEST_F(QlWindowTest, PreviewProgramsGetTheFileAsOneArgument)
     EXPECT_TRUE(window->action(u"Custom1Btn"_s)->isEnabled());
     EXPECT_TRUE(asker.shown.isEmpty());
     choose(u"&Show/&MSIE"_s);
-    EXPECT_EQ(asker.texts(), QStringList{u"Error on launch application.\nCheck Quillet preferences."_s});
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_TRUE(asker.texts().first().startsWith(u"Error on launch application "_s + window->Settings.msie + u": "_s))
+        << asker.texts().first().toStdString();
+    EXPECT_TRUE(asker.texts().first().endsWith(u"\nCheck Quillet preferences."_s)) << asker.texts().first().toStdString();
 
     // A never saved document gets its name first; without one nothing starts.
     asker.queueAnswer(AskAnswer::Yes);   // save the edited page first
@@ -225,7 +228,7 @@ TEST_F(QlWindowTest, PreviewProgramsGetTheFileAsOneArgument)
     asker.shown.clear();
     window->DocFileName.clear();
     choose(u"&Show/&Custom"_s);
-    EXPECT_EQ(asker.texts(), QStringList{u"Uncnown file name!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Unknown file name!"_s});
 }
 
 TEST_F(QlWindowTest, SetupDialogAppliesAndStores)

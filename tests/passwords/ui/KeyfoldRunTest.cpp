@@ -31,6 +31,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
+using namespace Keyfold;
 
 namespace {
 
@@ -264,7 +265,8 @@ TEST_F(KeyfoldRunTest, RecordsOpenInOnlyOneWindowAtATime)
     User user({User::logIn(u"secret"_s), User::acknowledge(&messages)});
     EXPECT_EQ(KeyfoldStart::Run(), 0);
     EXPECT_TRUE(user.finished());
-    EXPECT_EQ(messages, QStringList{u"The records are already open in another window of the password manager."_s});
+    EXPECT_EQ(messages, QStringList{u"The records %1 are already open in another window of the password manager."_s.arg(
+                            keyfoldFile)});
     EXPECT_EQ(readAll(keyfoldFile), readAll(TestSupport::dataFile(u"passwords/legacy.dat"_s)));
 }
 

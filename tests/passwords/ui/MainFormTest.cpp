@@ -29,6 +29,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
+using namespace Keyfold;
 
 namespace {
 

@@ -106,7 +106,7 @@ TEST_F(Wizard, CancelAsksAndNoKeepsTheWizard)
     asker.queueAnswer(AskAnswer::No);
     control<QPushButton>("OkBtn")->click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(asker.texts(), QStringList{u"Intallation is not finished.\nExit setup?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Installation is not finished.\nExit setup?"_s});
     asker.queueAnswer(AskAnswer::Yes);
     control<QPushButton>("OkBtn")->click();
     EXPECT_FALSE(form->isVisible());

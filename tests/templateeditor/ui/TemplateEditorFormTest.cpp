@@ -103,7 +103,7 @@ TEST_F(ShaperWindow, EditsTypedOrClickedAreAskedAboutBeforeClosing)
     asker.queueAnswer(AskAnswer::Cancel);
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(TemplateEditor::SaveChangesText)});
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf8(TemplateEditor::SaveChangesText)});
 
     form->LoadFile(outside + u"card.v2.htm"_s);
     form->findChild<QRadioButton *>(u"TypeGrp4"_s)->click();
