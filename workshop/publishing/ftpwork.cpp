@@ -47,7 +47,7 @@ constexpr qint64 ProgressIntervalMs = 40;
 // The longest wait for socket activity. libcurl's own wait can stall for a second when a
 // passive data connection opens between two of its polls; a short wait bounds that stall.
 constexpr int PollMs = 5;
-constexpr int MinUploadBuffer = 256 * 1024;
+constexpr int MinUploadBuffer = 64 * 1024;   // libcurl's own default
 
 } // namespace
 

@@ -62,6 +62,8 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     KeyFileEd->setPlaceholderText(tr("none: log in by password"));
     KeyFileBtn = named(new QPushButton(u"..."_s, this), u"KeyFileBtn"_s);
     KeyFileBtn->setAutoDefault(false);
+    KeyFileBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    KeyFileEd->setMinimumWidth(240);   // room for a path
     auto *keyFile = new QHBoxLayout;
     keyFile->addWidget(KeyFileEd, 1);
     keyFile->addWidget(KeyFileBtn);
