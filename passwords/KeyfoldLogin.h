@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class Asker;
 class Registry;
 
 // The owner's log-in of the password manager: the workshop's owner profile, the check of
@@ -56,6 +57,10 @@ using AskPrevious = std::function<std::optional<QString>(bool again)>;
 // file (the password was changed since it was sealed), asks for the previous one until it
 // fits and seals the file again under the current one. A wrong or withheld previous
 // password leaves the file as it is; the outcome is then WrongPassword.
-LoadOutcome OpenRecords(TRecords &store, const QString &password, const AskPrevious &askPrevious);
+// A damaged data file with a backup beside it: `asker` offers the backup. Yes keeps the
+// damaged file under a free name and opens the backup in its place; No leaves both as they
+// are (the outcome is then Failed with nothing more to tell).
+LoadOutcome OpenRecords(TRecords &store, const QString &password, const AskPrevious &askPrevious,
+                        Asker &asker);
 
 } // namespace KeyfoldLogin

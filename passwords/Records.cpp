@@ -2,6 +2,7 @@
 #include "passwords/Records.h"
 
 #include "passwords/RecordPayload.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
@@ -142,13 +143,27 @@ LoadOutcome TRecords::LoadRecordsResealing(const QString &previous, const QStrin
     return opened;
 }
 
+QString TRecords::damagedCopyPath() const
+{
+    const QFileInfo info(m_dataFile);
+    const QString folder = info.absolutePath() + u'/';
+    return folder + AtomicFile::freeName(folder, info.completeBaseName() + u"-damaged."_s + info.suffix());
+}
+
+Status TRecords::RestoreBackup(const QString &keptAs)
+{
+    if (const Status kept = AtomicFile::copy(m_dataFile, keptAs, AtomicFile::Permissions::Private); !kept)
+        return kept;
+    return AtomicFile::copy(backupPath(m_dataFile), m_dataFile, AtomicFile::Permissions::Private);
+}
+
 LoadOutcome TRecords::damaged(const QString &reason) const
 {
     QString text = QCoreApplication::translate("TRecords", "The data file %1 is damaged: %2\nIt was left as it is.").arg(m_dataFile, reason);
     const QString backup = backupPath(m_dataFile);
     if (QFileInfo::exists(backup))
         text += QCoreApplication::translate("TRecords", "\nThe backup %1 holds the records as of the save before the last one.").arg(backup);
-    return failed(text);
+    return {LoadOutcome::Damaged, text};
 }
 
 QByteArray TRecords::sealedRecords() const

@@ -16,7 +16,8 @@ struct LoadOutcome
         Loaded,          // a sealed file opened, or no file yet (an empty store)
         Imported,        // a file of the earlier line format was read and written back sealed
         WrongPassword,   // the password does not open the sealed file (nothing changed)
-        Failed,          // unreadable, damaged or not writable; `error` says why
+        Damaged,         // the file is not a good data file (left as it is); `error` says why
+        Failed,          // unreadable or not writable; `error` says why (empty: told already)
     };
     State state = Failed;
     QString error;
@@ -36,6 +37,8 @@ public:
                       SealedFile::KdfParams params = SealedFile::KdfParams::standard());
 
     static QString backupPath(const QString &dataFile);   // the extension replaced by ".bak"
+    // A free name beside the data file for keeping one that failed to open.
+    QString damagedCopyPath() const;
 
     const QString &DataFile() const { return m_dataFile; }
     bool Changed() const { return m_changed; }
@@ -60,6 +63,9 @@ public:
     // Opens a file sealed under `previous` and seals it again under `current`, so that the
     // owner's new password opens it from now on. A wrong `previous` changes nothing.
     LoadOutcome LoadRecordsResealing(const QString &previous, const QString &current);
+    // After a Damaged outcome: keeps the data file as it is under `keptAs` and copies the
+    // backup into its place (the backup stays as it is), ready to be opened.
+    Status RestoreBackup(const QString &keptAs);
     // Writes the sealed file (temporary file, mode 0600, then renamed), after copying the
     // previous file to the backup when `makeBackup`. On failure `Changed` stays set.
     Status SaveRecords(bool makeBackup = true);

@@ -82,7 +82,7 @@ SealKey::~SealKey()
 Result<SealKey> SealKey::fresh(const QString &password, KdfParams params)
 {
     if (!sodiumReady())
-        return Result<SealKey>::failure(u"The cryptography library cannot be started."_s);
+        return Result<SealKey>::failure(QCoreApplication::translate("SealedFile", "The cryptography library cannot be started."));
     QByteArray salt(crypto_pwhash_SALTBYTES, '\0');
     randombytes_buf(salt.data(), salt.size());
     return derive(password, salt, params);
@@ -91,9 +91,9 @@ Result<SealKey> SealKey::fresh(const QString &password, KdfParams params)
 Result<SealKey> SealKey::derive(const QString &password, const QByteArray &salt, KdfParams params)
 {
     if (!sodiumReady())
-        return Result<SealKey>::failure(u"The cryptography library cannot be started."_s);
+        return Result<SealKey>::failure(QCoreApplication::translate("SealedFile", "The cryptography library cannot be started."));
     if (salt.size() != crypto_pwhash_SALTBYTES || !params.acceptable())
-        return Result<SealKey>::failure(u"The data file asks for key parameters this program does not accept."_s);
+        return Result<SealKey>::failure(QCoreApplication::translate("SealedFile", "The data file asks for key parameters this program does not accept."));
     QByteArray utf8 = password.toUtf8();
     SealKey key;
     const int rc = crypto_pwhash(key.m_key.data(), key.m_key.size(), utf8.constData(),
@@ -101,7 +101,7 @@ Result<SealKey> SealKey::derive(const QString &password, const QByteArray &salt,
                                  size_t(params.memLimit), crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(utf8.data(), utf8.size());
     if (rc != 0)
-        return Result<SealKey>::failure(u"Not enough memory to derive the key of the data file."_s);
+        return Result<SealKey>::failure(QCoreApplication::translate("SealedFile", "Not enough memory to derive the key of the data file."));
     key.m_valid = true;
     key.m_params = params;
     key.m_salt = salt;

@@ -11,6 +11,10 @@
 #include <iconv.h>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace Charsets {
@@ -233,37 +237,58 @@ QByteArray encodeCp1251(const QString &text, bool *lossless)
     return bytes;
 }
 
+namespace {
+
+// The first byte at `p` or later that is not ASCII, or `end`.
+const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const auto mask = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))));
+        if (mask)
+            return p + __builtin_ctz(mask);
+    }
+#else
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+#endif
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
+}
+
+} // namespace
+
 bool isValidUtf8(const QByteArray &bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const auto *end = p + bytes.size();
     while (p < end) {
-        // Eight ASCII bytes at a time.
-        while (end - p >= 8) {
-            quint64 word;
-            memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += 8;
-        }
-        if (p >= end)
-            break;
         const unsigned char c = *p;
         if (c < 0x80) {
-            ++p;
+            p = skipAscii(p, end);
+            continue;
+        }
+        // Two-byte characters (Cyrillic, Greek, accented Latin) come first: they are most.
+        if (c < 0xE0) {
+            if (c < 0xC2 || end - p < 2 || (p[1] & 0xC0) != 0x80)
+                return false;
+            p += 2;
             continue;
         }
         int extra;
         unsigned char min2 = 0x80, max2 = 0xBF;   // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
+        if (c <= 0xEF) {
             extra = 2;
             if (c == 0xE0)
                 min2 = 0xA0;   // overlong
             else if (c == 0xED)
                 max2 = 0x9F;   // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
+        } else if (c <= 0xF4) {
             extra = 3;
             if (c == 0xF0)
                 min2 = 0x90;   // overlong

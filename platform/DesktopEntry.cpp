@@ -378,4 +378,34 @@ Status clearDefaultApplication(const QString &mimeType)
     return writeLines(mimeAppsList(), lines);
 }
 
+Status clearDefaultsNaming(const QString &desktopFileName)
+{
+    QStringList lines = readLines(mimeAppsList());
+    const auto [begin, end] = groupRange(lines, DefaultsGroup);
+    qsizetype removed = 0;
+    for (qsizetype i = end - 1; begin >= 0 && i >= begin; --i) {
+        const qsizetype eq = lines[i].indexOf(u'=');
+        const QStringList apps = lines[i].mid(eq + 1).split(u';', Qt::SkipEmptyParts);
+        if (eq > 0 && apps.size() == 1 && apps.first().trimmed() == desktopFileName) {
+            lines.removeAt(i);
+            ++removed;
+        }
+    }
+    return removed == 0 ? Status() : writeLines(mimeAppsList(), lines);
+}
+
+QString entryProgram(const QString &path)
+{
+    const QString exec = readDesktopEntry(path).value(u"Exec"_s).trimmed();
+    if (!exec.startsWith(u'"'))
+        return exec.section(u' ', 0, 0);
+    QString program;
+    for (qsizetype i = 1; i < exec.size() && exec[i] != u'"'; ++i) {
+        if (exec[i] == u'\\' && i + 1 < exec.size())
+            ++i;
+        program += exec[i];
+    }
+    return program;
+}
+
 } // namespace DesktopEntry

@@ -70,5 +70,10 @@ QString mimePackageFile(const QString &type);
 Status setDefaultApplication(const QString &mimeType, const QString &desktopFileName);
 QString defaultApplication(const QString &mimeType);
 Status clearDefaultApplication(const QString &mimeType);
+// Removes every default of mimeapps.list that names `desktopFileName`; the others stay.
+Status clearDefaultsNaming(const QString &desktopFileName);
+// The program an application entry's Exec= starts (its first word, unquoted); empty when the
+// file holds no Exec=.
+QString entryProgram(const QString &path);
 
 } // namespace DesktopEntry

@@ -23,5 +23,8 @@ QString withLineEnds(const QString &text, LineEnd end);
 // have it: what the editors use, so that a file comes back byte for byte.
 SiteText decodeSiteBytesAsIs(const QByteArray &bytes);
 QByteArray encodeSiteTextAsIs(const QString &text, const QByteArray &encoding, bool bom);
+// Writes `text` atomically in `encoding` (with its BOM when `bom`), every line end made `end`.
+Status writeSiteText(const QString &path, const QString &text, const QByteArray &encoding,
+                     LineEnd end, bool bom = false);
 
 } // namespace TextFile

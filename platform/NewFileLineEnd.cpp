@@ -33,4 +33,9 @@ Status set(TextFile::LineEnd end)
     return registry.writeInteger(Value, end == TextFile::LineEnd::CrLf ? 1 : 0);
 }
 
+Status writeNewFile(const QString &path, const QString &text, const QByteArray &encoding)
+{
+    return TextFile::writeSiteText(path, text, encoding, get());
+}
+
 } // namespace NewFileLineEnd

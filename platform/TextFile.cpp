@@ -6,7 +6,6 @@
 #include "platform/LineEnds.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -315,9 +314,10 @@ QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool 
     return encodeSiteTextAsIs(toCrLf(text), encoding, bom);
 }
 
-Status writeSiteFile(const QString &path, const QString &text, const QByteArray &encoding, bool bom)
+Status writeSiteText(const QString &path, const QString &text, const QByteArray &encoding,
+                     LineEnd end, bool bom)
 {
-    return writeBytes(path, encodeSiteText(text, encoding, bom));
+    return writeBytes(path, encodeSiteTextAsIs(withLineEnds(text, end), encoding, bom));
 }
 
 } // namespace TextFile

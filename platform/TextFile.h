@@ -45,15 +45,13 @@ SiteEncoding detectSiteEncoding(const QByteArray &bytes);
 Result<SiteText> readSiteFile(const QString &path);
 // Encodes in `encoding` (with its BOM when `bom`), line ends made CR LF.
 QByteArray encodeSiteText(const QString &text, const QByteArray &encoding, bool bom);
-Status writeSiteFile(const QString &path, const QString &text, const QByteArray &encoding,
-                     bool bom = false);
 // The charset a page declares in <meta ... charset=...> within its first 8 KB, in lower
 // case, or empty.
 QByteArray declaredCharset(const QByteArray &bytes);
 
 // Any line end (CR LF, LF, lone CR) to CR LF.
 QString toCrLf(const QString &text);
-// Atomic write of raw bytes (QSaveFile); `private0600` creates the file with mode 0600.
+// Atomic write of raw bytes (AtomicFile::write); `private0600` creates the file with mode 0600.
 Status writeBytes(const QString &path, const QByteArray &bytes, bool private0600 = false);
 Result<QByteArray> readBytes(const QString &path);
 

@@ -82,10 +82,10 @@ Result<QString> resolveBaseroot(const QString &baseroot, const QString &appname,
     const qsizetype dollar = reference.indexOf(u'$', hash < 0 ? 0 : hash);
     QString rootName, key;
     if (hash < 0 || dollar < 0 || !splitRootReference(reference.left(hash), &rootName, &key))
-        return Result<QString>::failure(QString::fromUtf16(InvalidScriptText));
+        return Result<QString>::failure(QCoreApplication::translate("SetupScript", InvalidScriptText));
     const auto store = stores.open(rootName);
     if (!store || !store->openKeyReadOnly(key))
-        return Result<QString>::failure(QString::fromUtf16(InvalidScriptText));
+        return Result<QString>::failure(QCoreApplication::translate("SetupScript", InvalidScriptText));
     const QString value = store->readString(reference.mid(hash + 1, dollar - hash - 1), QString());
     QString destination = withSlash(value) + reference.mid(dollar + 1);
     return destination.replace(u'\\', u'/');
@@ -96,7 +96,7 @@ Result<TSetupScript> readSetupScript(const QString &path, const SetupStores &sto
 {
     // The program's own text, then the file and what is wrong with it.
     const auto invalid = [&path](const QString &reason) {
-        return Result<TSetupScript>::failure(QString::fromUtf16(InvalidScriptText) + u"\n"_s + path + u": "_s + reason);
+        return Result<TSetupScript>::failure(QCoreApplication::translate("SetupScript", InvalidScriptText) + u"\n"_s + path + u": "_s + reason);
     };
     if (!QFileInfo(path).isFile())
         return invalid(QCoreApplication::translate("SetupScript", "the file is missing."));

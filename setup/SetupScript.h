@@ -3,6 +3,7 @@
 
 #include "platform/Result.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,7 +45,7 @@ struct TSetupScript
 };
 
 inline constexpr char16_t ScriptFileName[] = u"tarvosetup.ini";
-inline constexpr char16_t InvalidScriptText[] = u"Not enougth actual parametrs!";
+inline constexpr char InvalidScriptText[] = QT_TRANSLATE_NOOP("SetupScript", "Not enough actual parameters!");
 
 // Reads `path`. Fails with InvalidScriptText, the file and the reason, when the file is
 // missing, `appname` is empty,

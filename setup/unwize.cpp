@@ -96,18 +96,30 @@ const char16_t *const SuiteWorkingFiles[] = {u"init/machine.ini", u"init/lastfin
                                              u"init/lastreplace.dat", u"init/lasturi.dat",
                                              u"init/lastobj.dat", u"init/lastplug.dat"};
 
-// The desktop associations the suite's programs register at their start. Removal is best
+// The desktop associations the suite's programs register at their start: each program's
+// menu entry, the defaults of mimeapps.list naming it and its MIME types. They go only when
+// the entry starts a program of this installation (another installation's stay), and only
+// the defaults still naming the entry (the user's own choices stay). Removal is best
 // effort: what cannot go stays, harmless without the programs.
-void removeSuiteAssociations()
+void removeSuiteAssociations(const QString &installDir)
 {
-    const QString project = u"application/x-pagekiln-project"_s;
-    const QString package = u"application/x-pagekiln-package"_s;
-    for (const QString &type : {project, package})
-        (void)DesktopEntry::clearDefaultApplication(type);
-    (void)DesktopEntry::unregisterMimeType(package);
-    (void)DesktopEntry::removeFile(DesktopEntry::dataHome() + u"/mime/packages/weboria-kl.xml"_s);
-    (void)DesktopEntry::unregisterApplication(u"kl.desktop"_s);
-    (void)DesktopEntry::unregisterApplication(u"bundler.desktop"_s);
+    struct Registered
+    {
+        QString desktopFile;
+        QString mimePackage;
+    };
+    const Registered registered[] = {
+        {u"kl.desktop"_s, DesktopEntry::dataHome() + u"mime/packages/weboria-kl.xml"_s},
+        {u"bundler.desktop"_s, DesktopEntry::mimePackageFile(u"application/x-pagekiln-package"_s)},
+    };
+    for (const Registered &entry : registered) {
+        const QString program = DesktopEntry::entryProgram(DesktopEntry::applicationsDir() + entry.desktopFile);
+        if (program.isEmpty() || !isInsideFolder(resolvedPath(program), installDir))
+            continue;
+        (void)DesktopEntry::clearDefaultsNaming(entry.desktopFile);
+        (void)DesktopEntry::removeFile(entry.mimePackage);
+        (void)DesktopEntry::unregisterApplication(entry.desktopFile);
+    }
 }
 
 // A logged file whose content differs from what was installed is the user's now.
@@ -147,6 +159,7 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     removeStoreEntries(log, stores);
 
     const QString installDir = canonicalFolder(places.programDir);
+    removeSuiteAssociations(installDir);   // while the programs they name are still there
     const QStringList allowed{installDir, canonicalFolder(places.desktopDir),
                               canonicalFolder(places.menuDir)};
     // Files and links first, then folders from the deepest up, so that a folder shared by
@@ -181,7 +194,6 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     for (const char16_t *file : SuiteWorkingFiles)
         QFile::remove(places.programDir + QString::fromUtf16(file));
     QDir().rmdir(places.programDir + u"init"_s);
-    removeSuiteAssociations();
     QFile::remove(places.selfPath);
     // The installation folder itself goes when nothing else is left in it.
     QDir().rmdir(installDir);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +58,39 @@ Status copyReplacing(const QString &source, const QString &target)
     if (sameFile(source, target))
         return {};
     return AtomicFile::copy(source, target);
+}
+
+QString storedFileName(QString value)
+{
+    value.replace(u'\\', u'/');   // names written on Windows
+    return QFileInfo(unquoted(value)).fileName();
+}
+
+// The names in `folder` that belong to the other templates kept there (every template but the
+// one described by `ownDescription`): their descriptions, content files, pictures and
+// associated files. Such a file is never replaced by another template's file.
+QSet<QString> otherTemplatesFiles(const QString &folder, const QString &ownDescription)
+{
+    QSet<QString> names;
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files);
+    for (const QString &entry : files) {
+        if (!entry.endsWith(u".ini"_s, Qt::CaseInsensitive) || dir.filePath(entry) == ownDescription)
+            continue;
+        names << entry;
+        const QString base = baseNameOf(entry);
+        for (const QString &file : files) {
+            if (baseNameOf(file) == base)
+                names << file;
+        }
+        const IniFile ini(dir.filePath(entry));
+        names << storedFileName(ini.readString(TemplateSection, u"picture"_s));
+        const int count = IniCount::read(ini, ResSection, u"rescount"_s);
+        for (int i = 0; i < count; ++i)
+            names << storedFileName(ini.readString(ResSection, u"res"_s + QString::number(i)));
+    }
+    names.remove(QString());
+    return names;
 }
 
 } // namespace
@@ -205,8 +239,8 @@ bool TemplateEditor::SaveCommand()
 
 bool TemplateEditor::SaveAsCommand()
 {
-    const auto refuse = [this](const char16_t *text) {
-        m_asker.error(QString::fromUtf16(text));
+    const auto refuse = [this](const char *text) {
+        m_asker.error(QCoreApplication::translate("TemplateEditor", text));
         return false;
     };
     if (TemplateFile.isEmpty())
@@ -230,8 +264,10 @@ bool TemplateEditor::SaveAsCommand()
                           .arg(descriptionFileOf(target)));
         return false;
     }
-    if (Status copied = copyReplacing(TemplateFile, target); !copied)
-        return refuse(CopyFailedText);
+    if (Status copied = copyReplacing(TemplateFile, target); !copied) {
+        m_asker.error(QCoreApplication::translate("TemplateEditor", "Can't copy file %1\n%2").arg(TemplateFile, copied.error()));
+        return false;
+    }
     TemplateFile = QFileInfo(target).absoluteFilePath();
     if (Status written = writeDescription(); !written) {
         m_asker.error(written.error());
@@ -249,12 +285,14 @@ Status TemplateEditor::writeDescription()
     ini.writeString(TemplateSection, u"over"_s, fields.over);
 
     // A file that cannot be copied is reported; the description names it all the same.
+    const QSet<QString> reserved = CopyFiles ? otherTemplatesFiles(folder, descriptionFileOf(TemplateFile))
+                                             : QSet<QString>();
     QString picture = unquoted(fields.picture);
     if (!picture.isEmpty() && CopyFiles) {
         const QString source = sourceOf(picture);
-        if (Status copied = copyReplacing(source, folder + QFileInfo(source).fileName()); !copied)
+        picture = placeFor(source, folder, reserved, false);
+        if (Status copied = copyReplacing(source, folder + picture); !copied)
             m_asker.error(copied.error());
-        picture = QFileInfo(source).fileName();
     }
     ini.writeString(TemplateSection, u"picture"_s, picture);
 
@@ -267,14 +305,8 @@ Status TemplateEditor::writeDescription()
             ini.writeString(ResSection, key, fields.resources[i]);
             continue;
         }
-        // Declining to replace a file of the same name (another template's, maybe) keeps this
-        // template's file too, under a free name.
         const QString source = sourceOf(fields.resources[i]);
-        QString name = QFileInfo(source).fileName();
-        if (QFileInfo::exists(folder + name) && !sameFile(source, folder + name)
-            && m_asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteText) + folder + name + u'?',
-                           AskButtons::YesNo) != AskAnswer::Yes)
-            name = AtomicFile::freeName(folder, name);
+        const QString name = placeFor(source, folder, reserved, true);
         if (Status copied = copyReplacing(source, folder + name); !copied)
             m_asker.error(copied.error());
         ini.writeString(ResSection, key, name);
@@ -283,6 +315,22 @@ Status TemplateEditor::writeDescription()
         return saved;
     IsNew = false;
     return Load(TemplateFile);
+}
+
+QString TemplateEditor::placeFor(const QString &source, const QString &folder,
+                                 const QSet<QString> &reserved, bool ask)
+{
+    const QString name = QFileInfo(source).fileName();
+    const QString target = folder + name;
+    if (!QFileInfo::exists(target) || sameFile(source, target))
+        return name;
+    // Another template's file is never replaced; declining to replace any other file keeps
+    // this template's file too, under a free name.
+    if (reserved.contains(name)
+        || (ask && m_asker.ask(AskIcon::Warning, QCoreApplication::translate("TemplateEditor", "Overwrite existing file %1?").arg(target),
+                               AskButtons::YesNo) != AskAnswer::Yes))
+        return AtomicFile::freeName(folder, name);
+    return name;
 }
 
 bool TemplateEditor::AddResourceCommand()

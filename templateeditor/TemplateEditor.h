@@ -5,6 +5,7 @@
 #include "workshop/settings/FileTypes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -75,17 +76,21 @@ public:
 
     static constexpr char SaveChangesText[] =
         QT_TRANSLATE_NOOP("TemplateEditor", "Save changes in existing template?");
-    static constexpr char16_t NoFileText[] = u"File for template not set,\n\rload file for template first!";
-    static constexpr char16_t NoTypeText[] = u"Type of template is uncnown!";
-    static constexpr char16_t NoNameText[] = u"Set template name first!";
-    static constexpr char16_t CopyFailedText[] = u"Can't copy file ";
-    static constexpr char16_t OverwriteText[] = u"Overwrite existing file ";
+    static constexpr char NoFileText[] =
+        QT_TRANSLATE_NOOP("TemplateEditor", "File for template not set,\nload file for template first!");
+    static constexpr char NoTypeText[] = QT_TRANSLATE_NOOP("TemplateEditor", "Type of template is unknown!");
+    static constexpr char NoNameText[] = QT_TRANSLATE_NOOP("TemplateEditor", "Set template name first!");
 
 private:
     // Unsaved edits: "Save changes in existing template?" Yes saves first; false to stop.
     bool settleEdits();
     Status writeDescription();
     void clear();
+    // The name under which `source` goes into `folder`: its own, unless a different file of
+    // that name is there and belongs to another template (`reserved`) or, when `ask`, the user
+    // declines to replace it; then a free name.
+    QString placeFor(const QString &source, const QString &folder, const QSet<QString> &reserved,
+                     bool ask);
     // A stored file name: as written when absolute, else in `m_resourceFolder`.
     QString sourceOf(const QString &value) const;
 

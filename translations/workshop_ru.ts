@@ -164,6 +164,45 @@
     </message>
 </context>
 <context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Загрузить...</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Создать...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Со&amp;хранить...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Part of the Weboria suite.</source>
+        <translation>Входит в набор Weboria.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectSearchSession</name>
     <message>
         <source>Cancelled by a new search</source>

@@ -28,6 +28,18 @@ bool ProcessCommandLine(CollectionEditorForm &window, const QStringList &argumen
     return window.LoadFile(argument);
 }
 
+bool Start(CollectionEditorForm &window, const QStringList &arguments)
+{
+    ApplyRunLanguageFile(&window);
+    if (!ProcessCommandLine(window, arguments))
+        return false;
+    const QString ownPath = QCoreApplication::applicationFilePath();
+    Registry user(RegistryRoot::CurrentUser);
+    BundlerSetup::WriteRegistry(user, ownPath);
+    BundlerSetup::RegisterPackageType(ownPath);
+    return true;
+}
+
 int Run()
 {
     const bool selfTest = SelfTest::IsRunning();
@@ -36,16 +48,7 @@ int Run()
     CollectionEditorForm window(editor, asker);
     asker.setParent(&window);
     window.show();
-    // The language file first: a file that fails to load must not leave the window in
-    // the other language.
-    ApplyRunLanguageFile(&window);
-    const QStringList arguments = selfTest ? QStringList() : QCoreApplication::arguments().mid(1);
-    if (ProcessCommandLine(window, arguments)) {
-        const QString ownPath = QCoreApplication::applicationFilePath();
-        Registry user(RegistryRoot::CurrentUser);
-        BundlerSetup::WriteRegistry(user, ownPath);
-        BundlerSetup::RegisterPackageType(ownPath);
-    }
+    (void)Start(window, selfTest ? QStringList() : QCoreApplication::arguments().mid(1));
     if (selfTest)
         return SelfTest::CloseMainWindow(window, "bundler");
     return QApplication::exec();

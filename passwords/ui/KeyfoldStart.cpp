@@ -154,11 +154,12 @@ int Run()
         return 0;
     }
     const LoadOutcome outcome = KeyfoldLogin::OpenRecords(
-        store, *password, [&owner](bool again) { return askPreviousPassword(owner.alias, again); });
+        store, *password, [&owner](bool again) { return askPreviousPassword(owner.alias, again); }, asker);
     if (outcome.state == LoadOutcome::WrongPassword)
         return 0;
-    if (outcome.state == LoadOutcome::Failed) {
-        asker.error(outcome.error, TMainForm::caption());
+    if (!outcome.ok()) {
+        if (!outcome.error.isEmpty())
+            asker.error(outcome.error, TMainForm::caption());
         return 1;
     }
     if (outcome.state == LoadOutcome::Imported)

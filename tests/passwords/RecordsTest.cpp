@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "passwords/KeyfoldLogin.h"
 #include "passwords/Records.h"
+#include "platform/ScriptedAsker.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,7 @@ class RecordsFileTest : public ::testing::Test
 protected:
     QString dir = freshDir(u"records"_s);
     QString file = dir + u"owner.dat"_s;
+    ScriptedAsker asker;
 };
 
 TEST_F(RecordsFileTest, RoundTripKeepsEveryCharacterOfEveryField)
@@ -139,7 +142,7 @@ TEST_F(RecordsFileTest, WrongPasswordLeavesTheFileByteForByteUnchanged)
     EXPECT_EQ(outcome.state, LoadOutcome::WrongPassword);
     EXPECT_EQ(store.count(), 0);
     // Nor does giving up on the previous password touch it.
-    const LoadOutcome given = KeyfoldLogin::OpenRecords(store, u"Right"_s, [](bool) { return std::nullopt; });
+    const LoadOutcome given = KeyfoldLogin::OpenRecords(store, u"Right"_s, [](bool) { return std::nullopt; }, asker);
     EXPECT_EQ(given.state, LoadOutcome::WrongPassword);
     EXPECT_FALSE(store.SaveRecords().ok());
     EXPECT_EQ(readAll(file), data);
@@ -160,7 +163,7 @@ TEST_F(RecordsFileTest, ChangedOwnerPasswordAsksForThePreviousOneAndSealsAgain)
     const LoadOutcome outcome = KeyfoldLogin::OpenRecords(store, u"new"_s, [&](bool again) {
         asked.append(again);
         return std::optional<QString>(answers.takeFirst());
-    });
+    }, asker);
     EXPECT_EQ(outcome.state, LoadOutcome::Loaded);
     EXPECT_EQ(asked, (QList<bool>{false, true}));
     EXPECT_EQ(store.Titles(), oddRecords());
@@ -190,16 +193,16 @@ TEST_F(RecordsFileTest, AlteredFileDoesNotOpen)
     // A flipped payload byte, salt byte (another key: the key check differs), nonce byte or
     // key-check byte; an unknown format version. Under the right password only a changed
     // salt looks like a wrong password; the rest is damage, and says so with the file's name.
-    for (const Case &c : {Case{int(good.size()) - 20, LoadOutcome::Failed},
-                          Case{30, LoadOutcome::WrongPassword}, Case{50, LoadOutcome::Failed},
-                          Case{70, LoadOutcome::WrongPassword}, Case{8, LoadOutcome::Failed}}) {
+    for (const Case &c : {Case{int(good.size()) - 20, LoadOutcome::Damaged},
+                          Case{30, LoadOutcome::WrongPassword}, Case{50, LoadOutcome::Damaged},
+                          Case{70, LoadOutcome::WrongPassword}, Case{8, LoadOutcome::Damaged}}) {
         QByteArray bad = good;
         bad[c.offset] = char(bad[c.offset] ^ 0x01);
         writeAll(file, bad);
         TRecords reread = makeStore(file);
         const LoadOutcome outcome = reread.LoadRecords(u"pw"_s);
         EXPECT_EQ(outcome.state, c.expected) << "offset " << c.offset;
-        if (c.expected == LoadOutcome::Failed)
+        if (c.expected == LoadOutcome::Damaged)
             EXPECT_TRUE(outcome.error.contains(file)) << outcome.error.toStdString();
         EXPECT_EQ(reread.count(), 0);
         EXPECT_EQ(readAll(file), bad);
@@ -225,13 +228,63 @@ TEST_F(RecordsFileTest, DamagedFileIsNeverTakenForTheEarlierFormat)
         writeAll(file, bad);
         TRecords store = makeStore(file);
         const LoadOutcome outcome = store.LoadRecords(u"pw"_s);
-        EXPECT_EQ(outcome.state, LoadOutcome::Failed);
+        EXPECT_EQ(outcome.state, LoadOutcome::Damaged);
         EXPECT_TRUE(outcome.error.contains(file)) << outcome.error.toStdString();
         EXPECT_TRUE(outcome.error.contains(TRecords::backupPath(file)));
         EXPECT_EQ(readAll(file), bad);
         EXPECT_FALSE(store.SaveRecords().ok());   // nothing opened: nothing to save
         EXPECT_EQ(readAll(TRecords::backupPath(file)), backup);
     }
+}
+
+// Opening a damaged data file offers its backup. No leaves both files as they are; Yes keeps
+// the damaged file under a free name and opens the backup's records, which later saves keep.
+TEST_F(RecordsFileTest, DamagedFileOffersTheBackup)
+{
+    {
+        TRecords store = makeStore(file);
+        ASSERT_TRUE(store.LoadRecords(u"pw"_s).ok());
+        fill(store, oddRecords());
+        ASSERT_TRUE(store.SaveRecords().ok());
+        ASSERT_TRUE(store.SaveRecords().ok());
+    }
+    const QByteArray backup = readAll(TRecords::backupPath(file));
+    const QByteArray bad = readAll(file).left(40);
+    writeAll(file, bad);
+    const auto noPrevious = [](bool) { return std::optional<QString>(); };
+    const QString keptAs = dir + u"owner-damaged.dat"_s;
+
+    TRecords declined = makeStore(file);
+    asker.queueAnswer(AskAnswer::No);
+    const LoadOutcome no = KeyfoldLogin::OpenRecords(declined, u"pw"_s, noPrevious, asker);
+    EXPECT_EQ(no.state, LoadOutcome::Failed);
+    EXPECT_TRUE(no.error.isEmpty()) << no.error.toStdString();   // the question told it all
+    ASSERT_EQ(asker.shown.size(), 1);
+    EXPECT_EQ(asker.shown[0].buttons, AskButtons::YesNo);
+    for (const QString &named : {file, TRecords::backupPath(file), keptAs})
+        EXPECT_TRUE(asker.shown[0].text.contains(named)) << asker.shown[0].text.toStdString();
+    EXPECT_EQ(readAll(file), bad);
+    EXPECT_FALSE(QFileInfo::exists(keptAs));
+
+    TRecords restored = makeStore(file);
+    asker.queueAnswer(AskAnswer::Yes);
+    EXPECT_EQ(KeyfoldLogin::OpenRecords(restored, u"pw"_s, noPrevious, asker).state, LoadOutcome::Loaded);
+    EXPECT_EQ(restored.Titles(), oddRecords());
+    EXPECT_EQ(readAll(keptAs), bad);
+    EXPECT_EQ(readAll(TRecords::backupPath(file)), backup);
+    ASSERT_TRUE(restored.NewRecord(u"new"_s, u"l"_s, u"p"_s, {}, {}, {}, {}).ok());
+    ASSERT_TRUE(restored.SaveRecords().ok());
+    TRecords reread = makeStore(file);
+    ASSERT_TRUE(reread.LoadRecords(u"pw"_s).ok());
+    EXPECT_EQ(reread.count(), int(oddRecords().size()) + 1);
+
+    // Without a backup there is nothing to offer: the damage is told by the caller.
+    QFile::remove(TRecords::backupPath(file));
+    writeAll(file, bad);
+    asker.shown.clear();
+    TRecords alone = makeStore(file);
+    EXPECT_EQ(KeyfoldLogin::OpenRecords(alone, u"pw"_s, noPrevious, asker).state, LoadOutcome::Damaged);
+    EXPECT_TRUE(asker.shown.isEmpty());
 }
 
 // The disk fills up while the records are written: the old file stays whole.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LineEnds.h"
 #include "platform/TextFile.h"
 
 #include "tests/support/TestSupport.h"
@@ -107,7 +108,7 @@ TEST(SiteText, FileWrittenBackInItsEncoding)
     writeAll(path, original);
     const Result<TextFile::SiteText> site = TextFile::readSiteFile(path);
     ASSERT_TRUE(site.ok());
-    ASSERT_TRUE(TextFile::writeSiteFile(path, site->text, site->encoding, site->bom).ok());
+    ASSERT_TRUE(TextFile::writeSiteText(path, site->text, site->encoding, TextFile::LineEnd::CrLf, site->bom).ok());
     EXPECT_EQ(readAll(path), "<meta charset=koi8-r>\r\n\xF0\xD2\xC9\xD7\xC5\xD4\r\n");
     EXPECT_FALSE(TextFile::readSiteFile(path + u".missing"_s).ok());
 }

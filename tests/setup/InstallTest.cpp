@@ -431,3 +431,47 @@ TEST(Uninstall, ForgedLogCannotEmptyTheUserStore)
     ASSERT_TRUE(user.openKeyReadOnly(u"Software\\Tarvo\\KLW3"_s));
     EXPECT_EQ(user.readString(u"Path"_s, QString()), u"/x"_s);
 }
+
+// The uninstaller removes the desktop associations of its own programs only: the workshop's
+// entry of this installation with the defaults still naming it and its MIME types go; the
+// package editor's entry of another installation, and defaults the user gave to other
+// programs, stay.
+TEST(Uninstall, RemovesOnlyItsOwnDesktopAssociations)
+{
+    const QString inst = freshDir(u"uninstall-associations"_s);
+    writeAll(inst + u"install.log"_s, "[FILES]\r\nfilecount=0\r\n");
+    DesktopEntry::Entry kl;
+    kl.name = u"Pagekiln"_s;
+    kl.exec = DesktopEntry::execLine(inst + u"kl"_s, {}, u"%F"_s);
+    ASSERT_TRUE(DesktopEntry::registerApplication(u"kl.desktop"_s, kl));
+    const QString klTypes = DesktopEntry::dataHome() + u"mime/packages/weboria-kl.xml"_s;
+    writeAll(klTypes, "<mime-info/>");
+    DesktopEntry::Entry bundler;
+    bundler.name = u"Package editor"_s;
+    bundler.exec = DesktopEntry::execLine(u"/opt/other weboria/bundler"_s, {}, u"%f"_s);
+    ASSERT_TRUE(DesktopEntry::registerApplication(u"bundler.desktop"_s, bundler));
+    const QString package = u"application/x-pagekiln-package"_s;
+    ASSERT_TRUE(DesktopEntry::registerMimeType(package, u"Package"_s, {u"*.kpk"_s}));
+    const QList<std::pair<QString, QString>> defaults = {
+        {u"text/html"_s, u"kl.desktop"_s}, {u"text/css"_s, u"kl.desktop"_s},
+        {u"application/x-pagekiln-project"_s, u"editor.desktop"_s},
+        {package, u"bundler.desktop"_s}, {u"image/png"_s, u"viewer.desktop"_s}};
+    for (const auto &[type, app] : defaults)
+        ASSERT_TRUE(DesktopEntry::setDefaultApplication(type, app).ok());
+
+    ScriptedAsker asker;
+    asker.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(runUninstall({inst, inst + u"inst"_s, inst + u"desk"_s, inst + u"menu"_s,
+                              inst + u"u.ini"_s}, asker));
+    EXPECT_FALSE(QFileInfo::exists(DesktopEntry::applicationsDir() + u"kl.desktop"_s));
+    EXPECT_FALSE(QFileInfo::exists(klTypes));
+    EXPECT_TRUE(QFileInfo::exists(DesktopEntry::applicationsDir() + u"bundler.desktop"_s));
+    EXPECT_TRUE(QFileInfo::exists(DesktopEntry::mimePackageFile(package)));
+    for (const auto &[type, app] : defaults)
+        EXPECT_EQ(DesktopEntry::defaultApplication(type), app == u"kl.desktop"_s ? QString() : app)
+            << type.toStdString();
+    (void)DesktopEntry::unregisterApplication(u"bundler.desktop"_s);
+    (void)DesktopEntry::unregisterMimeType(package);
+    for (const auto &[type, app] : defaults)
+        (void)DesktopEntry::clearDefaultApplication(type);
+}

@@ -93,7 +93,7 @@ TEST_P(Baseroot, ResolvesOrRefuses)
                              + GetParam().baseroot + u"\n"_s);
     if (GetParam().expected.isEmpty()) {
         ASSERT_FALSE(script);
-        EXPECT_TRUE(script.error().startsWith(QString::fromUtf16(InvalidScriptText)));
+        EXPECT_TRUE(script.error().startsWith(QString::fromUtf8(InvalidScriptText)));
         EXPECT_TRUE(script.error().contains(u"baseroot"_s)) << script.error().toStdString();
     } else {
         ASSERT_TRUE(script) << script.error().toStdString();

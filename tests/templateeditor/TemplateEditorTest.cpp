@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "templateeditor/ShaperSetup.h"
 #include "templateeditor/TemplateEditor.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/wizards/TemplateStore.h"
 #include "workshop/wizards/newfile.h"
@@ -198,6 +199,74 @@ TEST_F(ShaperTest, DecliningAnOverwriteKeepsTheFileUnderAFreeName)
     EXPECT_EQ(bytes(htmlFolder() + u"c.gif"_s), "c.gif");
 }
 
+// Another template of the same folder keeps its files whatever the answer: this template's
+// file of the same name gets a free name without a question, picture and content included.
+// A file no other template names is replaced when the user says Yes.
+TEST_F(ShaperTest, AnotherTemplatesFilesAreNeverReplaced)
+{
+    writeAll(htmlFolder() + u"other.htm"_s, "other content");
+    writeAll(htmlFolder() + u"other.ini"_s,
+             "[TEMPLATE]\r\npicture=shot.png\r\n[RES]\r\nrescount=1\r\nres0=sub\\b.gif\r\n");
+    writeAll(htmlFolder() + u"b.gif"_s, "other's b");
+    writeAll(htmlFolder() + u"shot.png"_s, "other's shot");
+    writeAll(htmlFolder() + u"stale.gif"_s, "stale");
+    for (const QString &name : {u"b.gif"_s, u"shot.png"_s, u"other.htm"_s, u"stale.gif"_s})
+        writeAll(outside + name, "mine: " + name.toUtf8());
+    writeAll(outside + u"mine.htm"_s, "<HTML></HTML>");
+    ASSERT_TRUE(editor->Load(outside + u"mine.htm"_s).ok());
+    editor->fields.picture = outside + u"shot.png"_s;
+    editor->fields.resources = {outside + u"b.gif"_s, outside + u"other.htm"_s, outside + u"stale.gif"_s};
+    asker.queueAnswer(AskAnswer::Yes);
+    ASSERT_TRUE(editor->SaveAsCommand());
+
+    EXPECT_EQ(asker.texts(), QStringList{u"Overwrite existing file "_s + htmlFolder() + u"stale.gif?"_s});
+    const IniFile ini(htmlFolder() + u"mine.ini"_s);
+    EXPECT_EQ(ini.readString(u"TEMPLATE"_s, u"picture"_s), u"shot_2.png"_s);
+    EXPECT_EQ(ini.readString(u"RES"_s, u"res0"_s), u"b_2.gif"_s);
+    EXPECT_EQ(ini.readString(u"RES"_s, u"res1"_s), u"other_2.htm"_s);
+    EXPECT_EQ(ini.readString(u"RES"_s, u"res2"_s), u"stale.gif"_s);
+    EXPECT_EQ(bytes(htmlFolder() + u"b.gif"_s), "other's b");
+    EXPECT_EQ(bytes(htmlFolder() + u"shot.png"_s), "other's shot");
+    EXPECT_EQ(bytes(htmlFolder() + u"other.htm"_s), "other content");
+    EXPECT_EQ(bytes(htmlFolder() + u"b_2.gif"_s), "mine: b.gif");
+    EXPECT_EQ(bytes(htmlFolder() + u"shot_2.png"_s), "mine: shot.png");
+    EXPECT_EQ(bytes(htmlFolder() + u"stale.gif"_s), "mine: stale.gif");
+    EXPECT_EQ(editor->picturePath(), htmlFolder() + u"shot_2.png"_s);
+}
+
+// A save that cannot be written (a full disk) keeps the file that was there and names it.
+TEST_F(ShaperTest, FailedWriteKeepsTheOldFileAndNamesIt)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<bool(TemplateEditor &)> save;
+        QString keptFile;
+    };
+    const QString description = outside + u"card.v2.ini"_s;
+    const QString content = htmlFolder() + u"card.v2.htm"_s;
+    const QList<Case> cases = {
+        {"description", [](TemplateEditor &e) { return e.SaveCommand(); }, description},
+        {"content", [](TemplateEditor &e) { return e.SaveAsCommand(); }, content},
+    };
+    for (const Case &c : cases) {
+        writeAll(content, "old content");
+        ASSERT_TRUE(editor->Load(outside + u"card.v2.htm"_s).ok());
+        writeAll(outside + u"card.v2.htm"_s, QByteArray(64 * 1024, 'x'));
+        editor->fields.info = QString(64 * 1024, u'i');
+        const QByteArray before = bytes(c.keptFile);
+        asker.shown.clear();
+        {
+            const TestSupport::FileSizeLimit full(32 * 1024);
+            EXPECT_FALSE(c.save(*editor)) << c.what;
+        }
+        EXPECT_EQ(bytes(c.keptFile), before) << c.what;
+        ASSERT_EQ(asker.shown.size(), 1) << c.what;
+        EXPECT_EQ(asker.shown[0].icon, AskIcon::Error) << c.what;
+        EXPECT_TRUE(asker.texts()[0].contains(c.keptFile)) << asker.texts()[0].toStdString();
+    }
+}
+
 TEST_F(ShaperTest, SavingALoadedTemplateAgainCopiesNothingOntoItself)
 {
     asker.queueFile(outside + u"card.v2.htm"_s);
@@ -240,9 +309,9 @@ TEST_F(ShaperTest, SaveAsRefusesWhatItCannotSave)
         QString message;
     };
     const QList<Case> cases = {
-        {[](TemplateEditor &) {}, QString::fromUtf16(TemplateEditor::NoFileText)},
-        {[](TemplateEditor &e) { e.fields.type = -1; }, QString::fromUtf16(TemplateEditor::NoTypeText)},
-        {[](TemplateEditor &e) { e.fields.alias = u"  "_s; }, QString::fromUtf16(TemplateEditor::NoNameText)},
+        {[](TemplateEditor &) {}, QString::fromUtf8(TemplateEditor::NoFileText)},
+        {[](TemplateEditor &e) { e.fields.type = -1; }, QString::fromUtf8(TemplateEditor::NoTypeText)},
+        {[](TemplateEditor &e) { e.fields.alias = u"  "_s; }, QString::fromUtf8(TemplateEditor::NoNameText)},
     };
     for (int i = 0; i < cases.size(); ++i) {
         TemplateEditor fresh(workshop, asker);

@@ -6,7 +6,6 @@
 #include "platform/ScriptedAsker.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/ProjectDoctor.h"
-#include "workshop/search/SearchHost.h"
 #include "workshop/search/ToolProject.h"
 
 using namespace Qt::StringLiterals;
@@ -54,12 +53,6 @@ public:
     }
 };
 
-// Findings go to standard output as they are found; the messages list has no jump here.
-class PrintSink : public MessageSink
-{
-public:
-    void addMessage(const QString &, int, int, int, int) override {}
-};
 
 int runDoctor(const QStringList &args)
 {
@@ -106,9 +99,8 @@ int runDoctor(const QStringList &args)
     ConsoleAsker refusing;
     DeletingAsker deletingAsker;
     Asker &asker = deleting ? static_cast<Asker &>(deletingAsker) : refusing;
-    PrintSink sink;
     QByteArray out;
-    const DoctorResult result = ::runDoctor(project, request, asker, sink, nullptr,
+    const DoctorResult result = ::runDoctor(project, request, asker, nullptr,
                                             [&out](const QString &entry) { out += entry.toUtf8() + '\n'; });
     Klc::writeStdout(out);
     if (project.Modified && !loaded->damaged()) {

@@ -11,6 +11,7 @@
 #include "workshop/search/SearchTexts.h"
 #include "workshop/search/ToolProject.h"
 
+#include <charconv>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -129,24 +130,33 @@ QString parse(const QStringList &args, Options &o)
 class Printer
 {
 public:
+    Printer() { m_buffer.reserve(2 * Block); }
     ~Printer() { flush(); }
     QByteArray &buffer() { return m_buffer; }
     void lineDone()
     {
         m_buffer += '\n';
-        if (m_buffer.size() > (1 << 16))
+        if (m_buffer.size() > Block)
             flush();
     }
     void flush()
     {
         if (!m_buffer.isEmpty())
             Klc::writeStdout(m_buffer);
-        m_buffer.clear();
+        m_buffer.resize(0);   // keeps its room
     }
 
 private:
+    static constexpr qsizetype Block = 1 << 16;
     QByteArray m_buffer;
 };
+
+void appendNumber(QByteArray &out, qint64 n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end - digits);
+}
 
 void appendJsonString(QByteArray &out, QByteArrayView utf8)
 {
@@ -166,16 +176,16 @@ void appendJsonString(QByteArray &out, QByteArrayView utf8)
     out += '"';
 }
 
+constexpr QByteArrayView Ellipsis = "\xE2\x80\xA6";
+
 // The context with "…" where the line was cut.
-QByteArray shownContext(const HitContext &context)
+void appendContext(QByteArray &out, const HitContext &context)
 {
-    QByteArray text;
     if (context.cutBefore)
-        text += "\xE2\x80\xA6";
-    text += context.text;
+        out += Ellipsis;
+    out += context.text;
     if (context.cutAfter)
-        text += "\xE2\x80\xA6";
-    return text;
+        out += Ellipsis;
 }
 
 // The matched text, cut like the context when it is longer than the window.
@@ -190,7 +200,7 @@ QByteArray shownMatch(QByteArrayView subject, const FileHit &hit, int maxColumns
         while (end < match.size() && (uchar(match[end]) & 0xC0) == 0x80)
             ++end;
     }
-    return end < match.size() ? match.first(end).toByteArray() + "\xE2\x80\xA6" : match.toByteArray();
+    return end < match.size() ? match.first(end).toByteArray().append(Ellipsis) : match.toByteArray();
 }
 
 void printFile(Printer &out, const Options &o, const QByteArray &path, const SearchedFile &file)
@@ -200,7 +210,7 @@ void printFile(Printer &out, const Options &o, const QByteArray &path, const Sea
         b += path;
         if (o.output == Output::Count) {
             b += ':';
-            b += QByteArray::number(file.hits.size());
+            appendNumber(b, file.hits.size());
         }
         out.lineDone();
         return;
@@ -211,16 +221,27 @@ void printFile(Printer &out, const Options &o, const QByteArray &path, const Sea
         if (o.output == Output::Json) {
             b += "{\"path\":";
             appendJsonString(b, path);
-            b += ",\"line\":" + QByteArray::number(hit.line) + ",\"column\":" + QByteArray::number(hit.column)
-                 + ",\"offset\":" + QByteArray::number(hit.fileOffset) + ",\"match\":";
+            b += ",\"line\":";
+            appendNumber(b, hit.line);
+            b += ",\"column\":";
+            appendNumber(b, hit.column);
+            b += ",\"offset\":";
+            appendNumber(b, hit.fileOffset);
+            b += ",\"match\":";
             appendJsonString(b, shownMatch(subject, hit, o.maxColumns));
             b += ",\"context\":";
-            appendJsonString(b, shownContext(context));
+            QByteArray shown;
+            appendContext(shown, context);
+            appendJsonString(b, shown);
             b += '}';
         } else {
             b += path;
-            b += ':' + QByteArray::number(hit.line) + ':' + QByteArray::number(hit.column) + ": ";
-            b += shownContext(context);
+            b += ':';
+            appendNumber(b, hit.line);
+            b += ':';
+            appendNumber(b, hit.column);
+            b += ": ";
+            appendContext(b, context);
         }
         out.lineDone();
     }

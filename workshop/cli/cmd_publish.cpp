@@ -3,19 +3,17 @@
 // "&Refresh" and "&Send" do with their defaults.
 #include "workshop/cli/KlcCommand.h"
 
-#include "platform/TextFile.h"
+#include "platform/ScriptedAsker.h"
 #include "workshop/project/UnitPlace.h"
-#include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPfile.h"
 #include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/PublishSettings.h"
 #include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
+#include "workshop/search/ToolProject.h"
 #include "workshop/settings/SysUser.h"
 
-#include <QFileInfo>
 
 #include <optional>
 
@@ -60,8 +58,9 @@ QString usage()
            "                                 (with an SFTP key file: the key's passphrase)\n"
            "  --proxy-password-from-env VAR  the same for the SOCKS proxy's password\n\n"
            "Passwords are never taken from the command line.\n\n"
-           "Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed or\n"
-           "a changed file was left alone, 2 bad arguments.\n"_s;
+           "Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed,\n"
+           "a changed file was left alone or the project is damaged (nothing sent or written),\n"
+           "2 bad arguments.\n"_s;
 }
 
 struct Options
@@ -259,21 +258,13 @@ int runPublish(const QStringList &args)
     if (const QString error = parse(args, o); !error.isEmpty())
         return Klc::usageError(Name, error + u"; 'klc publish --help' tells more"_s);
     const auto bad = [&o](const QString &why) { return Klc::usageError(Name, o.project + u": "_s + why); };
-    if (!QFileInfo(o.project).isFile())
-        return bad(u"no such file"_s);
-    Result<QStringList> lines = TextFile::readSuiteLines(o.project);
-    if (!lines)
-        return bad(lines.error());
-    if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
-        return bad(u"an old-format project; 'klc import' converts it"_s);
-
-    ToolAsker loadAsker;
-    TProjectEnvironment env;
-    env.asker = &loadAsker;
-    env.backups = false;
-    TProject project(QString(), true, QString(), QString(), QString(), env);
-    if (const Status loaded = project.LoadFromFile(o.project); !loaded)
-        return bad(loaded.error().isEmpty() ? u"not loaded"_s : loaded.error());
+    Result<ToolProject> loaded = loadToolProject(o.project);
+    if (!loaded)
+        return Klc::usageError(Name, loaded.error());
+    // Uploading from a damaged project would save it back without what could not be read.
+    if (loaded->damaged())
+        return Klc::refuseDamaged(Name, o.project);
+    TProject &project = *loaded->project;
 
     PublishState state(PublishState::pathFor(project.FileName));
     if (const Status read = state.load(); !read)

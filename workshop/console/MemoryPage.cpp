@@ -2,6 +2,7 @@
 #include "workshop/console/MemoryPage.h"
 
 #include "platform/Asker.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -13,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 Status MemoryPage::writeTo(const QString &path) const
 {
-    return TextFile::writeBytes(
-        path, TextFile::encodeSiteTextAsIs(TextFile::withLineEnds(m_text, lineEnd), encoding, bom));
+    return TextFile::writeSiteText(path, m_text, encoding, lineEnd, bom);
 }
 
 MemoryPage::MemoryPage(QString text, QString fileName)
@@ -122,7 +122,7 @@ bool MemoryHost::savePage(ConsolePage &page)
 {
     const auto *memory = dynamic_cast<MemoryPage *>(&page);
     const bool written = memory ? memory->writeTo(page.fileName()).ok()
-                                : TextFile::writeSiteFile(page.fileName(), page.text(), "UTF-8").ok();
+                                : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8").ok();
     if (page.fileName().isEmpty() || !written) {
         m_asker.error(u"Ошибка при сохранении файла "_s + page.fileName());
         return false;

@@ -120,13 +120,14 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
     QByteArray pattern;
     if (options.regex) {
         pattern = findText.toUtf8();
-        // A leading literal finds the places a match may start.
+        // A leading literal passes files over and finds the places a match may start,
+        // each tried by an anchored match. Below three characters PCRE2's own scan for the
+        // first character does as well.
         const QString prefix = regexPrefix(findText);
-        // PCRE2's JIT runs faster over a whole file than called at each place, so the
-        // literal only passes files over.
         if (prefix.size() >= 2) {
             matcher.m_literal = LiteralScan(prefix.toUtf8(), false);
             matcher.m_literalAscii = true;
+            matcher.m_literalStartsHit = prefix.size() >= 3;
         }
     } else {
         QString text = findText;
@@ -144,7 +145,10 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
             matcher.m_literal = LiteralScan(longest.toUtf8(), !options.matchCase);
             matcher.m_literalAscii = ascii;
             matcher.m_literalStartsHit = pieces.size() == 1;
-            matcher.m_literalIsHit = matcher.m_literalStartsHit && options.matchCase && !options.wholeWord;
+            // Where the literal is the whole text, each place it stands is a hit (whole
+            // words: once its neighbours are no word characters).
+            matcher.m_literalIsHit = matcher.m_literalStartsHit && !options.wholeWord;
+            matcher.m_literalIsWord = matcher.m_literalStartsHit && options.wholeWord;
             matcher.m_foldTraps = !options.matchCase
                                   && (longest.contains(u'k', Qt::CaseInsensitive) || longest.contains(u's', Qt::CaseInsensitive));
         }
@@ -188,6 +192,21 @@ bool holdsCharacter(QByteArrayView bytes, char lead, char second)
     return false;
 }
 
+enum class WordEdge { Bounded, Joined, Unknown };
+
+// Whether the text at [at, at + length) stands as a whole word, told by ASCII neighbours
+// alone; other neighbours are left to PCRE2, whose tables know every letter.
+WordEdge wordEdges(QByteArrayView bytes, qsizetype at, qsizetype length)
+{
+    const auto joins = [](char c) { return std::isalnum(uchar(c)) || c == '_'; };
+    const qsizetype end = at + length;
+    const bool beforeAscii = at == 0 || uchar(bytes[at - 1]) < 0x80;
+    const bool afterAscii = end >= bytes.size() || uchar(bytes[end]) < 0x80;
+    if ((at > 0 && beforeAscii && joins(bytes[at - 1])) || (end < bytes.size() && afterAscii && joins(bytes[end])))
+        return WordEdge::Joined;
+    return beforeAscii && afterAscii ? WordEdge::Bounded : WordEdge::Unknown;
+}
+
 } // namespace
 
 bool ByteMatcher::scanUsable(QByteArrayView bytes) const
@@ -221,10 +240,10 @@ bool ByteMatcher::matchAt(QByteArrayView subject, qsizetype at, bool anchored, v
 }
 
 Status ByteMatcher::forEach(QByteArrayView subject,
-                            const std::function<bool(qsizetype, qsizetype)> &visit) const
+                            const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from) const
 {
     const bool scan = scanUsable(subject);
-    if (scan && m_literal.find(subject) < 0)
+    if (scan && m_literal.find(subject, from) < 0)
         return {};
     std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> data(
         pcre2_match_data_create_from_pattern(m_code->free, nullptr), pcre2_match_data_free);
@@ -233,11 +252,14 @@ Status ByteMatcher::forEach(QByteArrayView subject,
     int error = 0;
     if (scan && m_literalStartsHit) {
         // Each place the literal stands is tried as the start of a match.
-        for (qsizetype at = m_literal.find(subject); at >= 0; at = m_literal.find(subject, at)) {
-            if (m_literalIsHit) {
+        for (qsizetype at = m_literal.find(subject, from); at >= 0; at = m_literal.find(subject, at)) {
+            const WordEdge edge = m_literalIsWord ? wordEdges(subject, at, m_literal.size()) : WordEdge::Unknown;
+            if (m_literalIsHit || edge == WordEdge::Bounded) {
                 if (!visit(at, m_literal.size()))
                     return {};
                 at += m_literal.size();
+            } else if (edge == WordEdge::Joined) {
+                ++at;
             } else if (matchAt(subject, at, true, data.get(), start, end, error)) {
                 if (!visit(start, end - start))
                     return {};
@@ -249,7 +271,7 @@ Status ByteMatcher::forEach(QByteArrayView subject,
             }
         }
     } else {
-        for (qsizetype at = 0; at <= subject.size();) {
+        for (qsizetype at = from; at <= subject.size();) {
             if (!matchAt(subject, at, false, data.get(), start, end, error))
                 break;
             if (!visit(start, end - start))

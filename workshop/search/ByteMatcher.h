@@ -30,9 +30,12 @@ public:
     bool rulesOut(QByteArrayView raw) const;
     // Every hit in `subject` (valid UTF-8) from left to right, none overlapping; `visit` gets
     // its byte offset and length and returns false to stop. An empty match counts and the
-    // scan goes on one character later. Fails when PCRE2 gives up (a resource limit).
+    // scan goes on one character later. Fails when PCRE2 gives up (a resource limit). With
+    // `from`, the scan starts there (a character's start): text before it is still seen by
+    // look-behinds and whole-word checks.
     Status forEach(QByteArrayView subject,
-                   const std::function<bool(qsizetype start, qsizetype length)> &visit) const;
+                   const std::function<bool(qsizetype start, qsizetype length)> &visit,
+                   qsizetype from = 0) const;
 
 private:
     struct Code;
@@ -48,5 +51,6 @@ private:
     bool m_literalAscii = false;  // the literal is ASCII (so any ASCII-transparent charset)
     bool m_literalStartsHit = false;   // every hit starts with the literal: try each one anchored
     bool m_literalIsHit = false;       // every place the literal stands is a hit
+    bool m_literalIsWord = false;      // ... when it stands as a whole word
     bool m_foldTraps = false;     // case-blind k or s: U+212A and U+017F match them too
 };

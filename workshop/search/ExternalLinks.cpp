@@ -69,7 +69,7 @@ public:
                 if (message->msg == CURLMSG_DONE)
                     finished(message->easy_handle, message->data.result);
             }
-            if (m_stopped)
+            if (m_progress && !m_progress(m_done, m_total))
                 break;
             startWaiting();
             if (!m_running.empty())
@@ -153,8 +153,6 @@ private:
             outcome.state = Outcome::State::Ok;
         }
         ++m_done;
-        if (m_progress && !m_progress(m_done, m_total))
-            m_stopped = true;
     }
 
     const Limits &m_limits;
@@ -166,7 +164,6 @@ private:
     QHash<QString, Outcome> m_outcomes;
     int m_total = 0;
     int m_done = 0;
-    bool m_stopped = false;
 };
 
 } // namespace

@@ -29,7 +29,8 @@ struct Limits
 };
 
 // `urls` are http or https addresses (a #fragment is ignored). `progress` hears how many are
-// done and may stop the check by returning false.
+// done, at least every fifth of a second while waiting, and may stop the check by returning
+// false.
 QHash<QString, Outcome> check(const QStringList &urls, const Limits &limits = {},
                               const std::function<bool(int done, int total)> &progress = {});
 

@@ -55,7 +55,14 @@ void FileBytes::release()
     m_mapSize = 0;
 }
 
-Result<FileBytes> FileBytes::read(const QString &path)
+QByteArray FileBytes::takeRoom()
+{
+    if (m_map)
+        return {};
+    return std::exchange(m_bytes, {});
+}
+
+Result<FileBytes> FileBytes::read(const QString &path, QByteArray room)
 {
     FileBytes file;
     const QByteArray name = QFile::encodeName(path);
@@ -90,7 +97,11 @@ Result<FileBytes> FileBytes::read(const QString &path)
     }
     // The size may change under us: read until the end, whatever it was (one byte more
     // than the size tells without a second buffer whether it grew).
-    QByteArray bytes(size + 1, Qt::Uninitialized);
+    QByteArray bytes = std::move(room);
+    if (bytes.capacity() > size && bytes.isDetached())
+        bytes.resize(size + 1);
+    else
+        bytes = QByteArray(size + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size())

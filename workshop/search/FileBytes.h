@@ -18,7 +18,10 @@ public:
 
     // A path that does not exist or is no regular file gives `missing`; one that cannot be
     // read fails with a message naming it.
-    static Result<FileBytes> read(const QString &path);
+    // `room`, when given, is filled in place of new memory if it is large enough.
+    static Result<FileBytes> read(const QString &path, QByteArray room = {});
+    // The memory of bytes read (not mapped), for the next read; this object is left empty.
+    QByteArray takeRoom();
     bool missing() const { return m_missing; }
     // Valid while this object lives.
     const QByteArray &bytes() const { return m_bytes; }

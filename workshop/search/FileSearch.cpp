@@ -37,10 +37,15 @@ QByteArrayView SearchedFile::subject() const
 
 Result<SearchedFile> searchFile(const QString &path, const ByteMatcher &matcher, qsizetype maxHits)
 {
-    Result<FileBytes> bytes = FileBytes::read(path);
+    // Most files have no hits: their memory serves the next file this thread reads.
+    thread_local QByteArray room;
+    Result<FileBytes> bytes = FileBytes::read(path, std::move(room));
     if (!bytes)
         return bytes.status();
-    return searchBytes(std::move(bytes).value(), matcher, maxHits);
+    Result<SearchedFile> searched = searchBytes(std::move(bytes).value(), matcher, maxHits);
+    if (searched && searched->hits.isEmpty())
+        room = searched.value().m_raw.takeRoom();
+    return searched;
 }
 
 Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)

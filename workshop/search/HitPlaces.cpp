@@ -6,7 +6,29 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The first CR or LF in [from, to), or `to`.
+const char *firstBreak(const char *from, const char *to)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; to - from >= 16; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const auto mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
+        if (mask)
+            return from + __builtin_ctz(mask);
+    }
+#endif
+    while (from < to && *from != '\r' && *from != '\n')
+        ++from;
+    return from;
+}
 
 bool continuation(char c)
 {
@@ -21,11 +43,7 @@ qsizetype lineEndFrom(QByteArrayView text, qsizetype from, bool hasCr)
         const void *lf = std::memchr(d + from, '\n', size_t(text.size() - from));
         return lf ? static_cast<const char *>(lf) - d : text.size();
     }
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (d[i] == '\n' || d[i] == '\r')
-            return i;
-    }
-    return text.size();
+    return firstBreak(d + from, d + text.size()) - d;
 }
 
 // Forward over at most `count` characters, not past `limit`; `moved` gets how many.
@@ -103,7 +121,7 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
         }
         i = start;
     } else {
-        while (i < start) {
+        while ((i = firstBreak(d + i, d + start) - d) < start) {
             if (d[i] == '\n') {
                 newLine(++i);
             } else if (d[i] == '\r') {
@@ -112,8 +130,6 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
                     break;   // the hit starts inside this line end: it is on the line before
                 i += pair ? 2 : 1;
                 newLine(i);
-            } else {
-                ++i;
             }
         }
     }
@@ -157,7 +173,7 @@ HitContext hitContext(QByteArrayView subject, const FileHit &hit, int maxColumns
     const qsizetype n = maxColumns;
     const bool fits = n <= 0 || line.size() <= n || (line.size() <= 4 * n && codePoints(line) <= n);
     if (fits) {
-        context.text = line.toByteArray();
+        context.text = line;
         context.matchStart = start - lineStart;
         context.matchLength = matchEnd - start;
         return context;
@@ -170,7 +186,7 @@ HitContext hitContext(QByteArrayView subject, const FileHit &hit, int maxColumns
     qsizetype beforeChars = 0;
     const qsizetype from = backward(subject, start, lineStart, std::max(room / 2, room - afterChars), beforeChars);
     const qsizetype to = forward(subject, shownEnd, lineEnd, room - beforeChars, afterChars);
-    context.text = subject.sliced(from, to - from).toByteArray();
+    context.text = subject.sliced(from, to - from);
     context.matchStart = start - from;
     context.matchLength = shownEnd - start;
     context.cutBefore = from > lineStart;

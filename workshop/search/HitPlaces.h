@@ -48,11 +48,11 @@ private:
 };
 
 // The text shown for a hit: its line, or about `maxColumns` characters of it around the
-// hit (0: the whole line). The match's part on the line is at [matchStart, matchStart +
+// hit (0: the whole line), as a part of the subject (valid while the subject is). The match's part on the line is at [matchStart, matchStart +
 // matchLength) of `text` (UTF-8 bytes); `cutBefore`/`cutAfter` tell where the line was cut.
 struct HitContext
 {
-    QByteArray text;
+    QByteArrayView text;
     qsizetype matchStart = 0;
     qsizetype matchLength = 0;
     bool cutBefore = false;

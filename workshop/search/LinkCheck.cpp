@@ -184,7 +184,13 @@ private:
             urls.append(link.target);
         ExternalLinks::Limits limits;
         limits.timeoutMs = m_options.timeoutMs;
-        const QHash<QString, ExternalLinks::Outcome> outcomes = ExternalLinks::check(urls, limits);
+        bool stopped = false;
+        const QHash<QString, ExternalLinks::Outcome> outcomes = ExternalLinks::check(urls, limits, [&](int done, int total) {
+            stopped = m_options.externalProgress && !m_options.externalProgress(done, total);
+            return !stopped;
+        });
+        if (stopped)
+            return;   // the addresses not yet answered would show as unreachable
         using State = ExternalLinks::Outcome::State;
         for (const auto &[file, link] : m_external) {
             const ExternalLinks::Outcome outcome = outcomes.value(link.target);

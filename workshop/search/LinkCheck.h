@@ -37,6 +37,9 @@ struct Options
     int timeoutMs = 20000;    // per external link
     // Told the number of files read so far and the total; false stops the check.
     std::function<bool(int done, int total)> progress;
+    // Told the number of other sites' addresses checked and the total, now and then while
+    // waiting for them; false stops the check, and no external link is judged.
+    std::function<bool(int done, int total)> externalProgress;
 };
 
 // The findings in project order: per file in text order, then the external ones.

@@ -28,14 +28,14 @@ QString tr(const char *text)
 class Doctor
 {
 public:
-    Doctor(TProject &project, const DoctorRequest &request, Asker &asker, MessageSink &messages,
-           DoctorTree *tree, const std::function<void(const QString &)> &onFinding)
-        : m_project(project), m_request(request), m_asker(asker), m_messages(messages), m_tree(tree),
-          m_onFinding(onFinding)
+    Doctor(TProject &project, const DoctorRequest &request, Asker &asker, DoctorTree *tree,
+           const std::function<void(const QString &)> &onFinding)
+        : m_project(project), m_request(request), m_asker(asker), m_tree(tree), m_onFinding(onFinding)
     {
     }
 
-    QStringList cures() const { return m_cures; }
+    QList<SiteFinding> cures() const { return m_cures; }
+    QList<SiteFinding> uncured() const { return m_uncured; }
 
     int run()
     {
@@ -63,41 +63,55 @@ private:
             const TDateTime onDisk = DayCount::fromDateTime(info.lastModified());
             if (onDisk - unit.Modified > 0.0001) {
                 ++m_found;
-                if (decide(AskDate, ModifiedEntry, unit)) {
+                if (decide(AskDate, ModifiedEntry, SiteFinding::Kind::NewerOnDisk, unit)) {
                     unit.Modified = onDisk;
-                    m_cures << tr("Date set from the disk: %1").arg(unit.Path);
+                    cured(unit, tr("Date set from the disk"));
                 }
             }
         }
         if (m_request.blankFiles && (!exists || info.size() == 0)) {
             ++m_found;
-            if (decide(AskDelete, BlankEntry, unit) && remove(root, unit, true))
+            if (decide(AskDelete, BlankEntry, SiteFinding::Kind::BlankFile, unit) && remove(root, unit, true))
                 return false;
         }
         if (m_request.missingFiles && !exists) {
             ++m_found;
-            if (decide(AskDelete, MissingEntry, unit) && remove(root, unit, false))
+            if (decide(AskDelete, MissingEntry, SiteFinding::Kind::MissingFile, unit) && remove(root, unit, false))
                 return false;
         }
         return true;
     }
 
-    // True when the finding is to be cured now.
-    bool decide(const char16_t *question, const char16_t *entry, const TUnit &unit)
+    // True when the finding is to be cured now; otherwise it is listed as found.
+    bool decide(const char16_t *question, const char16_t *entry, SiteFinding::Kind kind, const TUnit &unit)
     {
         if (m_onFinding)
             m_onFinding(QString::fromUtf16(entry) + unit.Path);
-        switch (m_request.action) {
-        case DoctorRequest::AutoCure:
-            return true;
-        case DoctorRequest::AskForCure:
-            return m_asker.ask(AskIcon::Question, QString::fromUtf16(question) + unit.Path,
-                               AskButtons::YesNo) == AskAnswer::Yes;
-        case DoctorRequest::DetectOnly:
-            m_messages.addMessage(QString::fromUtf16(entry) + unit.Path, 0, unit.RootIndex, unit.Index, 0);
-            return false;
-        }
-        return false;
+        const bool cure = m_request.action == DoctorRequest::AutoCure
+                          || (m_request.action == DoctorRequest::AskForCure
+                              && m_asker.ask(AskIcon::Question, QString::fromUtf16(question) + unit.Path,
+                                             AskButtons::YesNo) == AskAnswer::Yes);
+        if (!cure)
+            m_uncured.append(finding(unit, kind, {}));
+        return cure;
+    }
+
+    static SiteFinding finding(const TUnit &unit, SiteFinding::Kind kind, const QString &target)
+    {
+        SiteFinding f;
+        f.file = unit.Path;
+        f.kind = kind;
+        f.target = target;
+        f.rootIndex = unit.RootIndex;
+        f.unitIndex = unit.Index;
+        return f;
+    }
+
+    void cured(const TUnit &unit, const QString &what)
+    {
+        m_cures.append(finding(unit, SiteFinding::Kind::Cured, what));
+        if (m_onFinding)
+            m_onFinding(cureLine(m_cures.last()));
     }
 
     // A file leaves the disk only after a question that names it; "Ask for cure" has just
@@ -106,22 +120,25 @@ private:
     {
         if (m_tree && !m_tree->selectUnitNode(unit)) {
             m_asker.error(QString::fromUtf16(NodeMissing));
+            m_uncured.append(finding(unit, fromDisk ? SiteFinding::Kind::BlankFile : SiteFinding::Kind::MissingFile, {}));
             return false;
         }
-        const QString path = unit.Path;
+        const QString &path = unit.Path;
         if (fromDisk && QFileInfo::exists(path)) {
             const bool confirmed = m_request.action == DoctorRequest::AskForCure
                                    || m_asker.ask(AskIcon::Question, tr("Delete the blank file %1 from the disk?").arg(path),
                                                   AskButtons::YesNo) == AskAnswer::Yes;
             if (!confirmed)
-                m_cures << tr("Removed from the project, kept on the disk: %1").arg(path);
+                cured(unit, tr("Removed from the project, kept on the disk"));
             else if (QFile::remove(path))
-                m_cures << tr("Deleted from the disk and the project: %1").arg(path);
+                cured(unit, tr("Deleted from the disk and the project"));
             else
-                m_cures << tr("Removed from the project; could not be deleted from the disk: %1").arg(path);
+                cured(unit, tr("Removed from the project; could not be deleted from the disk"));
         } else {
-            m_cures << tr("Removed from the project: %1").arg(path);
+            cured(unit, tr("Removed from the project"));
         }
+        // Gone from the project, the file is no longer reached through it.
+        m_cures.last().rootIndex = m_cures.last().unitIndex = -1;
         std::unique_ptr<TUnit> removed = m_project.RemoveUnit(&unit, &root);
         if (m_tree && removed)
             m_tree->deleteUnitNode(*removed);
@@ -131,41 +148,50 @@ private:
     TProject &m_project;
     const DoctorRequest &m_request;
     Asker &m_asker;
-    MessageSink &m_messages;
     DoctorTree *m_tree;
     const std::function<void(const QString &)> &m_onFinding;
     int m_found = 0;
-    QStringList m_cures;
+    QList<SiteFinding> m_cures;
+    QList<SiteFinding> m_uncured;
 };
 
 } // namespace
 
-DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
-                       MessageSink &messages, DoctorTree *tree,
+QString cureLine(const SiteFinding &cure)
+{
+    return cure.target + u": "_s + cure.file;
+}
+
+DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker, DoctorTree *tree,
                        const std::function<void(const QString &)> &onFinding)
 {
     DoctorResult result;
-    Doctor doctor(project, request, asker, messages, tree, onFinding);
+    Doctor doctor(project, request, asker, tree, onFinding);
     result.found = doctor.run();
     result.cures = doctor.cures();
-    for (const QString &cure : std::as_const(result.cures)) {
-        messages.addMessage(cure);
-        if (onFinding)
-            onFinding(cure);
-    }
+    result.uncured = doctor.uncured();
     if (result.found > 0 && request.action != DoctorRequest::DetectOnly)
         project.Modified = true;
+    // Each site check reports under its own stage; a stop ends the remaining ones too.
+    const auto stage = [&](const QString &name) {
+        return [&request, &result, name](int done, int total) {
+            if (request.progress && !request.progress(name, done, total))
+                result.cancelled = true;
+            return !result.cancelled;
+        };
+    };
     if (request.links || request.externalLinks) {
         LinkCheck::Options options;
         options.internal = request.links;
         options.external = request.externalLinks;
+        options.progress = stage(tr("Reading the pages"));
+        options.externalProgress = stage(tr("Checking links to other sites"));
         result.findings = LinkCheck::check(project, options);
     }
-    if (request.html)
-        result.findings += HtmlCheck::checkProject(project);
-    if (request.encodings)
-        result.findings += SiteCharsets::auditProject(project);
-    SiteFindings::report(result.findings, messages);
+    if (request.html && !result.cancelled)
+        result.findings += HtmlCheck::checkProject(project, stage(tr("Checking HTML")));
+    if (request.encodings && !result.cancelled)
+        result.findings += SiteCharsets::auditProject(project, stage(tr("Checking encodings")));
     if (onFinding) {
         for (const SiteFinding &f : std::as_const(result.findings))
             onFinding(SiteFindings::lineText(f));

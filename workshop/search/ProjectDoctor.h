@@ -10,7 +10,6 @@
 
 class Asker;
 class DoctorTree;
-class MessageSink;
 class TProject;
 
 // What the project doctor checks and what it does on a finding.
@@ -26,6 +25,8 @@ struct DoctorRequest
     bool html = false;           // "Check HTML" (only listed)
     bool encodings = false;      // "Check encodings" (only listed)
     Action action = AutoCure;
+    // Told what is being done, and how far (done of total); false stops the doctor.
+    std::function<bool(const QString &stage, int done, int total)> progress;
 
     bool anyCheck() const
     {
@@ -35,11 +36,18 @@ struct DoctorRequest
 
 struct DoctorResult
 {
-    int found = 0;                  // findings of the three file checks
-    QStringList cures;              // every cure done, in order, as listed
+    int found = 0;                  // findings of the three file checks, cured or not
+    QList<SiteFinding> cures;       // every cure done, in order (kind Cured)
+    QList<SiteFinding> uncured;     // findings of the file checks not cured
     QList<SiteFinding> findings;    // of the site checks, listed only
+    bool cancelled = false;         // the progress stopped the site checks
     int total() const { return found + int(findings.size()); }
+    // What the results panel lists: the cures, the file checks' findings, the site checks'.
+    QList<SiteFinding> listed() const { return cures + uncured + findings; }
 };
+
+// "Removed from the project: /path" and the like: a cure as one line.
+QString cureLine(const SiteFinding &cure);
 
 // Examines every file of every root once, in project order, skipping files open in a page
 // and files whose name was refused when the project was read. Per file, in this order:
@@ -49,15 +57,13 @@ struct DoctorResult
 //           project, and deleted from the disk after a question naming it (AutoCure asks
 //           "Delete the blank file ... from the disk?"; AskForCure's own question counts);
 //  missing  the file does not exist: it is removed from the project.
-// AutoCure cures, AskForCure asks first (Yes/No), DetectOnly adds "Find ... file: " + full
-// name to the messages list. A file removed by one check is not examined by the next.
+// AutoCure cures, AskForCure asks first (Yes/No), DetectOnly only lists (`uncured`). A file
+// removed by one check is not examined by the next.
 // Removing needs the file's tree node when `tree` is given ("Указанный файл не найден в
 // проекте!" otherwise, nothing removed). The project is marked modified when anything was
-// found and the action is not DetectOnly. Every cure done is listed in the messages, then
-// the findings of the link checks are listed after
-// the file checks, one messages-list entry each (SiteFindings::lineText).
-// `onFinding`, when given, hears the entry text of every finding in every mode, and of every
-// cure.
-DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker,
-                       MessageSink &messages, DoctorTree *tree,
+// found and the action is not DetectOnly. The site checks (links, HTML, encodings) follow,
+// reporting to `request.progress`; when it stops them, what they found so far is kept.
+// `onFinding`, when given, hears "Find ... file: " + full name for every finding of the file
+// checks in every mode, every cure (cureLine), and every site finding (SiteFindings::lineText).
+DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &asker, DoctorTree *tree,
                        const std::function<void(const QString &)> &onFinding = {});

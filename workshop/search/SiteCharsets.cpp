@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -177,26 +178,37 @@ QList<SiteFinding> auditFile(const QByteArray &bytes, bool html, const QByteArra
     return findings;
 }
 
-QList<SiteFinding> auditProject(const TProject &project)
+QList<SiteFinding> auditProject(const TProject &project, const std::function<bool(int, int)> &progress)
 {
-    QList<SiteFinding> findings;
+    struct Text
+    {
+        const TUnit *unit;
+        QByteArray codePage;
+    };
+    std::vector<Text> texts;
     for (const auto &root : project.Roots()) {
         if (root->NameRefused)
             continue;
         const QByteArray page = codePage(project, *root);
         for (const auto &unit : root->Units()) {
             const int type = unit->UnitType.TypeIndex;
-            if (type < 0 || type > 10 || unit->NameRefused || unit->Path.isEmpty())
-                continue;
-            Result<QByteArray> bytes = TextFile::readBytes(unit->Path);
-            if (!bytes)
-                continue;
-            for (SiteFinding &f : auditFile(*bytes, type == 0, page, unit->Path)) {
-                f.rootIndex = unit->RootIndex;
-                f.unitIndex = unit->Index;
+            if (type >= 0 && type <= 10 && !unit->NameRefused && !unit->Path.isEmpty())
+                texts.push_back({unit.get(), page});
+        }
+    }
+    QList<SiteFinding> findings;
+    const int total = int(texts.size());
+    for (int i = 0; i < total; ++i) {
+        const TUnit &unit = *texts[size_t(i)].unit;
+        if (Result<QByteArray> bytes = TextFile::readBytes(unit.Path)) {
+            for (SiteFinding &f : auditFile(*bytes, unit.UnitType.TypeIndex == 0, texts[size_t(i)].codePage, unit.Path)) {
+                f.rootIndex = unit.RootIndex;
+                f.unitIndex = unit.Index;
                 findings.append(f);
             }
         }
+        if (progress && !progress(i + 1, total))
+            break;
     }
     return findings;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class TProject;
@@ -37,7 +38,9 @@ QByteArray codePage(const TProject &project, const TProjectRoot &root);
 // The findings of one text file: bytes that do not decode in the declared charset (else the
 // code page), a declared charset that is not `codePage`, mixed line ends.
 QList<SiteFinding> auditFile(const QByteArray &bytes, bool html, const QByteArray &codePage, const QString &file);
-// Every text file of the project, in project order.
-QList<SiteFinding> auditProject(const TProject &project);
+// Every text file of the project, in project order. `progress` hears the files done and the
+// total, and stops the audit by returning false.
+QList<SiteFinding> auditProject(const TProject &project,
+                                const std::function<bool(int done, int total)> &progress = {});
 
 } // namespace SiteCharsets

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/SiteFinding.h"
 
+#include "workshop/search/Finding.h"
+#include "workshop/search/ProjectSearchSession.h"
 #include "workshop/search/SearchHost.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,12 @@ QString kindText(SiteFinding::Kind kind)
     case K::BadBytes: return QCoreApplication::translate("SiteFinding", "bytes not in charset");
     case K::CharsetDiffers: return QCoreApplication::translate("SiteFinding", "charset differs from code page");
     case K::MixedLineEnds: return QCoreApplication::translate("SiteFinding", "mixed line ends");
+    case K::NewerOnDisk: return QCoreApplication::translate("SiteFinding", "newer on the disk");
+    case K::BlankFile: return QCoreApplication::translate("SiteFinding", "blank file");
+    case K::MissingFile: return QCoreApplication::translate("SiteFinding", "missing file");
+    case K::Cured: return QCoreApplication::translate("SiteFinding", "cured");
+    case K::Converted: return QCoreApplication::translate("SiteFinding", "converted");
+    case K::LeftAlone: return QCoreApplication::translate("SiteFinding", "left alone");
     }
     return {};
 }
@@ -35,10 +44,51 @@ QString lineText(const SiteFinding &finding)
     return place + u": "_s + kindText(finding.kind) + u": "_s + finding.target;
 }
 
-void report(const QList<SiteFinding> &findings, MessageSink &messages)
+QList<Finding> toFindings(const QList<SiteFinding> &findings)
 {
-    for (const SiteFinding &f : findings)
-        messages.addMessage(lineText(f), f.column, f.rootIndex, f.unitIndex, f.line);
+    // The panel groups a file's findings when they come one after the other; the checks
+    // list some later (external links after every page).
+    QList<QString> order;
+    QHash<QString, QList<Finding>> byFile;
+    for (const SiteFinding &f : findings) {
+        auto group = byFile.find(f.file);
+        if (group == byFile.end()) {
+            order.append(f.file);
+            group = byFile.insert(f.file, {});
+        }
+        Finding shown;
+        shown.path = f.file;
+        shown.rootIndex = f.rootIndex;
+        shown.unitIndex = f.unitIndex;
+        shown.line = f.line;
+        shown.column = f.column;
+        shown.kind = kindText(f.kind);
+        shown.text = f.target;
+        group->append(shown);
+    }
+    QList<Finding> grouped;
+    grouped.reserve(findings.size());
+    for (const QString &file : std::as_const(order))
+        grouped += byFile.value(file);
+    return grouped;
+}
+
+void listInResults(SearchHost &host, const QString &title, const QList<SiteFinding> &findings,
+                   const QString &summary)
+{
+    SearchResultsModel &results = host.searchSession().results();
+    results.beginList(title);
+    results.addFindings(toFindings(findings));
+    results.finishList(summary);
+    host.addMessage(title + u": "_s + summary);
+    host.showSearchResults();
+}
+
+QString countText(qsizetype count, bool cancelled)
+{
+    return (cancelled ? QCoreApplication::translate("SiteFinding", "Cancelled; findings before: %1")
+                      : QCoreApplication::translate("SiteFinding", "Findings: %1"))
+        .arg(count);
 }
 
 } // namespace SiteFindings

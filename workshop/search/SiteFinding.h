@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-class MessageSink;
+class SearchHost;
+struct Finding;
 
 // One finding of a site check: where it is and what is wrong. The checks return these as
 // plain values; the messages list, the results panel and klc each show them their own way.
@@ -21,6 +22,12 @@ struct SiteFinding
         BadBytes,            // bytes that do not decode in the declared charset
         CharsetDiffers,      // the declared charset is not the root's code page
         MixedLineEnds,
+        NewerOnDisk,         // the doctor's file checks, when not cured
+        BlankFile,
+        MissingFile,
+        Cured,               // a cure the doctor did (target says which)
+        Converted,           // a file a recode converted
+        LeftAlone,           // a file a recode left as it was (target says why)
     };
 
     QString file;            // full name
@@ -37,7 +44,13 @@ namespace SiteFindings {
 QString kindText(SiteFinding::Kind kind);
 // "file:line:column: kind: target" (the place left out when it is 0), as compilers print.
 QString lineText(const SiteFinding &finding);
-// Each finding as one messages-list entry that jumps to its place.
-void report(const QList<SiteFinding> &findings, MessageSink &messages);
+// The findings as entries of the results panel, grouped by file in order of first mention.
+QList<Finding> toFindings(const QList<SiteFinding> &findings);
+// A new list `title` in the results panel with the findings, brought to the front; the
+// messages get one line: title and summary.
+void listInResults(SearchHost &host, const QString &title, const QList<SiteFinding> &findings,
+                   const QString &summary);
+// "Findings: n", or "Cancelled; …" when the check was stopped.
+QString countText(qsizetype count, bool cancelled = false);
 
 } // namespace SiteFindings

@@ -46,8 +46,8 @@ int codePageNumber(const QByteArray &charset, int old)
 class Recoder
 {
 public:
-    Recoder(TProject &project, const QByteArray &charset, const QDateTime &now)
-        : m_project(project), m_charset(charset)
+    Recoder(TProject &project, const QByteArray &charset, const QDateTime &now, const Progress &progress)
+        : m_project(project), m_charset(charset), m_progress(progress)
     {
         const QFileInfo projectFile(project.FileName);
         m_backup = projectFile.absolutePath() + u'/' + projectFile.completeBaseName() + u"-backup-"_s
@@ -56,6 +56,14 @@ public:
 
     Result<Outcome> run()
     {
+        struct Text
+        {
+            QString path;
+            bool html;
+            QByteArray codePage;
+            QString relative;   // in the backup folder
+        };
+        std::vector<Text> texts;
         for (const auto &root : m_project.Roots()) {
             if (root->NameRefused || root->LocalPath.isEmpty())
                 continue;
@@ -63,11 +71,22 @@ public:
             const QString rootFolder = QDir::cleanPath(root->LocalPath) + u'/';
             for (const auto &unit : root->Units()) {
                 const int type = unit->UnitType.TypeIndex;
-                if (type >= 0 && type <= 10 && !unit->NameRefused && QFileInfo(unit->Path).isFile()) {
-                    if (Status done = convert(unit->Path, type == 0, codePage, root->RootDir + u'/'
-                                              + unit->Path.mid(rootFolder.size())); !done)
-                        return done;
-                }
+                if (type >= 0 && type <= 10 && !unit->NameRefused && QFileInfo(unit->Path).isFile())
+                    texts.push_back({unit->Path, type == 0, codePage, root->RootDir + u'/' + unit->Path.mid(rootFolder.size())});
+            }
+        }
+        const int total = int(texts.size());
+        for (int i = 0; i < total; ++i) {
+            const Text &text = texts[size_t(i)];
+            if (Status done = convert(text.path, text.html, text.codePage, text.relative); !done)
+                return done;
+            // Stopped, the files done stay converted, the others as they were; the code page
+            // stays, as not every file is in the new charset.
+            if (m_progress && !m_progress(i + 1, total)) {
+                m_outcome.cancelled = true;
+                if (!m_outcome.converted.isEmpty())
+                    m_outcome.backupFolder = m_backup;
+                return m_outcome;
             }
         }
         const QString name = SiteCharsets::sameCharset(m_charset, "utf-8") ? u"UTF-8"_s : QString::fromLatin1(m_charset);
@@ -146,15 +165,17 @@ private:
 
     TProject &m_project;
     QByteArray m_charset;
+    const Progress &m_progress;
     QString m_backup;
     Outcome m_outcome;
 };
 
 } // namespace
 
-Result<Outcome> recode(TProject &project, const QByteArray &charset, const QDateTime &now)
+Result<Outcome> recode(TProject &project, const QByteArray &charset, const QDateTime &now,
+                       const Progress &progress)
 {
-    return Recoder(project, charset, now).run();
+    return Recoder(project, charset, now, progress).run();
 }
 
 } // namespace SiteRecode

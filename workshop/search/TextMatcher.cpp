@@ -1,121 +1,134 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/TextMatcher.h"
 
-#include "platform/TextFile.h"
-#include "workshop/search/SearchTexts.h"
+#include "workshop/search/ByteMatcher.h"
+#include "workshop/search/HitPlaces.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <functional>
 
-using namespace Qt::StringLiterals;
+namespace {
 
-bool isWordCharacter(QChar c)
+// A text in UTF-8 for the engine, and the way back from its byte offsets to the text's
+// UTF-16 offsets.
+class Utf8Text
 {
-    return c.isLetterOrNumber() || c == u'_';
+public:
+    explicit Utf8Text(QStringView text) : m_text(text), m_bytes(text.toUtf8()) {}
+    const QByteArray &bytes() const { return m_bytes; }
+    qsizetype byteOffset(qsizetype offset) const
+    {
+        return m_text.first(std::clamp<qsizetype>(offset, 0, m_text.size())).toUtf8().size();
+    }
+    // Hits asked for from left to right cost one pass over the text together.
+    TextHit hit(qsizetype start, qsizetype length)
+    {
+        if (start < m_mappedBytes) {
+            m_mappedBytes = 0;
+            m_mapped = 0;
+        }
+        m_mapped += utf16Length(QByteArrayView(m_bytes).sliced(m_mappedBytes, start - m_mappedBytes));
+        m_mappedBytes = start;
+        return TextHit{m_mapped, utf16Length(QByteArrayView(m_bytes).sliced(start, length))};
+    }
+
+private:
+    QStringView m_text;
+    QByteArray m_bytes;
+    qsizetype m_mappedBytes = 0;
+    qsizetype m_mapped = 0;
+};
+
+struct ByteHit
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The first hit at byte `from` or later, by the engine.
+std::optional<ByteHit> firstFrom(const ByteMatcher &matcher, QByteArrayView bytes, qsizetype from)
+{
+    std::optional<ByteHit> found;
+    const Status searched = matcher.forEach(bytes, [&found](qsizetype start, qsizetype length) {
+        found = ByteHit{start, length};
+        return false;
+    }, from);
+    return searched ? found : std::nullopt;
 }
+
+qsizetype nextCharacter(QByteArrayView bytes, qsizetype at)
+{
+    ++at;
+    while (at < bytes.size() && (uchar(bytes[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
+
+} // namespace
 
 Result<TextMatcher> TextMatcher::make(const QString &findText, const FindOptions &options)
 {
-    if (findText.isEmpty())
-        return Result<TextMatcher>::failure(u"Не указан текст для поиска!"_s);
+    Result<ByteMatcher> bytes = ByteMatcher::make(findText, options);
+    if (!bytes)
+        return bytes.status();
     TextMatcher matcher;
-    matcher.m_text = findText;
-    matcher.m_options = options;
-    if (options.regex) {
-        // Pages hold CR LF; files may hold LF: every common line end ends a line.
-        matcher.m_regex.setPattern(u"(*ANYCRLF)"_s + findText);
-        matcher.m_regex.setPatternOptions(QRegularExpression::MultilineOption
-                                          | QRegularExpression::UseUnicodePropertiesOption);
-        if (!matcher.m_regex.isValid()) {
-            const qsizetype offset = std::max<qsizetype>(0, matcher.m_regex.patternErrorOffset() - 10);
-            return Result<TextMatcher>::failure(QString::fromUtf16(SearchTexts::RegexError)
-                                                    .arg(matcher.m_regex.errorString())
-                                                    .arg(offset + 1));
-        }
-        matcher.m_regex.optimize();
-        return matcher;
-    }
-    // Only the Kelvin sign and the long s fold onto ASCII letters (k, s): with those
-    // letters a case-blind hit may hold a character that is no ASCII byte.
-    const bool ascii = std::all_of(findText.cbegin(), findText.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    const bool foldSafe = options.matchCase || (!findText.contains(u'k', Qt::CaseInsensitive)
-                                                && !findText.contains(u's', Qt::CaseInsensitive));
-    if (ascii && foldSafe)
-        matcher.m_asciiText = findText.toLatin1();
+    matcher.m_bytes = std::make_shared<const ByteMatcher>(std::move(bytes).value());
     return matcher;
 }
 
-bool TextMatcher::wordBounded(QStringView text, qsizetype start, qsizetype length) const
+const QString &TextMatcher::findText() const
 {
-    if (start > 0 && isWordCharacter(text[start - 1]))
-        return false;
-    const qsizetype end = start + length;
-    return end >= text.size() || !isWordCharacter(text[end]);
+    return m_bytes->findText();
 }
 
-std::optional<TextHit> TextMatcher::plainAt(QStringView text, qsizetype from) const
+const FindOptions &TextMatcher::options() const
 {
-    const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype n = m_text.size();
-    for (qsizetype at = text.indexOf(m_text, from, cs); at >= 0; at = text.indexOf(m_text, at + 1, cs)) {
-        if (!m_options.wholeWord || wordBounded(text, at, n))
-            return TextHit{at, n};
-    }
-    return std::nullopt;
+    return m_bytes->options();
 }
 
 std::optional<TextHit> TextMatcher::next(QStringView text, qsizetype from) const
 {
     if (from > text.size())
         return std::nullopt;
-    if (!m_options.regex)
-        return plainAt(text, from);
-    const QRegularExpressionMatch match = m_regex.match(text, from);
-    if (!match.hasMatch())
+    Utf8Text utf8(text);
+    const std::optional<ByteHit> hit = firstFrom(*m_bytes, utf8.bytes(), utf8.byteOffset(from));
+    if (!hit)
         return std::nullopt;
-    return TextHit{match.capturedStart(), match.capturedLength()};
+    return utf8.hit(hit->start, hit->length);
 }
 
 std::optional<TextHit> TextMatcher::previous(QStringView text, qsizetype before) const
 {
-    before = std::min(before, text.size());
-    if (m_options.regex) {
-        std::optional<TextHit> last;
-        forEach(text.first(before), [&last](const TextHit &hit) {
-            last = hit;
-            return true;
-        });
-        return last;
-    }
-    const Qt::CaseSensitivity cs = m_options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const qsizetype n = m_text.size();
-    if (before < n)
+    Utf8Text utf8(text);
+    const QByteArrayView bytes = utf8.bytes();
+    const qsizetype limit = utf8.byteOffset(before);
+    // The last of the hits found from the start that ends in time...
+    std::optional<ByteHit> last;
+    const Status searched = m_bytes->forEach(bytes, [&](qsizetype start, qsizetype length) {
+        if (start + length > limit)
+            return false;
+        last = ByteHit{start, length};
+        return true;
+    });
+    if (!searched || !last)
         return std::nullopt;
-    for (qsizetype at = text.lastIndexOf(m_text, before - n, cs); at >= 0;
-         at = at > 0 ? text.lastIndexOf(m_text, at - 1, cs) : -1) {
-        if (!m_options.wholeWord || wordBounded(text, at, n))
-            return TextHit{at, n};
+    // ...then any hit overlapping it that starts later and still ends in time (in "aaa",
+    // the last "aa" before the end is the second pair).
+    while (last->start < limit) {
+        const std::optional<ByteHit> later = firstFrom(*m_bytes, bytes, nextCharacter(bytes, last->start));
+        if (!later || later->start + later->length > limit)
+            break;
+        last = later;
     }
-    return std::nullopt;
+    return utf8.hit(last->start, last->length);
 }
 
 void TextMatcher::forEach(QStringView text, const std::function<bool(const TextHit &)> &visit) const
 {
-    if (!m_options.regex) {
-        for (auto hit = plainAt(text, 0); hit; hit = plainAt(text, hit->end())) {
-            if (!visit(*hit))
-                return;
-        }
-        return;
-    }
-    QRegularExpressionMatchIterator it = m_regex.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        if (!visit(TextHit{match.capturedStart(), match.capturedLength()}))
-            return;
-    }
+    Utf8Text utf8(text);
+    // A failure (a resource limit of the expression) ends the hits where it happened.
+    (void)m_bytes->forEach(utf8.bytes(), [&](qsizetype start, qsizetype length) {
+        return visit(utf8.hit(start, length));
+    });
 }
 
 QList<TextHit> TextMatcher::findAll(QStringView text) const
@@ -148,53 +161,4 @@ QString TextMatcher::replaceAll(QStringView text, const QString &replacement, qs
         return text.toString();
     result += text.sliced(copied);
     return result;
-}
-
-namespace {
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
-bool containsAscii(QByteArrayView bytes, QByteArrayView text, bool matchCase)
-{
-    if (matchCase)
-        return memmem(bytes.data(), size_t(bytes.size()), text.data(), size_t(text.size())) != nullptr;
-    // Horspool, blind to the case of ASCII letters.
-    const qsizetype n = text.size();
-    std::array<qsizetype, 256> skip;
-    skip.fill(n);
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        const char c = asciiLower(text[i]);
-        skip[uchar(c)] = skip[uchar(c >= 'a' && c <= 'z' ? c - 32 : c)] = n - 1 - i;
-    }
-    const auto same = [](char a, char b) { return asciiLower(a) == asciiLower(b); };
-    for (qsizetype at = 0; at + n <= bytes.size(); at += skip[uchar(bytes[at + n - 1])]) {
-        if (std::equal(text.begin(), text.end(), bytes.begin() + at, same))
-            return true;
-    }
-    return false;
-}
-
-// True when the bytes are read in an encoding whose ASCII characters are ASCII bytes.
-bool asciiCompatibleBytes(QByteArrayView bytes)
-{
-    // Byte-order marks of UTF-16 and UTF-32, and a declared wide charset: not ASCII bytes.
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
-        return false;
-    const QByteArrayView head = bytes.first(std::min<qsizetype>(bytes.size(), 8192));
-    if (!containsAscii(head, "charset", false))
-        return true;
-    const QByteArray declared = TextFile::declaredCharset(head.toByteArray());
-    return !declared.startsWith("utf-16") && !declared.startsWith("utf-32");
-}
-
-} // namespace
-
-bool TextMatcher::mayMatchBytes(QByteArrayView bytes) const
-{
-    if (m_asciiText.isEmpty() || containsAscii(bytes, m_asciiText, m_options.matchCase))
-        return true;
-    return !asciiCompatibleBytes(bytes);
 }

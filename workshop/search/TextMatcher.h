@@ -3,14 +3,12 @@
 
 #include "platform/Result.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // How a find text is matched.
@@ -32,8 +30,12 @@ struct TextHit
     bool operator==(const TextHit &) const = default;
 };
 
-// Finds the hits of one find text in texts. A word character is a letter, a digit or '_';
-// a whole-word hit has no word character just before or after it.
+class ByteMatcher;
+
+// Finds the hits of one find text in texts held in memory (an editor's page), with the
+// engine that searches files (ByteMatcher), so a page and a project search find the same
+// hits. A word character is a letter, a digit or '_'; a whole-word hit has no word character
+// just before or after it. A plain find text holding a line break matches any line end there.
 class TextMatcher
 {
 public:
@@ -41,12 +43,12 @@ public:
     // (the message names the error and its position).
     static Result<TextMatcher> make(const QString &findText, const FindOptions &options);
 
-    const QString &findText() const { return m_text; }
-    const FindOptions &options() const { return m_options; }
+    const QString &findText() const;
+    const FindOptions &options() const;
 
     // The first hit starting at `from` or later.
     std::optional<TextHit> next(QStringView text, qsizetype from) const;
-    // The last hit ending at `before` or earlier.
+    // The hit ending at `before` or earlier that starts last.
     std::optional<TextHit> previous(QStringView text, qsizetype before) const;
     // Every hit from left to right, none overlapping; `visit` returns false to stop. A
     // regular expression's empty match counts and the scan goes on one character later.
@@ -55,20 +57,11 @@ public:
     // One pass over the text: each hit is replaced once by `replacement`, taken literally;
     // replaced text is never searched again.
     QString replaceAll(QStringView text, const QString &replacement, qsizetype *count = nullptr) const;
-    // A quick look at a site file's bytes before they are decoded: false only when the file
-    // cannot hold a hit (a plain ASCII find text whose bytes are not there, in any of the
-    // ASCII-compatible encodings a site file is read in). True when it cannot tell.
-    bool mayMatchBytes(QByteArrayView bytes) const;
 
 private:
     TextMatcher() = default;
-    std::optional<TextHit> plainAt(QStringView text, qsizetype from) const;
-    bool wordBounded(QStringView text, qsizetype start, qsizetype length) const;
 
-    QString m_text;
-    FindOptions m_options;
-    QRegularExpression m_regex;
-    QByteArray m_asciiText;   // the find text when bytes can be checked, else empty
+    std::shared_ptr<const ByteMatcher> m_bytes;
 };
 
 bool isWordCharacter(QChar c);

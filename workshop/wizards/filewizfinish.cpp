@@ -4,7 +4,7 @@
 
 #include "platform/Asker.h"
 #include "platform/AtomicFile.h"
-#include "platform/TextFile.h"
+#include "platform/NewFileLineEnd.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -91,7 +91,7 @@ Status writeStyleSheet(Asker &asker, const DecorAnswers &d, const QString &targe
     if (!mayReplace(asker, target, d.CSSfilename))
         return Status::failure({});
     const QString picture = QFileInfo(d.BgPicFn).fileName();
-    return TextFile::writeSiteFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
+    return NewFileLineEnd::writeNewFile(target, ComposeStyleText(d, picture) + u"\r\n"_s, "UTF-8");
 }
 
 void placeStyleSheet(const Placement &p, DecorAnswers &d, const QString &folder, Asker &asker)
@@ -194,7 +194,7 @@ Status FinishFileWizard(const FileWizJob &job, FileWizAnswers a, WizardHost &hos
     }
 
     const QString text = ComposePage(a, syntax, linkHref) + u"\r\n"_s;
-    if (Status written = TextFile::writeSiteFile(job.target, text, pageEncoding(a, syntax)); !written) {
+    if (Status written = NewFileLineEnd::writeNewFile(job.target, text, pageEncoding(a, syntax)); !written) {
         asker.error(u"Не удалось записать файл "_s + job.target + u"\n"_s + written.error());
         return written;
     }

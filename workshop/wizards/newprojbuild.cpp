@@ -5,6 +5,7 @@
 #include "platform/Asker.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramDir.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
 #include "text/RStrLib.h"
 #include "text/tarvoStr.h"
@@ -206,7 +207,7 @@ Status ProjectBuilder::styleSheet()
     } else {
         DecorAnswers written = d;
         written.ExportCSS = false;
-        if (Status ok = TextFile::writeSiteFile(target, ComposeStyleText(written, picture) + u"\r\n"_s, "UTF-8"); !ok)
+        if (Status ok = NewFileLineEnd::writeNewFile(target, ComposeStyleText(written, picture) + u"\r\n"_s, "UTF-8"); !ok)
             return Status::failure(u"Не удалось записать файл "_s + target + u"\n"_s + ok.error());
     }
     dec.CSSFileID = sheetUnit->Index;
@@ -256,7 +257,7 @@ Status ProjectBuilder::startPage()
     const QString text = ComposeFrameset(a, syntax, settings.CurrentUser.SyntaxOpt.DoctypeStr,
                                          dec.Keywords, dec.Description,
                                          noFrames ? noFrames->join(u"\r\n"_s) : QString());
-    if (Status ok = TextFile::writeSiteFile(path, text, "UTF-8"); !ok)
+    if (Status ok = NewFileLineEnd::writeNewFile(path, text, "UTF-8"); !ok)
         return Status::failure(u"Не удалось записать файл "_s + path + u"\n"_s + ok.error());
     TProjectRoot *first = project->GetRoot(0);
     auto unit = newUnit(*first, path, HtmlType, true);

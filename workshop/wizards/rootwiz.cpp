@@ -2,7 +2,7 @@
 #include "workshop/wizards/rootwiz.h"
 
 #include "platform/Asker.h"
-#include "platform/TextFile.h"
+#include "platform/NewFileLineEnd.h"
 #include "text/RStrLib.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/wizards/WizardHost.h"
@@ -54,7 +54,7 @@ Status storeRootDecoration(TProject &project, TProjectRoot &root, const RootWizA
                     return ok;
                 DecorAnswers written = a.decor;
                 written.ExportCSS = false;
-                if (Status ok = TextFile::writeSiteFile(sheet, ComposeStyleText(written, fileNamePart(a.decor.BgPicFn)) + u"\r\n"_s, "UTF-8"); !ok)
+                if (Status ok = NewFileLineEnd::writeNewFile(sheet, ComposeStyleText(written, fileNamePart(a.decor.BgPicFn)) + u"\r\n"_s, "UTF-8"); !ok)
                     return Status::failure(u"Не удалось записать файл "_s + sheet + u"\n"_s + ok.error());
                 auto unit = std::make_unique<TUnit>();
                 unit->Name = fileNamePart(sheet);

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GrepExactness,
     ::testing::Values(
         GrepCase{"literal", repeated(Words, 50), u"Pagekiln"_s, {true, false, false}, {u"-F"_s, u"Pagekiln"_s}},
+        GrepCase{"case-blind literal", repeated(Words, 50), u"pageKILN"_s, {false, false, false},
+                 {u"-i"_s, u"-F"_s, u"pagekiln"_s}},
         GrepCase{"case-blind word", repeated(Words, 50), u"TABLE"_s, {false, true, false},
                  {u"-i"_s, u"-w"_s, u"-F"_s, u"TABLE"_s}},
         GrepCase{"regex", repeated(Words, 50), uR"(href="page[0-9]{3}7\.html")"_s, {false, false, true},
@@ -149,13 +151,13 @@ TEST(ByteSearch, ALongLineIsShownAsAWindowAroundEachHit)
     EXPECT_EQ(window.text.size(), 200);
     EXPECT_TRUE(window.cutBefore);
     EXPECT_TRUE(window.cutAfter);
-    EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength), "needle");
+    EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength).toByteArray(), "needle");
     EXPECT_EQ(window.matchStart, 97);
 
     const HitContext whole = hitContext(searched->subject(), hit, 0);
-    EXPECT_EQ(whole.text, line);
+    EXPECT_EQ(whole.text.toByteArray(), line);
     const HitContext last = hitContext(searched->subject(), searched->hits[1], 200);
-    EXPECT_EQ(last.text, "last needle");
+    EXPECT_EQ(last.text.toByteArray(), "last needle");
     EXPECT_FALSE(last.cutBefore || last.cutAfter);
 }
 

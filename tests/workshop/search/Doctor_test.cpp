@@ -48,10 +48,17 @@ protected:
         r.missingFiles = missing;
         r.dates = dates;
         r.action = action;
-        return runDoctor(site.project(), r, asker, host, &tree);
+        return runDoctor(site.project(), r, asker, &tree);
+    }
+    // "kind: file" of each finding, or the cure's line.
+    static QStringList lines(const QList<SiteFinding> &findings)
+    {
+        QStringList all;
+        for (const SiteFinding &f : findings)
+            all << (f.kind == SiteFinding::Kind::Cured ? cureLine(f) : SiteFindings::kindText(f.kind) + u": "_s + f.file);
+        return all;
     }
     SiteFixture site;
-    MemorySearchHost host;
     ScriptedAsker asker;
     RecordingTree tree;
 };
@@ -64,12 +71,13 @@ TEST_F(DoctorTest, DetectOnlyListsFindingsAndChangesNothing)
     const DoctorResult result = run(true, true, true, DoctorRequest::DetectOnly);
     EXPECT_EQ(result.found, 4);
     const QString www = site.path(u"www/"_s);
-    EXPECT_EQ(host.messageTexts(), (QStringList{u"Find blank file: "_s + www + u"blank.html"_s,
-                                                u"Find blank file: "_s + www + u"missing.html"_s,
-                                                u"Find non-existing file: "_s + www + u"missing.html"_s,
-                                                u"Find modified file: "_s + www + u"notes.txt"_s}));
-    EXPECT_EQ((std::tuple{host.messages[3].root, host.messages[3].unit, host.messages[3].line}),
+    EXPECT_EQ(lines(result.uncured), (QStringList{u"blank file: "_s + www + u"blank.html"_s,
+                                                  u"blank file: "_s + www + u"missing.html"_s,
+                                                  u"missing file: "_s + www + u"missing.html"_s,
+                                                  u"newer on the disk: "_s + www + u"notes.txt"_s}));
+    EXPECT_EQ((std::tuple{result.uncured[3].rootIndex, result.uncured[3].unitIndex, result.uncured[3].line}),
               (std::tuple{0, 7, 0}));
+    EXPECT_TRUE(result.cures.isEmpty());
     EXPECT_EQ(names().size(), 8);
     EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
     EXPECT_FALSE(site.project().Modified);
@@ -92,8 +100,9 @@ TEST_F(DoctorTest, AutoCureRemovesAMissingFileOnceAndDeletesBlankOnes)
     EXPECT_EQ(asker.texts(), QStringList{u"Delete the blank file "_s + www + u"blank.html from the disk?"_s});
     const QStringList cures{u"Deleted from the disk and the project: "_s + www + u"blank.html"_s,
                             u"Removed from the project: "_s + www + u"missing.html"_s};
-    EXPECT_EQ(result.cures, cures);
-    EXPECT_EQ(host.messageTexts(), cures);
+    EXPECT_EQ(lines(result.cures), cures);
+    EXPECT_TRUE(result.uncured.isEmpty());
+    EXPECT_EQ(result.cures[0].unitIndex, -1);   // gone from the project
 }
 
 TEST_F(DoctorTest, AutoCureKeepsABlankFileOnDiskWhenTheQuestionIsDeclined)
@@ -104,9 +113,9 @@ TEST_F(DoctorTest, AutoCureKeepsABlankFileOnDiskWhenTheQuestionIsDeclined)
     const QString www = site.path(u"www/"_s);
     EXPECT_TRUE(QFileInfo::exists(www + u"blank.html"_s));
     EXPECT_FALSE(names().contains(u"blank.html"_s));
-    EXPECT_EQ(result.cures, (QStringList{u"Removed from the project, kept on the disk: "_s + www + u"blank.html"_s,
-                                         u"Removed from the project: "_s + www + u"missing.html"_s,
-                                         u"Date set from the disk: "_s + www + u"notes.txt"_s}));
+    EXPECT_EQ(lines(result.cures), (QStringList{u"Removed from the project, kept on the disk: "_s + www + u"blank.html"_s,
+                                                u"Removed from the project: "_s + www + u"missing.html"_s,
+                                                u"Date set from the disk: "_s + www + u"notes.txt"_s}));
 }
 
 TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)
@@ -127,6 +136,10 @@ TEST_F(DoctorTest, AskForCureFollowsTheAnswersAndTheTree)
     EXPECT_TRUE(names().contains(u"blank.html"_s));
     EXPECT_FALSE(names().contains(u"missing.html"_s));
     EXPECT_TRUE(site.project().Modified);
+    // What was declined or failed stays listed as found.
+    EXPECT_EQ(lines(result.uncured), (QStringList{u"blank file: "_s + www + u"blank.html"_s,
+                                                  u"blank file: "_s + www + u"missing.html"_s}));
+    EXPECT_EQ(lines(result.cures), QStringList{u"Removed from the project: "_s + www + u"missing.html"_s});
 }
 
 TEST_F(DoctorTest, DatesFollowTheDiskOnlyWhenNewerAndPresent)
@@ -151,7 +164,7 @@ TEST_F(DoctorTest, LinkFindingsAreListedWithTheirPlace)
     r.links = true;
     r.action = DoctorRequest::AutoCure;
     QStringList heard;
-    const DoctorResult result = runDoctor(site.project(), r, asker, host, nullptr,
+    const DoctorResult result = runDoctor(site.project(), r, asker, nullptr,
                                           [&heard](const QString &entry) { heard << entry; });
     EXPECT_EQ(result.found, 0);
     const QString index = site.path(u"www/index.html"_s);
@@ -163,11 +176,14 @@ TEST_F(DoctorTest, LinkFindingsAreListedWithTheirPlace)
         site.path(u"www/style.css"_s) + u":1:24: broken link: img/bg.png"_s,
         site.path(u"www/news/item.html"_s) + u":2:43: broken link: ../nowhere/"_s,
     };
-    EXPECT_EQ(host.messageTexts(), expected);
+    QStringList listed;
+    for (const SiteFinding &f : result.findings)
+        listed << SiteFindings::lineText(f);
+    EXPECT_EQ(listed, expected);
     EXPECT_EQ(heard, expected);
     ASSERT_EQ(result.findings.size(), 6);
-    EXPECT_EQ((std::tuple{host.messages[0].line, host.messages[0].column, host.messages[0].root, host.messages[0].unit}),
-              (std::tuple{7, 41, 0, 0}));
+    const SiteFinding &first = result.findings[0];
+    EXPECT_EQ((std::tuple{first.line, first.column, first.rootIndex, first.unitIndex}), (std::tuple{7, 41, 0, 0}));
     EXPECT_EQ(result.findings[2].kind, SiteFinding::Kind::MissingAnchor);
     EXPECT_FALSE(site.project().Modified);
 }

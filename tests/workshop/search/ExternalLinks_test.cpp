@@ -4,72 +4,15 @@
 #include "tests/setup/SetupTestTools.h"
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/search/SearchFixture.h"
+#include "tests/workshop/search/StatusServer.h"
 #include "workshop/search/ExternalLinks.h"
 #include "workshop/search/LinkCheck.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char StatusScript[] = R"(
-import http.server, sys, time
-class Answer(http.server.BaseHTTPRequestHandler):
-    def answer(self):
-        # One write a line: print() writes the text and its end apart, so the lines of two
-        # threads could run together.
-        sys.stdout.write(self.command + " " + self.path + "\n")
-        sys.stdout.flush()
-        if self.path == "/never":
-            time.sleep(600)
-        status = {"/moved": 301, "/ok": 200, "/gone": 404, "/fail": 500}.get(self.path, 200)
-        if self.path == "/nohead":
-            status = 405 if self.command == "HEAD" else 200
-        self.send_response(status)
-        if status == 301:
-            self.send_header("Location", "/ok")
-        self.send_header("Content-Length", "0")
-        self.end_headers()
-    do_HEAD = do_GET = answer
-    def log_message(self, *args):
-        pass
-http.server.ThreadingHTTPServer.daemon_threads = True
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Answer)
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)";
-
-// The status server; `requests()` are the request lines it has seen ("HEAD /gone").
-class StatusServer
-{
-public:
-    StatusServer()
-    {
-        m_process.start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromLatin1(StatusScript)});
-        if (m_process.waitForReadyRead(10000))
-            m_base = u"http://127.0.0.1:"_s + QString::fromLatin1(m_process.readLine().trimmed());
-    }
-    ~StatusServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    QString url(const QString &path) const { return m_base + path; }
-    QStringList requests()
-    {
-        while (m_process.waitForReadyRead(300))
-            m_seen += QString::fromLatin1(m_process.readAllStandardOutput());
-        return m_seen.split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QProcess m_process;
-    QString m_base;
-    QString m_seen;
-};
 
 class ExternalLinksTest : public ::testing::Test
 {
@@ -144,6 +87,29 @@ TEST_F(ExternalLinksTest, TheLinkCheckListsWhatOtherSitesAnswer)
                                   u":2:%1: broken external link: "_s.arg(28 + status.url(u"/moved#x"_s).size())
                                       + status.url(u"/fail (500)"_s),
                                   u":3:10: broken external link: "_s + status.url(u"/gone (404)"_s)}));
+}
+
+// Stopped while another site keeps it waiting, the check ends at once and judges no link.
+TEST_F(ExternalLinksTest, AStoppedCheckReportsNoLinkAsUnreachable)
+{
+    const SiteFixture site(u"externalstop"_s);
+    TestSupport::writeAll(site.path(u"www/index.html"_s), "<p>no links</p>");
+    TestSupport::writeAll(site.path(u"www/about.html"_s),
+                          (u"<a href=\""_s + status.url(u"/never"_s) + u"\">n</a><a href=\""_s + status.url(u"/gone"_s) + u"\">g</a>"_s)
+                              .toUtf8());
+    LinkCheck::Options options;
+    options.internal = false;
+    options.external = true;
+    int calls = 0;
+    options.externalProgress = [&](int done, int total) {
+        EXPECT_EQ(total, 2);
+        ++calls;
+        // Go on until /gone has answered, then stop while /never keeps silent.
+        return done < 1;
+    };
+    EXPECT_TRUE(LinkCheck::check(site.project(), options).isEmpty());
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(status.requests().contains(u"HEAD /never"_s));
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace inside pages: from the caret, both directions, the prompt, open pages.
+#include "platform/TextFile.h"
+#include "tests/support/TestSupport.h"
 #include "tests/workshop/search/SearchFixture.h"
+#include "workshop/search/ByteMatcher.h"
+#include "workshop/search/FileSearch.h"
+#include "workshop/search/LineIndex.h"
 #include "workshop/search/PageSearch.h"
 #include "workshop/search/TextMatcher.h"
 
@@ -53,6 +58,80 @@ TEST(PageSearch, FindSelectsTheNextHitInEitherDirectionWithoutWrapping)
     EXPECT_EQ(page.selectionStart(), 4);                  // "Two": case ignored
     EXPECT_FALSE(PageSearch::findNext(page, matcher(u"two"_s, true), true));
 }
+
+// The find dialog on an open page and the project search over the same text saved as a file
+// find the same hits, whatever the options.
+struct AgreeCase
+{
+    const char *name;
+    QString page;   // CR LF line ends, as a page holds them
+    QString find;
+    FindOptions options;
+    int hits;       // how many both find
+};
+
+void PrintTo(const AgreeCase &c, std::ostream *os) { *os << c.name; }
+
+class PageAndProject : public ::testing::TestWithParam<AgreeCase>
+{
+};
+
+using Spans = QList<std::pair<qsizetype, qsizetype>>;
+
+Spans pageHits(const QString &text, const TextMatcher &m, bool backward)
+{
+    MemorySearchPage page(text);
+    page.select(backward ? text.size() : 0, backward ? text.size() : 0);
+    Spans spans;
+    while (PageSearch::findNext(page, m, backward))
+        spans.append({page.selectionStart(), page.selectionEnd()});
+    if (backward)
+        std::reverse(spans.begin(), spans.end());
+    return spans;
+}
+
+TEST_P(PageAndProject, FindTheSameHits)
+{
+    const AgreeCase &c = GetParam();
+    const Result<TextMatcher> page = TextMatcher::make(c.find, c.options);
+    const Result<ByteMatcher> project = ByteMatcher::make(c.find, c.options);
+    ASSERT_TRUE(page.ok() && project.ok());
+    const QString file = TestSupport::freshDir(u"agree"_s) + u"page.html"_s;
+    ASSERT_TRUE(TextFile::writeBytes(file, c.page.toUtf8()).ok());
+    const Result<SearchedFile> searched = searchFile(file, *project);
+    ASSERT_TRUE(searched.ok()) << searched.error().toStdString();
+    const LineIndex lines(c.page);
+    Spans inFile;
+    for (const FileHit &hit : searched->hits) {
+        const qsizetype start = lines.offsetOf(hit.line, hit.column);
+        inFile.append({start, start + utf16Length(searched->subject().sliced(hit.start, hit.length))});
+    }
+    EXPECT_EQ(inFile.size(), c.hits);
+    EXPECT_EQ(pageHits(c.page, *page, false), inFile);
+    EXPECT_EQ(pageHits(c.page, *page, true), inFile);
+}
+
+const QString Sample = u"<p>Table table TABLE tables</p>\r\n<td>таблица Таблица таблицы</td>\r\n"
+                       "_table (table) table2\r\n<b>end</b>\r\n<i>start</i> 😀table\r\n"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PageAndProject,
+    ::testing::Values(
+        AgreeCase{"case blind", Sample, u"table"_s, {false, false, false}, 8},
+        AgreeCase{"match case", Sample, u"table"_s, {true, false, false}, 6},
+        AgreeCase{"whole word", Sample, u"table"_s, {false, true, false}, 5},
+        AgreeCase{"cyrillic case blind word", Sample, u"ТАБЛИЦА"_s, {false, true, false}, 2},
+        AgreeCase{"cyrillic match case", Sample, u"Таблица"_s, {true, false, false}, 1},
+        AgreeCase{"regex", Sample, u"<(\\w)>\\w+</\\1>"_s, {false, false, true}, 2},
+        AgreeCase{"regex over a line end", Sample, u"</td>\\s+_"_s, {false, false, true}, 1},
+        AgreeCase{"text with a line break", Sample, u"</b>\n<I>"_s, {false, false, false}, 1},
+        AgreeCase{"text with a line break, match case", Sample, u"</b>\r\n<i>"_s, {true, false, false}, 1}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST(PageSearch, ReplaceOneOrAllFromTheCaret)
 {

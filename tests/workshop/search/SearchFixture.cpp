@@ -124,6 +124,20 @@ SiteFixture::SiteFixture(const QString &name)
     loaded = std::move(result).value();
 }
 
+QStringList MemorySearchHost::resultLines()
+{
+    SearchResultsModel &results = searchSession().results();
+    QStringList lines;
+    for (int row = 0; row < results.rowCount(); ++row) {
+        const QModelIndex file = results.index(row, 0);
+        for (int child = 0; child < results.rowCount(file); ++child) {
+            const Finding *f = results.finding(results.index(child, 0, file));
+            lines << u"%1:%2:%3: %4: %5"_s.arg(f->path).arg(f->line).arg(f->column).arg(f->kind, f->text);
+        }
+    }
+    return lines;
+}
+
 void setFileTime(const QString &path, const QDateTime &time)
 {
     QFile file(path);

@@ -82,6 +82,8 @@ public:
     void showSearchResults() override { ++resultsShown; }
     // Starts the search and waits for its end; false when it did not start.
     bool findAndWait(const struct ProjectFindRequest &request);
+    // The findings of the list shown in the results panel, "file:line:column: kind: text".
+    QStringList resultLines();
 };
 
 // A copy of tests/data/search/site in a fresh folder, loaded.

@@ -158,4 +158,45 @@ TEST_F(RecodeTest, AFileTheCharsetCannotHoldIsLeftAlone)
     EXPECT_TRUE(outcome->converted.isEmpty());   // the others are windows-1251 or ASCII already
 }
 
+TEST_F(RecodeTest, StoppedItKeepsEachFileWholeAndTheCodePage)
+{
+    writeAll(site.path(u"www/index.html"_s), Cp1251Page);   // the first text file of the project
+    const QString codePage = site.project().Decoration.CodePageName;
+    const QByteArray aboutBefore = readAll(site.path(u"www/about.html"_s));
+    int heard = 0;
+    Result<SiteRecode::Outcome> outcome = SiteRecode::recode(site.project(), "utf-8", QDateTime::currentDateTime(),
+                                                             [&heard](int done, int total) {
+                                                                 ++heard;
+                                                                 EXPECT_EQ(done, 1);
+                                                                 EXPECT_GT(total, 3);
+                                                                 return false;
+                                                             });
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(outcome->cancelled);
+    EXPECT_EQ(outcome->converted, QStringList{site.path(u"www/index.html"_s)});
+    EXPECT_EQ(readAll(site.path(u"www/index.html"_s)),
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+              "<p>\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82</p>\r\n");
+    EXPECT_EQ(readAll(site.path(u"www/about.html"_s)), aboutBefore);   // not reached: as it was
+    EXPECT_FALSE(outcome->backupFolder.isEmpty());
+    EXPECT_EQ(readAll(outcome->backupFolder + u"www/index.html"_s), Cp1251Page);
+    EXPECT_EQ(site.project().Decoration.CodePageName, codePage);
+    EXPECT_FALSE(site.project().Modified);
+}
+
+TEST(SiteChecksProgress, AuditAndHtmlCheckStopWhenTold)
+{
+    const SiteFixture site(u"stopped"_s);
+    for (auto check : {+[](const TProject &p, const std::function<bool(int, int)> &f) { return SiteCharsets::auditProject(p, f); },
+                       +[](const TProject &p, const std::function<bool(int, int)> &f) { return HtmlCheck::checkProject(p, f); }}) {
+        QList<int> done;
+        check(site.project(), [&done](int d, int) {
+            done << d;
+            return d < 2;
+        });
+        EXPECT_EQ(done, (QList<int>{1, 2}));
+    }
+}
+
 } // namespace

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"matches case when asked", u"Cat cAT cat"_s, u"cat"_s, Case, {{8, 3}}},
         MatchCase{"cyrillic case", u"Кот КОТ кот"_s, u"кОт"_s, Plain, {{0, 3}, {4, 3}, {8, 3}}},
         MatchCase{"no overlap", u"aaaa"_s, u"aa"_s, Plain, {{0, 2}, {2, 2}}},
+        MatchCase{"case blind k and s take the Kelvin sign and the long s", u"\u212Aiſs kiss"_s, u"KISS"_s, Plain,
+                  {{0, 4}, {5, 4}}},
         MatchCase{"whole words only", u"cat cats _cat cat_ (cat) кот"_s, u"cat"_s, Word, {{0, 3}, {20, 3}}},
         MatchCase{"whole word after a rejected hit", u"catcat cat"_s, u"cat"_s, Word, {{7, 3}}},
         MatchCase{"cyrillic letters are word characters", u"котик кот"_s, u"кот"_s, Word, {{6, 3}}},
@@ -113,33 +115,12 @@ TEST(TextMatcher, NextAndPreviousFromAPlace)
     EXPECT_EQ(m.previous(text, 1), std::nullopt);
     const TextMatcher r = TextMatcher::make(u"a."_s, Regex).value();
     EXPECT_EQ(r.previous(text, 9), (TextHit{7, 2}));
-}
-
-TEST(TextMatcher, BytesAreSkippedOnlyWhenTheyCannotHoldAHit)
-{
-    const struct
-    {
-        const char *what;
-        QString find;
-        FindOptions options;
-        QByteArray bytes;
-        bool mayMatch;
-    } cases[] = {
-        {"case-sensitive, absent", u"Cat"_s, Case, "a cat", false},
-        {"case-sensitive, present", u"Cat"_s, Case, "a Cat", true},
-        {"case-blind, other case", u"cat"_s, Plain, "A CAT", true},
-        {"case-blind, absent", u"cat"_s, Plain, "a dog", false},
-        {"case-blind k may be the Kelvin sign", u"kit"_s, Plain, "\xE2\x84\xAAit", true},
-        {"case-blind s may be the long s", u"so"_s, Plain, "\xC5\xBFo", true},
-        {"non-ASCII find text", u"кот"_s, Case, "\xEA\xEE\xF2", true},
-        {"regular expression", u"c.t"_s, Regex, "dog", true},
-        {"UTF-16 with its mark", u"cat"_s, Case, QByteArray("\xFF\xFE" "c\0a\0t\0", 8), true},
-        {"declared UTF-16", u"cat"_s, Case, "<meta charset=\"utf-16\">", true},
-    };
-    for (const auto &c : cases) {
-        const TextMatcher m = TextMatcher::make(c.find, c.options).value();
-        EXPECT_EQ(m.mayMatchBytes(c.bytes), c.mayMatch) << c.what;
-    }
+    // Backward, a hit overlapping the one before it is still found: the last pair of "aaa".
+    const TextMatcher pair = TextMatcher::make(u"aa"_s, Plain).value();
+    EXPECT_EQ(pair.previous(u"aaa"_s, 3), (TextHit{1, 2}));
+    EXPECT_EQ(pair.next(u"aaa"_s, 1), (TextHit{1, 2}));
+    // Whole words are judged by the text beyond the caret too.
+    EXPECT_EQ(m.previous(u"ab abc"_s, 5), (TextHit{0, 2}));
 }
 
 TEST(LineIndex, AgreesWithTheLineEndsOfTheText)

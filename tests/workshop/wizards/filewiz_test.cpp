@@ -4,6 +4,8 @@
 #include "TidyCheck.h"
 #include "WizardTestHost.h"
 
+#include "platform/LineEnds.h"
+#include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/wizards/filewiz.h"
@@ -234,9 +236,38 @@ TEST(FileWizard, PageOutsideProjectCopiesPictureAndWritesSheet)
     EXPECT_TRUE(TestSupport::readAll(dir + u"site.css"_s).contains("URL(\"back.gif\")"));
     const QByteArray page = TestSupport::readAll(dir + u"page.htm"_s);
     EXPECT_TRUE(page.contains("<LINK REL=\"Stylesheet\" HREF=\"site.css\" TYPE=\"text/css\">"));
-    EXPECT_TRUE(page.endsWith("</HTML>\r\n\r\n"));
+    EXPECT_TRUE(page.endsWith("</HTML>\n\n"));   // line ends of new files: LF by default
     EXPECT_EQ(host.openPages, QStringList{dir + u"page.htm"_s});
 }
+
+// The page and the style sheet a wizard makes are new files of the user's: every line ends
+// as the preference "Line ends of new files" says.
+class NewFileLineEnds : public ::testing::TestWithParam<TextFile::LineEnd>
+{
+protected:
+    void TearDown() override { ASSERT_TRUE(NewFileLineEnd::set(TextFile::LineEnd::Lf).ok()); }
+};
+
+TEST_P(NewFileLineEnds, PageAndSheetFollowThePreference)
+{
+    ASSERT_TRUE(NewFileLineEnd::set(GetParam()).ok());
+    WizardTestHost host;
+    const QString dir = TestSupport::freshDir(u"lineends"_s);
+    FileWizAnswers a = homePage();
+    a.decor.CSSinFile = true;
+    a.decor.CSSfilename = u"site.css"_s;
+    ASSERT_TRUE(FinishFileWizard({dir + u"page.htm"_s, nullptr, -1, {}, {}, false}, a, host));
+    const QString end = TextFile::lineEndText(GetParam());
+    for (const QString &name : {u"page.htm"_s, u"site.css"_s}) {
+        const QString text = QString::fromUtf8(TestSupport::readAll(dir + name));
+        ASSERT_GT(text.count(u'\n'), 1) << name.toStdString();
+        EXPECT_EQ(TextFile::withLineEnds(text, GetParam()), text) << name.toStdString();
+        EXPECT_TRUE(text.endsWith(end)) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Preference, NewFileLineEnds,
+                         ::testing::Values(TextFile::LineEnd::Lf, TextFile::LineEnd::CrLf));
 
 TEST(FileWizard, UnwritablePageIsReportedAndNothingAdded)
 {

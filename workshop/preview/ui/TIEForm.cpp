@@ -3,7 +3,9 @@
 
 #include "platform/Asker.h"
 #include "platform/ui/LanguageFile.h"
+#include "workshop/preview/SiteScheme.h"
 #include "workshop/preview/ui/PreviewSafety.h"
+#include "workshop/preview/ui/SiteSchemeHandler.h"
 #include "workshop/settings/SysUser.h"
 #include "workshop/settings/Users.h"
 
@@ -21,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +124,8 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
     WebView = new QWebEngineView(this);
     WebView->setObjectName(u"WebView"_s);
     restrictLocalPageScripts(*WebView);
+    // Local pages come through SiteScheme: file:// content may read no other file.
+    WebView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     AddressBar = new QStatusBar(this);
     AddressBar->setObjectName(u"AddressBar"_s);
     AddressBar->setSizeGripEnabled(false);
@@ -165,7 +171,7 @@ TIEForm::TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *
 
 TIEForm::~TIEForm() = default;
 
-void TIEForm::navigate(const QString &address)
+void TIEForm::navigate(const QString &address, const QString &siteFolder)
 {
     if (isMinimized())
         showNormal();
@@ -174,7 +180,9 @@ void TIEForm::navigate(const QString &address)
     activateWindow();
     StopBtn->setEnabled(true);
     AddressBar->showMessage(u"Loading..."_s);
-    WebView->load(QUrl::fromUserInput(address));
+    const SiteScheme::Shown shown = SiteScheme::show(address, siteFolder);
+    SiteSchemeHandler::of(*WebView->page()->profile()).allow(shown.folder);
+    WebView->load(shown.address);
 }
 
 void TIEForm::showEvent(QShowEvent *event)

@@ -27,8 +27,10 @@ public:
     TIEForm(TSysUser &settings, TCurrentUser &user, Asker &asker, QWidget *parent = nullptr);
     ~TIEForm() override;
 
-    // Restores a minimised window, shows it and loads `address` (errors are ignored).
-    void navigate(const QString &address);
+    // Restores a minimised window, shows it and loads `address` (errors are ignored). A local
+    // page is served with the files beneath its folder, or beneath `siteFolder` when it lies
+    // there (the project's folder, so that links up to other roots work).
+    void navigate(const QString &address, const QString &siteFolder = {});
 
     QWidget *BrowsPan;
     QWidget *SubPan;

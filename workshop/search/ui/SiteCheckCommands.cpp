@@ -6,9 +6,12 @@
 #include "workshop/search/HtmlCheck.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/SiteRecode.h"
+#include "workshop/search/ui/CheckProgress.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace SiteCheckCommands {
 
@@ -32,13 +35,11 @@ void checkPageHtml(SearchHost &host)
         f.rootIndex = page->rootIndex();
         f.unitIndex = page->unitIndex();
     }
-    if (findings.isEmpty())
-        host.addMessage(tr("HTML check: no errors or warnings in %1").arg(name));
-    SiteFindings::report(findings, host);
-    host.showMessages();
+    SiteFindings::listInResults(host, tr("Check HTML of %1").arg(QFileInfo(name).fileName()), findings,
+                                SiteFindings::countText(findings.size()));
 }
 
-void convertSiteToUtf8(SearchHost &host, Asker &asker)
+void convertSiteToUtf8(SearchHost &host, Asker &asker, QWidget *parent)
 {
     TProject *project = host.project();
     if (!project)
@@ -47,9 +48,13 @@ void convertSiteToUtf8(SearchHost &host, Asker &asker)
                                 "A copy of each file that changes is kept in a backup folder beside the project file.");
     if (asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes || !host.saveAllPages())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Result<SiteRecode::Outcome> outcome = SiteRecode::recode(*project, "UTF-8", QDateTime::currentDateTime());
-    QApplication::restoreOverrideCursor();
+    const QString title = tr("Convert site to UTF-8");
+    Result<SiteRecode::Outcome> outcome = [&] {
+        CheckProgress progress(parent, title);
+        const QString stage = tr("Converting");
+        return SiteRecode::recode(*project, "UTF-8", QDateTime::currentDateTime(),
+                                  [&](int done, int total) { return progress.step(stage, done, total); });
+    }();
     if (!outcome) {
         asker.error(outcome.error());
         return;
@@ -61,16 +66,25 @@ void convertSiteToUtf8(SearchHost &host, Asker &asker)
                 host.addMessage(reloaded.error());
         }
     }
+    QList<SiteFinding> listed;
+    const auto list = [&listed](const QString &file, SiteFinding::Kind kind, const QString &what) {
+        SiteFinding f;
+        f.file = file;
+        f.kind = kind;
+        f.target = what;
+        listed.append(f);
+    };
     for (const QString &file : outcome->converted)
-        host.addMessage(tr("Converted to UTF-8: %1").arg(file));
+        list(file, SiteFinding::Kind::Converted, tr("to UTF-8"));
     for (const SiteRecode::LeftAlone &file : outcome->leftAlone)
-        host.addMessage(tr("Left alone: %1: %2").arg(file.file, file.reason));
+        list(file.file, SiteFinding::Kind::LeftAlone, file.reason);
+    QString summary = outcome->cancelled
+                          ? tr("Cancelled: converted %1 files, left %2 alone; the other files and the project's code page are as they were")
+                          : tr("Converted %1 files, left %2 alone; the project's code page is UTF-8");
+    summary = summary.arg(outcome->converted.size()).arg(outcome->leftAlone.size());
     if (!outcome->backupFolder.isEmpty())
-        host.addMessage(tr("Backup copies: %1").arg(outcome->backupFolder));
-    host.addMessage(tr("Converted %1 files, left %2 alone; the project's code page is UTF-8")
-                        .arg(outcome->converted.size())
-                        .arg(outcome->leftAlone.size()));
-    host.showMessages();
+        summary += u"; "_s + tr("backup copies in %1").arg(outcome->backupFolder);
+    SiteFindings::listInResults(host, title, listed, summary);
 }
 
 } // namespace SiteCheckCommands

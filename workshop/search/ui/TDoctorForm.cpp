@@ -6,6 +6,7 @@
 #include "workshop/search/ProjectDoctor.h"
 #include "workshop/search/SearchHost.h"
 #include "workshop/search/SearchTexts.h"
+#include "workshop/search/ui/CheckProgress.h"
 #include "workshop/search/ui/FormParts.h"
 
 #include <QApplication>
@@ -16,12 +17,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace FormParts;
 
-TDoctorForm::TDoctorForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+TDoctorForm::TDoctorForm(TProject &project, Asker &asker, SearchHost &host, DoctorTree *tree,
                          QWidget *parent)
-    : QDialog(parent), m_project(project), m_asker(asker), m_messages(messages), m_tree(tree)
+    : QDialog(parent), m_project(project), m_asker(asker), m_host(host), m_tree(tree)
 {
     setObjectName(u"DoctorForm"_s);
     setWindowTitle(u"Project doctor"_s);
@@ -83,12 +86,22 @@ void TDoctorForm::OkBtnClick()
         m_asker.error(QString::fromUtf16(SearchTexts::ChooseCheck));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DoctorResult result = runDoctor(m_project, request, m_asker, m_messages, m_tree);
+    // The window comes with the site checks, after the file checks' questions.
+    std::optional<CheckProgress> progress;
+    request.progress = [this, &progress](const QString &stage, int done, int total) {
+        if (!progress)
+            progress.emplace(this, windowTitle());
+        return progress->step(stage, done, total);
+    };
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const DoctorResult result = runDoctor(m_project, request, m_asker, m_tree);
     QApplication::restoreOverrideCursor();
+    progress.reset();
     // Findings and cures alike are listed: the user sees what was found and what was done.
-    if (result.total() > 0 || !result.cures.isEmpty())
-        m_messages.showMessages();
+    QString summary = SiteFindings::countText(result.total(), result.cancelled);
+    if (!result.cures.isEmpty())
+        summary += u"; "_s + tr("cures done: %1").arg(result.cures.size());
+    SiteFindings::listInResults(m_host, tr("Project doctor"), result.listed(), summary);
     const QString question = QString::fromUtf16(SearchTexts::ErrorsFound).arg(result.total());
     if (m_asker.ask(AskIcon::Question, question, AskButtons::YesNo) != AskAnswer::Yes)
         accept();

@@ -5,20 +5,22 @@
 
 class Asker;
 class DoctorTree;
-class MessageSink;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+class SearchHost;
 class TProject;
 
 // "Project doctor" (`DoctorForm`): blank, missing and newer files, links, HTML and encodings.
+// What it finds and cures is listed in the results panel; the site checks show their
+// progress and can be cancelled.
 class TDoctorForm : public QDialog
 {
     Q_OBJECT
 public:
     // `tree` may be null (no project tree to keep in step).
-    TDoctorForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+    TDoctorForm(TProject &project, Asker &asker, SearchHost &host, DoctorTree *tree,
                 QWidget *parent = nullptr);
 
     QCheckBox *FooFilesChk;
@@ -41,7 +43,7 @@ private:
 
     TProject &m_project;
     Asker &m_asker;
-    MessageSink &m_messages;
+    SearchHost &m_host;
     DoctorTree *m_tree;
     QButtonGroup *m_action = nullptr;
 };

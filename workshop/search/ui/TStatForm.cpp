@@ -38,9 +38,9 @@ void addRow(QFormLayout *form, QWidget *parent, const QString &caption, QLabel *
 
 } // namespace
 
-TStatForm::TStatForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+TStatForm::TStatForm(TProject &project, Asker &asker, SearchHost &host, DoctorTree *tree,
                      StatTools tools, QWidget *parent)
-    : QDialog(parent), m_project(project), m_asker(asker), m_messages(messages), m_tree(tree),
+    : QDialog(parent), m_project(project), m_asker(asker), m_host(host), m_tree(tree),
       m_tools(std::move(tools))
 {
     setObjectName(u"StatForm"_s);
@@ -139,7 +139,7 @@ void TStatForm::CalcBtnClick()
 
 void TStatForm::DoctorBtnClick()
 {
-    TDoctorForm doctor(m_project, m_asker, m_messages, m_tree, this);
+    TDoctorForm doctor(m_project, m_asker, m_host, m_tree, this);
     doctor.exec();
     FilesLbl->setText(QString::number(m_project.UnitCount()));
     RootBoxClick(RootBox->currentRow());

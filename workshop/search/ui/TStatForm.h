@@ -7,7 +7,7 @@
 
 class Asker;
 class DoctorTree;
-class MessageSink;
+class SearchHost;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,7 +25,7 @@ class TStatForm : public QDialog
 {
     Q_OBJECT
 public:
-    TStatForm(TProject &project, Asker &asker, MessageSink &messages, DoctorTree *tree,
+    TStatForm(TProject &project, Asker &asker, SearchHost &host, DoctorTree *tree,
               StatTools tools, QWidget *parent = nullptr);
 
     QLabel *AliasLbl;
@@ -54,7 +54,7 @@ private:
 
     TProject &m_project;
     Asker &m_asker;
-    MessageSink &m_messages;
+    SearchHost &m_host;
     DoctorTree *m_tree;
     StatTools m_tools;
 };

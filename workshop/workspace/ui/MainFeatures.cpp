@@ -166,7 +166,7 @@ void TMainForm::connectFeatures()
     on(u"Mainproperties1"_s, [this, &wizards] { RunProjectProperties(wizards, this); });
     on(u"Statistics1"_s, [this] { statisticsCommand(); });
     on(u"CheckPageHtml1"_s, [this] { SiteCheckCommands::checkPageHtml(m_features->searchHost); });
-    on(u"ConvertSiteUtf81"_s, [this] { SiteCheckCommands::convertSiteToUtf8(m_features->searchHost, m_asker); });
+    on(u"ConvertSiteUtf81"_s, [this] { SiteCheckCommands::convertSiteToUtf8(m_features->searchHost, m_asker, this); });
     on(u"ProjectDoctor1"_s, [this] {
         if (m_project) {
             TDoctorForm doctor(*m_project, m_asker, m_features->searchHost, &m_features->searchHost, this);
@@ -284,7 +284,7 @@ bool TMainForm::browseCommand(const QString &address)
 {
     if (!m_features->browser)
         m_features->browser = new TIEForm(SysUser(), CurrentUser(), m_asker, this);
-    m_features->browser->navigate(address);
+    m_features->browser->navigate(address, m_project ? m_project->GetRootDir() : QString());
     return true;
 }
 

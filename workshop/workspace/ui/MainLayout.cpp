@@ -106,6 +106,8 @@ void TMainForm::createLayout()
     MessList->setModel(m_messages);
     MessList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(MessList, &QListView::doubleClicked, this, &TMainForm::messageActivated);
+    // The newest message is the one the user needs to see.
+    connect(m_messages, &QAbstractItemModel::rowsInserted, MessList, &QAbstractItemView::scrollToBottom);
     auto *clear = new PanelButton(u"Clear"_s, messagesSheet);
     clear->setObjectName(u"Panel1"_s);
     clear->setMinimumWidth(60);

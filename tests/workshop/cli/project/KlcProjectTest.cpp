@@ -140,7 +140,7 @@ TEST(KlcDamage, DamagedProjectsEndWithStatusOne)
     // Each command with the arguments that follow the project file.
     const QStringList commands[] = {{u"show"_s}, {u"stats"_s}, {u"doctor"_s, u"--fix"_s},
                                     {u"find"_s, u"x"_s, u"--replace"_s, u"y"_s, u"--yes"_s},
-                                    {u"sync"_s},
+                                    {u"sync"_s}, {u"publish"_s},
                                     {u"recode"_s, u"--to"_s, u"UTF-8"_s}};
     const auto run = [&folder](QStringList command, const QString &name) {
         command.insert(1, folder + name);

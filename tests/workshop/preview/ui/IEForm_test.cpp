@@ -136,31 +136,39 @@ TEST_F(IEFormTest, LoadsPagesAndKeepsHistoryAcrossClosing)
     EXPECT_TRUE(asker.shown.isEmpty());
 }
 
-// The page's script asks for the file next to it, as a hostile page copied into a site
-// would; the file stays unread while the page's own picture and style sheet still load.
+// The page's script asks for the file next to it and for a system file, by request and
+// through a frame, as a hostile page copied into a site would: it reads nothing, while the
+// page's own picture and style sheet (one folder up, in the site) still load.
 TEST_F(IEFormTest, PreviewedScriptsCannotReadLocalFiles)
 {
-    TestSupport::writeAll(folder + u"secret.txt"_s, "SECRET-CONTENT");
+    TestSupport::writeAll(folder + u"docs/secret.txt"_s, "SECRET-CONTENT");
     TestSupport::writeAll(folder + u"look.css"_s, "body { color: rgb(1, 2, 3); }");
     QImage picture(7, 5, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(folder + u"pic.png"_s));
-    TestSupport::writeAll(folder + u"thief.html"_s, R"(<html><head>
-<link rel="stylesheet" href="look.css"><title>start</title></head><body>
-<img id="pic" src="pic.png">
+    TestSupport::writeAll(folder + u"docs/thief.html"_s, R"(<html><head>
+<link rel="stylesheet" href="../look.css"><title>start</title></head><body>
+<img id="pic" src="../pic.png">
+<iframe id="near" src="secret.txt"></iframe>
+<iframe id="system" src="file:///etc/hostname"></iframe>
 <script>
-var got = "blocked";
-try {
-  var request = new XMLHttpRequest();
-  request.open("GET", "secret.txt", false);
-  request.send();
-  got = "read:" + request.responseText;
-} catch (e) {}
-document.title = got;
+function read(url) {
+  try {
+    var request = new XMLHttpRequest();
+    request.open("GET", url, false);
+    request.send();
+    return request.responseText;
+  } catch (e) { return ""; }
+}
+var got = read("secret.txt") + read("file:///etc/hostname") + read("/etc/hostname");
+document.title = got === "" ? "blocked" : "read:" + got;
 </script></body></html>)");
 
     TIEForm form(settings, user, asker);
-    ASSERT_TRUE(load(form, QUrl::fromLocalFile(folder + u"thief.html"_s).toString()));
+    form.show();
+    QSignalSpy finished(form.WebView, &QWebEngineView::loadFinished);
+    form.navigate(QUrl::fromLocalFile(folder + u"docs/thief.html"_s).toString(), folder);
+    ASSERT_TRUE(finished.wait(60000));
     const auto evaluate = [&form](const QString &script) {
         QVariant result;
         bool done = false;
@@ -174,6 +182,15 @@ document.title = got;
         return result;
     };
     EXPECT_EQ(evaluate(u"document.title"_s).toString(), u"blocked"_s);
+    // A frame of the file beside it is another origin; the system file does not load at all.
+    const QString hostname = QString::fromUtf8(TestSupport::readAll(u"/etc/hostname"_s)).trimmed();
+    for (const auto &[frame, shown] : {std::pair{u"near"_s, u"denied"_s}, std::pair{u"system"_s, QString()}}) {
+        const QString text = evaluate(u"(function() { try { return document.getElementById('%1')"
+                                      u".contentDocument.body.innerText; } catch (e) { return 'denied'; } })()"_s
+                                          .arg(frame)).toString();
+        EXPECT_EQ(text, shown) << frame.toStdString();
+        EXPECT_TRUE(hostname.isEmpty() || !text.contains(hostname)) << frame.toStdString();
+    }
     // The picture loads once the page's own loading is done.
     const QDeadlineTimer deadline(30000);
     while (evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt() == 0 && !deadline.hasExpired())

@@ -7,6 +7,7 @@
 #include "workshop/publishing/ui/FTPWorkForm.h"
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/publishing/ui/Publishing.h"
+#include "workshop/project/klPclasses.h"
 #include "workshop/settings/SysUser.h"
 
 #include <QApplication>
@@ -134,6 +135,19 @@ private:
     QString m_name;
 };
 
+// The sent marks reach the project file right after the upload, not only at the exit question.
+void expectSentMarksSaved(const TProject &project, int rootIndex, int unitIndex)
+{
+    EXPECT_FALSE(project.Modified);
+    TProject saved(QString(), true, QString(), QString(), QString());
+    ASSERT_TRUE(saved.LoadFromFile(project.FileName).ok()) << project.FileName.toStdString();
+    // The file keeps times to the second and the last upload's day.
+    EXPECT_NEAR(saved.GetRoot(rootIndex)->unit(unitIndex)->Sent,
+                project.GetRoot(rootIndex)->unit(unitIndex)->Sent, 1.0 / 86400);
+    EXPECT_GT(saved.GetRoot(rootIndex)->unit(unitIndex)->Sent, 0);
+    EXPECT_EQ(int(saved.LastFTP), int(project.LastFTP));
+}
+
 // The wizard's answers: the end question is answered when it comes.
 struct WizardRun
 {
@@ -226,6 +240,7 @@ TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)
     ASSERT_FALSE(greetings.isEmpty());
     EXPECT_TRUE(greetings[0].startsWith(u"230-<b>Maintenance</b> tonight"_s));
     EXPECT_TRUE(run.log.contains(u"PASS ***"_s));
+    expectSentMarksSaved(*run.site.project, 1, 0);
 }
 
 TEST(SendFile, ReportsAFailureInAnErrorBox)
@@ -241,6 +256,7 @@ TEST(SendFile, ReportsAFailureInAnErrorBox)
     run.site.root(0).FTP.Password = run.server.options().password;
     EXPECT_TRUE(Publishing::SendFile(run.site.project.get(), 0, 0, run.sysUser, run.asker, nullptr));
     EXPECT_GT(run.site.root(0).unit(0)->Sent, 0);
+    expectSentMarksSaved(*run.site.project, 0, 0);
     // Without a project, or for a file outside it, nothing happens.
     EXPECT_FALSE(Publishing::SendFile(nullptr, 0, 0, run.sysUser, run.asker, nullptr));
     EXPECT_FALSE(Publishing::SendFile(run.site.project.get(), 0, -1, run.sysUser, run.asker, nullptr));

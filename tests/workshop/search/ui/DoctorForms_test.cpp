@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/text/PrintQString.h"
 #include "tests/workshop/search/SearchFixture.h"
+#include "tests/workshop/search/StatusServer.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/ui/SiteCheckCommands.h"
 #include "workshop/search/ui/TDoctorForm.h"
@@ -15,8 +16,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     SiteFixture site(u"doctorform"_s);
     MemorySearchHost messages;
     ScriptedAsker asker;
+    messages.asker = &asker;
     TDoctorForm form(site.project(), asker, messages, nullptr);
     EXPECT_EQ(form.objectName(), u"DoctorForm"_s);
     EXPECT_EQ(form.windowTitle(), u"Project doctor"_s);
@@ -51,8 +55,16 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     EXPECT_EQ(asker.texts().last(), u"7 ошибок найдено\nПродолжить?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
     EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(messages.messages.size(), 7);
-    EXPECT_EQ(messages.messagesShown, 1);
+    // The findings go to the results panel, one line each, grouped by file; the messages
+    // get one line.
+    const QStringList found = messages.resultLines();
+    ASSERT_EQ(found.size(), 7) << found.join(u'\n').toStdString();
+    const QString index = site.path(u"www/index.html"_s);
+    EXPECT_EQ(found[0], site.path(u"www/missing.html"_s) + u":0:0: missing file: "_s);   // the file checks first
+    EXPECT_EQ(found[1], index + u":7:41: broken link: missing-page.html"_s);
+    EXPECT_EQ(found[4], index + u":10:74: broken link: http://site.example.org/news/old.html"_s);
+    EXPECT_EQ(messages.messageTexts(), QStringList{u"Project doctor: Findings: 7"_s});
+    EXPECT_EQ(messages.resultsShown, 1);
     EXPECT_FALSE(site.project().Modified);
 
     form.ActionGrp->findChild<QRadioButton *>(u"ActionGrpItem0"_s)->setChecked(true);
@@ -64,8 +76,11 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(site.project().GetRoot(0)->NumUnits(), 7);
     EXPECT_TRUE(site.project().Modified);
-    EXPECT_EQ(messages.messages.last().text, u"Removed from the project: "_s + site.path(u"www/missing.html"_s));
-    EXPECT_EQ(messages.messagesShown, 2);   // the cure is listed
+    // The cure is listed.
+    EXPECT_EQ(messages.resultLines(),
+              QStringList{site.path(u"www/missing.html"_s) + u":0:0: cured: Removed from the project"_s});
+    EXPECT_EQ(messages.messageTexts().last(), u"Project doctor: Findings: 1; cures done: 1"_s);
+    EXPECT_EQ(messages.resultsShown, 2);
 }
 
 TEST(DoctorForm, HtmlAndEncodingChecksListTheirFindings)
@@ -73,6 +88,7 @@ TEST(DoctorForm, HtmlAndEncodingChecksListTheirFindings)
     SiteFixture site(u"doctorchecks"_s);
     MemorySearchHost messages;
     ScriptedAsker asker;
+    messages.asker = &asker;
     TDoctorForm form(site.project(), asker, messages, nullptr);
     EXPECT_EQ(form.HtmlChk->text(), u"Check HTML"_s);
     EXPECT_EQ(form.EncodingsChk->text(), u"Check encodings"_s);
@@ -82,11 +98,13 @@ TEST(DoctorForm, HtmlAndEncodingChecksListTheirFindings)
     form.EncodingsChk->setChecked(true);
     asker.queueAnswer(AskAnswer::No);
     form.OkBtn->click();
-    const QStringList texts = messages.messageTexts();
+    const QStringList texts = messages.resultLines();
     EXPECT_TRUE(texts.contains(site.path(u"www/style.css"_s) + u":2:6: mixed line ends: CR LF 1, LF 1, CR 0"_s))
         << texts.join(u'\n').toStdString();
+    ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.first().startsWith(site.path(u"www/index.html"_s) + u":1:1: HTML warning: "_s));
-    EXPECT_EQ(messages.messages.first().unit, 0);
+    SearchResultsModel &results = messages.searchSession().results();
+    EXPECT_EQ(results.finding(results.index(0, 0, results.index(0, 0)))->unitIndex, 0);
     EXPECT_FALSE(site.project().Modified);
 }
 
@@ -96,23 +114,61 @@ TEST(SiteCheckCommands, PageHtmlAndSiteConversion)
     MemorySearchHost host;
     host.currentProject = &site.project();
     ScriptedAsker asker;
+    host.asker = &asker;
     auto &page = host.addPage(std::make_unique<MemorySearchPage>(u"<p>one <b>two</p>\r\n"_s, site.path(u"www/about.html"_s), 1, 0));
     SiteCheckCommands::checkPageHtml(host);
-    EXPECT_TRUE(host.messageTexts().contains(site.path(u"www/about.html"_s) + u":1:8: HTML warning: missing </b> before </p>"_s));
-    EXPECT_EQ(host.messagesShown, 1);
+    EXPECT_TRUE(host.resultLines().contains(site.path(u"www/about.html"_s) + u":1:8: HTML warning: missing </b> before </p>"_s))
+        << host.resultLines().join(u'\n').toStdString();
+    EXPECT_EQ(host.resultsShown, 1);
+    EXPECT_TRUE(host.messageTexts().last().startsWith(u"Check HTML of about.html: "_s));
 
     TestSupport::writeAll(site.path(u"www/about.html"_s), "<meta charset=windows-1251><p>\xcf\xf0\xe8\xe2\xe5\xf2</p>");
     host.messages.clear();
     asker.queueAnswer(AskAnswer::No);
-    SiteCheckCommands::convertSiteToUtf8(host, asker);
+    SiteCheckCommands::convertSiteToUtf8(host, asker, nullptr);
     EXPECT_TRUE(host.messages.isEmpty());   // declined: nothing done
     asker.queueAnswer(AskAnswer::Yes);
-    SiteCheckCommands::convertSiteToUtf8(host, asker);
+    SiteCheckCommands::convertSiteToUtf8(host, asker, nullptr);
     EXPECT_EQ(TestSupport::readAll(site.path(u"www/about.html"_s)), "<meta charset=utf-8><p>Привет</p>");
     EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(page.reloads, 1);
-    EXPECT_EQ(host.messageTexts().first(), u"Converted to UTF-8: "_s + site.path(u"www/about.html"_s));
+    EXPECT_EQ(host.resultLines(), QStringList{site.path(u"www/about.html"_s) + u":0:0: converted: to UTF-8"_s});
+    EXPECT_TRUE(host.messageTexts().last().startsWith(u"Convert site to UTF-8: Converted 1 files, left 0 alone"_s))
+        << host.messageTexts().last().toStdString();
     EXPECT_EQ(site.project().Decoration.CodePageName, u"UTF-8"_s);
+}
+
+// Esc in the progress window stops a check that waits for another site: nothing is listed
+// as unreachable, and the list says it was cancelled.
+TEST(DoctorForm, EscCancelsTheExternalLinkCheck)
+{
+    StatusServer status;
+    ASSERT_FALSE(status.url(u""_s).isEmpty());
+    SiteFixture site(u"doctorcancel"_s);
+    TestSupport::writeAll(site.path(u"www/index.html"_s), (u"<a href=\""_s + status.url(u"/never"_s) + u"\">n</a>"_s).toUtf8());
+    MemorySearchHost host;
+    ScriptedAsker asker;
+    host.asker = &asker;
+    TDoctorForm form(site.project(), asker, host, nullptr);
+    form.ExternalChk->setChecked(true);
+    form.show();
+    QString progressShown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || !progress->isVisible())
+            return;
+        watch.stop();
+        progressShown = progress->labelText();
+        QTest::keyClick(progress, Qt::Key_Escape);
+    });
+    watch.start(50);
+    asker.queueAnswer(AskAnswer::No);
+    form.OkBtn->click();
+    EXPECT_EQ(progressShown, u"Checking links to other sites: 0 of 1"_s);
+    EXPECT_TRUE(host.resultLines().isEmpty()) << host.resultLines().join(u'\n').toStdString();
+    EXPECT_EQ(host.searchSession().results().summary(), u"Cancelled; findings before: 0"_s);
+    EXPECT_TRUE(status.requests().contains(u"HEAD /never"_s));
 }
 
 TEST(StatForm, ShowsTheProjectAndEachRoot)

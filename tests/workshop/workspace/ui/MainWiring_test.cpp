@@ -5,6 +5,7 @@
 #include "workshop/preferences/ui/PreferencesCommand.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/search/SearchResultsModel.h"
+#include "workshop/search/Finding.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/workspace/TMessObj.h"
@@ -291,6 +292,59 @@ TEST_F(MainWiringTest, ProjectSearchListsHitsThatOpenAtTheMatch)
     EXPECT_EQ(lists->currentIndex(), 1);
     results.showList(0);
     EXPECT_EQ(results.findingCount(), 1);
+    closeForm(form);
+}
+
+// The doctor lists its findings in the results panel, and Enter on one opens the page at
+// its place; the messages get one line, and the list shows it.
+TEST_F(MainWiringTest, DoctorFindingsOpenTheirPageAtTheirPlace)
+{
+    TMainForm form(asker);
+    startWithProject(form);
+    ASSERT_TRUE(form.pages().ClosePage(form.pages().ActiveEditor(), true, false));
+    const QString index = form.CurrentProject()->GetUnit(0, 0)->Path;
+    QByteArray page;
+    for (int line = 1; line <= 60; ++line)
+        page += line == 42 ? "<p><a href=\"gone.html\">x</a></p>\r\n" : "<p>line</p>\r\n";
+    writeAll(index, page);
+    for (int i = 0; i < 80; ++i)
+        form.AddMessage(u"Earlier message %1"_s.arg(i));
+    asker.queueAnswer(AskAnswer::No);   // "... errors found. Go on?"
+    ModalWatcher doctor([](QWidget *modal) {
+        modal->findChild<QCheckBox *>(u"LinksChk"_s)->setChecked(true);
+        modal->findChild<QRadioButton *>(u"ActionGrpItem2"_s)->setChecked(true);
+        modal->findChild<QAbstractButton *>(u"OkBtn"_s)->click();
+    });
+    form.action(u"ProjectDoctor1"_s)->trigger();
+    EXPECT_EQ(doctor.seen, QStringList{u"DoctorForm"_s});
+
+    auto *panel = form.findChild<QWidget *>(u"SearchResultsSheet"_s);
+    EXPECT_EQ(form.ConPages->currentWidget(), panel);
+    SearchResultsModel &results = form.searchResults();
+    ASSERT_EQ(results.rowCount(), 1);
+    const QModelIndex file = results.index(0, 0);
+    ASSERT_EQ(results.rowCount(file), 1);
+    const Finding *finding = results.finding(results.index(0, 0, file));
+    EXPECT_EQ(finding->path, index);
+    EXPECT_EQ((std::tuple{finding->line, finding->column, finding->kind, finding->text}),
+              (std::tuple{qint64(42), qsizetype(13), u"broken link"_s, u"gone.html"_s}));
+
+    // The messages list shows its newest line.
+    TMessagesModel &messages = form.messages();
+    const QModelIndex last = messages.index(messages.rowCount() - 1);
+    EXPECT_EQ(messages.data(last, Qt::DisplayRole).toString(), u"Project doctor: Findings: 1"_s);
+    form.ConPages->setCurrentIndex(form.ConPages->indexOf(form.MessList->parentWidget()));
+    QTRY_VERIFY(form.MessList->viewport()->rect().contains(form.MessList->visualRect(last)));
+
+    form.ConPages->setCurrentWidget(panel);
+    auto *view = panel->findChild<QTreeView *>(u"ResultsView"_s);
+    view->setCurrentIndex(results.index(0, 0, file));
+    QTest::keyClick(view, Qt::Key_Return);
+    TMyEdit *editor = form.pages().ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->UnitIndex, 0);
+    EXPECT_EQ(editor->caretLine(), 42);
+    EXPECT_EQ(editor->caretColumn(), 13);
     closeForm(form);
 }
 
