@@ -153,7 +153,7 @@ void fillFtp(TFTPInfo &ftp, const QString &tag)
 {
     ftp = {u"ftp."_s + tag, u"/dir-"_s + tag, u"user-"_s + tag, u"pass ;=é "_s + tag,
            u"acct-"_s + tag, 2121, true, false, true, u"proxy."_s + tag, 3, 1080, true, true,
-           u"ppass-"_s + tag, u"puser-"_s + tag};
+           u"ppass-"_s + tag, u"puser-"_s + tag, false, QString()};
 }
 
 void fillDecoration(TDecoration &d, const QString &folder, const QString &tag)

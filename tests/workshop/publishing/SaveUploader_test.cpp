@@ -8,6 +8,8 @@
 #include "workshop/publishing/SaveUploader.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
