@@ -31,4 +31,15 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TProjPropForm</name>
+    <message>
+        <source>Upload pages when saved</source>
+        <translation>Загружать страницы при сохранении</translation>
+    </message>
+    <message>
+        <source>A saved page of an uploaded root goes to its server at once, in the background</source>
+        <translation>Сохранённая страница загружаемого корня сразу, в фоне, отправляется на сервер</translation>
+    </message>
+</context>
 </TS>

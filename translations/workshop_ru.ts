@@ -32,29 +32,40 @@
     </message>
 </context>
 <context>
-    <name>Doctor</name>
+    <name>CheckProgress</name>
     <message>
-        <source>Date set from the disk: %1</source>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Doctor</name>
     <message>
         <source>Delete the blank file %1 from the disk?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Removed from the project, kept on the disk: %1</source>
+        <source>Date set from the disk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Deleted from the disk and the project: %1</source>
+        <source>Removed from the project, kept on the disk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Removed from the project; could not be deleted from the disk: %1</source>
+        <source>Deleted from the disk and the project</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Removed from the project: %1</source>
+        <source>Removed from the project; could not be deleted from the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed from the project</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,6 +125,10 @@
     <message>
         <source>%1: the server&apos;s host key has changed (now %2) and is refused. If the server was set up anew, remove its old key from %3.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the key file cannot be read.</source>
+        <translation>%1: файл ключа не читается.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +265,28 @@ Overwrite it with the project&apos;s copy?</source>
     </message>
 </context>
 <context>
+    <name>Publishing</name>
+    <message>
+        <source>Passphrase of the key %1 (root &quot;%2&quot;):</source>
+        <translation>Парольная фраза ключа %1 (корень &quot;%2&quot;):</translation>
+    </message>
+    <message>
+        <source>%1: sent to %2 on saving.</source>
+        <translation>%1: отправлен на %2 при сохранении.</translation>
+    </message>
+    <message>
+        <source>%1: not sent on saving: %2</source>
+        <translation>%1: не отправлен при сохранении: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveUploader</name>
+    <message>
+        <source>not sent: the account has no password.</source>
+        <translation>не отправлен: у учётной записи нет пароля.</translation>
+    </message>
+</context>
+<context>
     <name>SearchResultsPanel</name>
     <message>
         <source>The last searches</source>
@@ -306,28 +343,36 @@ Overwrite it with the project&apos;s copy?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HTML check: no errors or warnings in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Convert every text file of the project to UTF-8?
 A copy of each file that changes is kept in a backup folder beside the project file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Converted to UTF-8: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left alone: %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup copies: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check HTML of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert site to UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup copies in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -373,6 +418,38 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <source>mixed line ends</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>newer on the disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blank file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled; findings before: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteRecode::Recoder</name>
@@ -391,6 +468,17 @@ A copy of each file that changes is kept in a backup folder beside the project f
     <message>
         <source>no backup copy could be made in %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemPage</name>
+    <message>
+        <source>1 sends the files one by one, in list order</source>
+        <translation>1 — файлы отправляются по одному, в порядке списка</translation>
+    </message>
+    <message>
+        <source>Parallel FTP connections per account:</source>
+        <translation>Параллельных соединений FTP на учётную запись:</translation>
     </message>
 </context>
 <context>
@@ -422,6 +510,14 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <source>Check encodings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cures done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project doctor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFTPWizForm</name>
@@ -441,6 +537,41 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <source>Not deleted on the server:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpSetupForm</name>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation>FTPS (FTP с TLS)</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH)</source>
+        <translation>SFTP (SSH)</translation>
+    </message>
+    <message>
+        <source>none: log in by password</source>
+        <translation>нет: вход по паролю</translation>
+    </message>
+    <message>
+        <source>With a key file: the key&apos;s passphrase</source>
+        <translation>С файлом ключа: парольная фраза ключа</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Key file</source>
+        <translation>Файл ключа</translation>
+    </message>
+    <message>
+        <source>Private key file</source>
+        <translation>Файл закрытого ключа</translation>
     </message>
 </context>
 <context>
