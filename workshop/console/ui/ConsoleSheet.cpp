@@ -41,7 +41,7 @@ void PanelButton::mouseReleaseEvent(QMouseEvent *event)
 
 ConsoleSheet::ConsoleSheet(QWidget *parent)
     : QWidget(parent), ConsoleEd(new QPlainTextEdit(this)),
-      ExecBtnPan(new PanelButton(u"Exec"_s, this))
+      ExecBtnPan(new PanelButton(tr("Exec"), this))
 {
     setObjectName(u"TabSheet1"_s);
     ConsoleEd->setObjectName(u"ConsoleEd"_s);
