@@ -1921,6 +1921,14 @@ Insert the statements only?</source>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
+    <message>
+        <source>Upload pages when saved</source>
+        <translation>Загружать страницы при сохранении</translation>
+    </message>
+    <message>
+        <source>A saved page of an uploaded root goes to its server at once, in the background</source>
+        <translation>Сохранённая страница загружаемого корня сразу, в фоне, отправляется на сервер</translation>
+    </message>
 </context>
 <context>
     <name>TTableForm</name>
@@ -2163,17 +2171,6 @@ Apply the command to the whole document?</source>
     <message>
         <source>Define the domain information first.</source>
         <translation>Сначала определите информацию о домене!</translation>
-    </message>
-</context>
-<context>
-    <name>TProjPropForm</name>
-    <message>
-        <source>Upload pages when saved</source>
-        <translation>Загружать страницы при сохранении</translation>
-    </message>
-    <message>
-        <source>A saved page of an uploaded root goes to its server at once, in the background</source>
-        <translation>Сохранённая страница загружаемого корня сразу, в фоне, отправляется на сервер</translation>
     </message>
 </context>
 </TS>

@@ -35,38 +35,54 @@
     <name>CheckProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 из %3</translation>
     </message>
 </context>
 <context>
     <name>Doctor</name>
     <message>
         <source>Delete the blank file %1 from the disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пустой файл %1 с диска?</translation>
     </message>
     <message>
         <source>Date set from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата взята с диска</translation>
     </message>
     <message>
         <source>Removed from the project, kept on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Убран из проекта, оставлен на диске</translation>
     </message>
     <message>
         <source>Deleted from the disk and the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалён с диска и из проекта</translation>
     </message>
     <message>
         <source>Removed from the project; could not be deleted from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Убран из проекта; удалить с диска не удалось</translation>
     </message>
     <message>
         <source>Removed from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Убран из проекта</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
+    <message>
+        <source>Checking links to other sites</source>
+        <translation>Проверка ссылок на другие сайты</translation>
+    </message>
+    <message>
+        <source>Checking HTML</source>
+        <translation>Проверка HTML</translation>
+    </message>
+    <message>
+        <source>Checking encodings</source>
+        <translation>Проверка кодировок</translation>
     </message>
 </context>
 <context>
@@ -88,7 +104,7 @@
     <name>ExternalLinks::Session</name>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа вовремя</translation>
     </message>
 </context>
 <context>
@@ -294,7 +310,7 @@ Overwrite it with the project&apos;s copy?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>&amp;Replace checked</source>
@@ -313,161 +329,162 @@ Overwrite it with the project&apos;s copy?</source>
     <name>SiteCharsets</name>
     <message>
         <source>byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>метка порядка байтов</translation>
     </message>
     <message>
         <source>meta</source>
-        <translation type="unfinished"></translation>
+        <translation>meta</translation>
     </message>
     <message>
         <source>code page</source>
-        <translation type="unfinished"></translation>
+        <translation>кодовая страница</translation>
     </message>
     <message>
         <source>byte 0x%1 is not %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>байт 0x%1 не в %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2), code page %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), кодовая страница %3</translation>
     </message>
     <message>
         <source>CR LF %1, LF %2, CR %3</source>
-        <translation type="unfinished"></translation>
+        <translation>CR LF %1, LF %2, CR %3</translation>
     </message>
 </context>
 <context>
     <name>SiteCheckCommands</name>
     <message>
         <source>(new page)</source>
-        <translation type="unfinished"></translation>
+        <translation>(новая страница)</translation>
     </message>
     <message>
         <source>Convert every text file of the project to UTF-8?
 A copy of each file that changes is kept in a backup folder beside the project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести все текстовые файлы проекта в UTF-8?
+Копия каждого изменяемого файла сохраняется в папке резервных копий рядом с файлом проекта.</translation>
     </message>
     <message>
         <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведено файлов: %1, оставлено как есть: %2; кодовая страница проекта — UTF-8</translation>
     </message>
     <message>
         <source>Check HTML of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка HTML: %1</translation>
     </message>
     <message>
         <source>Convert site to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод сайта в UTF-8</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод</translation>
     </message>
     <message>
         <source>to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>в UTF-8</translation>
     </message>
     <message>
         <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено: переведено файлов: %1, оставлено как есть: %2; остальные файлы и кодовая страница проекта не изменены</translation>
     </message>
     <message>
         <source>backup copies in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>резервные копии в %1</translation>
     </message>
 </context>
 <context>
     <name>SiteFinding</name>
     <message>
         <source>broken link</source>
-        <translation type="unfinished"></translation>
+        <translation>битая ссылка</translation>
     </message>
     <message>
         <source>missing anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>нет якоря</translation>
     </message>
     <message>
         <source>broken external link</source>
-        <translation type="unfinished"></translation>
+        <translation>битая внешняя ссылка</translation>
     </message>
     <message>
         <source>redirected link</source>
-        <translation type="unfinished"></translation>
+        <translation>перенаправленная ссылка</translation>
     </message>
     <message>
         <source>unreachable link</source>
-        <translation type="unfinished"></translation>
+        <translation>недоступная ссылка</translation>
     </message>
     <message>
         <source>HTML error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка HTML</translation>
     </message>
     <message>
         <source>HTML warning</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение HTML</translation>
     </message>
     <message>
         <source>bytes not in charset</source>
-        <translation type="unfinished"></translation>
+        <translation>байты не в кодировке</translation>
     </message>
     <message>
         <source>charset differs from code page</source>
-        <translation type="unfinished"></translation>
+        <translation>кодировка отличается от кодовой страницы</translation>
     </message>
     <message>
         <source>mixed line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>смешанные концы строк</translation>
     </message>
     <message>
         <source>newer on the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>на диске новее</translation>
     </message>
     <message>
         <source>blank file</source>
-        <translation type="unfinished"></translation>
+        <translation>пустой файл</translation>
     </message>
     <message>
         <source>missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не существует</translation>
     </message>
     <message>
         <source>cured</source>
-        <translation type="unfinished"></translation>
+        <translation>исправлено</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>переведён</translation>
     </message>
     <message>
         <source>left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>оставлен как есть</translation>
     </message>
     <message>
         <source>Cancelled; findings before: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено; найдено до этого: %1</translation>
     </message>
     <message>
         <source>Findings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено: %1</translation>
     </message>
 </context>
 <context>
     <name>SiteRecode::Recoder</name>
     <message>
         <source>its bytes are not all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не все его байты в %1</translation>
     </message>
     <message>
         <source>%1 cannot hold all its characters</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 нет всех его символов</translation>
     </message>
     <message>
         <source>Cannot create the backup folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку резервных копий %1</translation>
     </message>
     <message>
         <source>no backup copy could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сделать резервную копию в %1</translation>
     </message>
 </context>
 <context>
@@ -500,23 +517,23 @@ A copy of each file that changes is kept in a backup folder beside the project f
     <name>TDoctorForm</name>
     <message>
         <source>Check external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять внешние ссылки</translation>
     </message>
     <message>
         <source>Check HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять HTML</translation>
     </message>
     <message>
         <source>Check encodings</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять кодировки</translation>
     </message>
     <message>
         <source>cures done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>исправлено: %1</translation>
     </message>
     <message>
         <source>Project doctor</source>
-        <translation type="unfinished"></translation>
+        <translation>Доктор проекта</translation>
     </message>
 </context>
 <context>
