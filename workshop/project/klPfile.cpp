@@ -71,6 +71,10 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
         ini.deleteKey(ProjMainInfo, ExcludeKey);
     else
         ini.writeString(ProjMainInfo, ExcludeKey, project.ExcludePatterns.join(u';'));
+    if (project.UploadOnSave)
+        ini.writeBool(ProjMainInfo, UploadOnSaveKey, true);
+    else
+        ini.deleteKey(ProjMainInfo, UploadOnSaveKey);
 
     for (const auto &root : project.Roots()) {
         const QString section = rootSection(root->RootID);

@@ -23,6 +23,8 @@ extern const QString OverPart;
 extern const QString GeneratorName;
 // The project's exclude patterns joined with ';', written only when there are some.
 extern const QString ExcludeKey;
+// "Upload pages when saved", written only when on.
+extern const QString UploadOnSaveKey;
 inline constexpr int GeneratorVersion = 3;
 inline constexpr int GeneratorSubVersion = 5;
 

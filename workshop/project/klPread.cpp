@@ -59,6 +59,7 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
     readDecoration(ini, ProjMainDecor, p.Decoration, p.GetRootDir());
     p.FrameList = SplitText(ini.readString(ProjMainInfo, u"Frame_List"_s), u";"_s);
     p.ExcludePatterns = ini.readString(ProjMainInfo, ExcludeKey).split(u';', Qt::SkipEmptyParts);
+    p.UploadOnSave = ini.readBool(ProjMainInfo, UploadOnSaveKey, false);
     if (p.PathVirtual)
         p.SetRootDir(QFileInfo(p.FileName).absolutePath());
     for (const QString &problem : std::as_const(problems))

@@ -113,6 +113,7 @@ void expectSameFtp(const TFTPInfo &a, const TFTPInfo &b)
     EXPECT_EQ(a.ProxyPass, b.ProxyPass);
     EXPECT_EQ(a.ProxyUser, b.ProxyUser);
     EXPECT_EQ(a.UseTls, b.UseTls);
+    EXPECT_EQ(a.KeyFile, b.KeyFile);
 }
 
 void expectSameDecoration(const TDecoration &a, const TDecoration &b)
@@ -152,7 +153,7 @@ void fillFtp(TFTPInfo &ftp, const QString &tag)
 {
     ftp = {u"ftp."_s + tag, u"/dir-"_s + tag, u"user-"_s + tag, u"pass ;=é "_s + tag,
            u"acct-"_s + tag, 2121, true, false, true, u"proxy."_s + tag, 3, 1080, true, true,
-           u"ppass-"_s + tag, u"puser-"_s + tag};
+           u"ppass-"_s + tag, u"puser-"_s + tag, false, QString()};
 }
 
 void fillDecoration(TDecoration &d, const QString &folder, const QString &tag)
@@ -227,6 +228,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     saved->FTP.SavePass = true;
     saved->FTP.SaveProxyPass = true;
     saved->GetRoot(1)->FTP.UseTls = true;
+    saved->GetRoot(1)->FTP.Server = u"sftp://host.example"_s;
+    saved->GetRoot(1)->FTP.KeyFile = u"/home/me/.ssh/site key"_s;
+    saved->UploadOnSave = true;
     ASSERT_TRUE(saved->SaveToFile(file));
 
     // Saved passwords are sealed, never in the clear.
@@ -237,6 +241,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     // The TLS switch is written only where it is on.
     EXPECT_EQ(bytes.count("FTPtls="), 1);
     EXPECT_TRUE(bytes.contains("FTPtls=1"));
+    // So are the key file and "Upload pages when saved", added later.
+    EXPECT_EQ(bytes.count("FTPkeyfile="), 1);
+    EXPECT_EQ(bytes.count("Upload_On_Save="), 1);
 
     RecordingObserver observer;
     TProjectEnvironment env;
@@ -258,6 +265,7 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_TRUE(loaded.ProjUrlOne);
     EXPECT_EQ(loaded.FrameList, saved->FrameList);
     EXPECT_EQ(loaded.TemplateRootId, 1);
+    EXPECT_TRUE(loaded.UploadOnSave);
     expectSameFtp(loaded.FTP, saved->FTP);
     expectSameDecoration(loaded.Decoration, saved->Decoration);
     ASSERT_EQ(loaded.NumRoots(), 2);
