@@ -2,33 +2,2175 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BuilderContext</name>
+    <message>
+        <source>Add the file %1 to the project?</source>
+        <translation>Добавить файл %1 к проекту?</translation>
+    </message>
+</context>
+<context>
     <name>BuilderDialog</name>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Wizard: %1</source>
+        <translation>Мастер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentPalette</name>
+    <message>
+        <source>Could not load the collections: the list %1 is missing or names no collection.</source>
+        <translation>Ошибка при загрузке коллекций: список %1 отсутствует или не называет ни одной коллекции.</translation>
+    </message>
+    <message>
+        <source>Could not load the collection %1: the file is missing or unreadable, holds no component, or its picture strip is not a bitmap.</source>
+        <translation>Ошибка при загрузке коллекции %1: файл отсутствует или не читается, не содержит компонентов, или его полоса картинок не является точечным рисунком.</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleSafety</name>
+    <message>
+        <source>The command tries to write a file outside the page&apos;s and the project&apos;s folders:
+%1
+Allow the write?</source>
+        <translation>Команда пытается записать файл вне папки страницы и проекта:
+%1
+Разрешить запись?</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleSheet</name>
+    <message>
+        <source>Exec</source>
+        <translation>Выполнить</translation>
+    </message>
+</context>
+<context>
+    <name>DecorPage</name>
+    <message>
+        <source>Pre-defined values</source>
+        <translation>Предопределённые значения</translation>
+    </message>
+    <message>
+        <source>...and do not change here</source>
+        <translation>...и не изменять здесь</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Use stylesheets</source>
+        <translation>Использовать таблицы стилей</translation>
+    </message>
+    <message>
+        <source>Style sheets files (*.css)</source>
+        <translation>Файлы таблиц стилей (*.css)</translation>
+    </message>
+    <message>
+        <source>Do not change selected CSS file</source>
+        <translation>Не изменять выбранный файл CSS</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)</source>
+        <translation>Веб-картинки (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Default (X,Y)</source>
+        <translation>По умолчанию (X,Y)</translation>
+    </message>
+    <message>
+        <source>Horizontal (X)</source>
+        <translation>По горизонтали (X)</translation>
+    </message>
+    <message>
+        <source>Vertical (Y)</source>
+        <translation>По вертикали (Y)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>No scroll</source>
+        <translation>Без прокрутки</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Картинка:</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Положение:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>0 = default</source>
+        <translation>0 = по умолчанию</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>(0 = default)</source>
+        <translation>(0 = по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Unvisited:</source>
+        <translation>Непосещённые:</translation>
+    </message>
+    <message>
+        <source>Visited:</source>
+        <translation>Посещённые:</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Активные:</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Выделенные:</translation>
+    </message>
+    <message>
+        <source>Underline links</source>
+        <translation>Подчёркивать ссылки</translation>
+    </message>
+    <message>
+        <source>Selected - reverse </source>
+        <translation>Выделенные - наоборот </translation>
+    </message>
+    <message>
+        <source>Browse results in</source>
+        <translation>Просмотреть результат в</translation>
+    </message>
+    <message>
+        <source>Place CSS in a separate file</source>
+        <translation>Поместить CSS в отдельный файл</translation>
+    </message>
+    <message>
+        <source>Hyperlinks</source>
+        <translation>Гиперссылки</translation>
+    </message>
+</context>
+<context>
+    <name>EScriptParser</name>
+    <message>
+        <source>Expression nested too deeply</source>
+        <translation>Слишком глубокая вложенность выражения</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Деление на ноль</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение при вычислении с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid number</source>
+        <translation>&apos;%1&apos; не является числом</translation>
+    </message>
+    <message>
+        <source>String too long: more than %1 characters</source>
+        <translation>Слишком длинная строка: больше %1 символов</translation>
+    </message>
+    <message>
+        <source>Syntax error</source>
+        <translation>Синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>Unclosed brackets</source>
+        <translation>Незакрытые скобки</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Ошибка ввода</translation>
+    </message>
+    <message>
+        <source>Bad string operation</source>
+        <translation>Недопустимая операция со строкой</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Overwrite the existing file %1?</source>
+        <translation>Перезаписать существующий файл %1?</translation>
+    </message>
+    <message>
+        <source>Could not load the file %1</source>
+        <translation>Ошибка при загрузке файла %1</translation>
+    </message>
+    <message>
+        <source>Could not save the file %1</source>
+        <translation>Ошибка при сохранении файла %1</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1</source>
+        <translation>Не удалось записать файл %1</translation>
+    </message>
+    <message>
+        <source>Could not copy the file %1 to %2</source>
+        <translation>Ошибка при копировании файла %1 в %2</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found.</source>
+        <translation>Файл %1 не найден.</translation>
+    </message>
+    <message>
+        <source>The file %1 is already open.</source>
+        <translation>Файл %1 уже загружен.</translation>
+    </message>
+</context>
+<context>
+    <name>InsertImage</name>
+    <message>
+        <source>The file %1 is already in the page&apos;s folder. Replace it?
+(&quot;No&quot; keeps a copy under another name)</source>
+        <translation>Файл %1 уже есть в папке страницы. Заменить его?
+(&quot;Нет&quot; - сохранить копию под другим именем)</translation>
+    </message>
+</context>
+<context>
+    <name>JsBuilder</name>
+    <message>
+        <source>Could not read the script templates in %1.
+The program may not be installed completely.</source>
+        <translation>Ошибка при попытке доступа к шаблонам в %1.
+Возможно, программа установлена не полностью.</translation>
+    </message>
+</context>
+<context>
+    <name>MastersRegistry</name>
+    <message>
+        <source>The wizard &quot;%1&quot; is not available yet.</source>
+        <translation>Мастер &quot;%1&quot; пока недоступен.</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryHost</name>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Save the changes to the file %1?</source>
+        <translation>Сохранить изменения в файл %1?</translation>
+    </message>
+    <message>
+        <source>The file %1 was not closed.</source>
+        <translation>Ошибка при закрытии файла %1</translation>
+    </message>
+    <message>
+        <source>The page has no file name to save it under.</source>
+        <translation>У страницы нет имени файла, под которым её сохранить.</translation>
+    </message>
+</context>
+<context>
+    <name>NewFile</name>
+    <message>
+        <source>Enter a valid file name before going on.</source>
+        <translation>Прежде чем продолжить, укажите правильное имя файла!</translation>
+    </message>
+    <message>
+        <source>Files outside the template&apos;s folder are not copied:
+%1</source>
+        <translation>Файлы вне папки шаблона не копируются:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add the %n associated file(s) to the project?</source>
+        <translation>
+            <numerusform>Добавить %n связанный файл к проекту?</numerusform>
+            <numerusform>Добавить %n связанных файла к проекту?</numerusform>
+            <numerusform>Добавить %n связанных файлов к проекту?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NewProjAdopt</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist. Choose the folder of the site.</source>
+        <translation>Папка &quot;%1&quot; не существует. Выберите папку сайта.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be written: %2</source>
+        <translation>Не удалось записать файл проекта &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Left out of the project:
+%1</source>
+        <translation>Не вошло в проект:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>NewProject</name>
+    <message>
+        <source>Create the folder %1?</source>
+        <translation>Создать директорию %1?</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <comment>the alias and folder of a new project&apos;s template root</comment>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>The frame name &quot;%1&quot; is used twice; frame names must be unique.</source>
+        <translation>Имя фрейма &quot;%1&quot; использовано дважды. Имена фреймов должны быть уникальны!</translation>
+    </message>
+    <message numerus="yes">
+        <source>No file name is given for the frame(s) %1.
+Continue?</source>
+        <translation>
+            <numerusform>Для фрейма %1 имя файла не указано.
+Продолжить?</numerusform>
+            <numerusform>Для фреймов %1 имя файла не указано.
+Продолжить?</numerusform>
+            <numerusform>Для фреймов %1 имя файла не указано.
+Продолжить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not add the file %1 to the project.</source>
+        <translation>Не удалось добавить файл %1 к проекту.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFile</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProperties</name>
+    <message>
+        <source>The project has no template root.</source>
+        <translation>В проекте нет корня шаблонов.</translation>
+    </message>
+    <message>
+        <source>Apply the changes to every root of the project?</source>
+        <translation>Применить изменения ко всем корням проекта?</translation>
+    </message>
+</context>
+<context>
+    <name>RootWizard</name>
+    <message>
+        <source>Russian</source>
+        <comment>a site&apos;s language</comment>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Mark every file of the root &quot;%1&quot; for uploading?</source>
+        <translation>Изменить &quot;Загружаемый&quot; атрибут для всех файлов корня &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>SiteTextsPanel</name>
+    <message>
+        <source>Insert keywords:</source>
+        <translation>Вставить ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Insert description:</source>
+        <translation>Вставить описание:</translation>
+    </message>
+    <message>
+        <source>Auto-insert on creating new HTML documents</source>
+        <translation>Вставлять при создании новых HTML-документов</translation>
+    </message>
+    <message>
+        <source>To HEAD of document: (select or create a file)</source>
+        <translation>В HEAD документа: (выберите или создайте файл)</translation>
+    </message>
+    <message>
+        <source>To BODY of document: (select or create a file)</source>
+        <translation>В BODY документа: (выберите или создайте файл)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>File List</source>
+        <translation>Список файлов</translation>
+    </message>
+    <message>
+        <source>Localization</source>
+        <translation>Локализация</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Add charset information to HEAD</source>
+        <translation>Добавлять информацию о кодировке в HEAD</translation>
+    </message>
+    <message>
+        <source>on file creating</source>
+        <translation>при создании файла</translation>
+    </message>
+    <message>
+        <source>on FTP to server</source>
+        <translation>при отправке на сервер по FTP</translation>
+    </message>
+    <message>
+        <source>Convert on FTP to server, if required</source>
+        <translation>Перекодировать при отправке на сервер, если нужно</translation>
+    </message>
+    <message>
+        <source>Language of this site is:</source>
+        <translation>Язык этого сайта:</translation>
+    </message>
+    <message>
+        <source>Default charset is:</source>
+        <translation>Кодировка по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Information for search engines</source>
+        <translation>Информация для поисковых машин</translation>
+    </message>
+</context>
+<context>
+    <name>StripPictures</name>
+    <message>
+        <source>Could not make the picture strip %1</source>
+        <translation>Не удалось создать полосу картинок %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBlockPropForm</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Header level</source>
+        <translation>Уровень заголовка</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>More properties (CSS)</source>
+        <translation>Другие свойства (CSS)</translation>
+    </message>
+    <message>
+        <source>CSS Class</source>
+        <translation>Класс CSS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Title (tooltip)</source>
+        <translation>Заголовок (подсказка)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TCSSBForm</name>
+    <message>
+        <source>Style Builder</source>
+        <translation>Построитель стилей</translation>
+    </message>
+    <message>
+        <source>Create inline style sheet</source>
+        <translation>Создать встроенный стиль</translation>
+    </message>
+    <message>
+        <source>Create document-wide style sheet</source>
+        <translation>Создать таблицу стилей документа</translation>
+    </message>
+    <message>
+        <source>Connect external CSS file to HTML document</source>
+        <translation>Подключить к HTML-документу внешний файл CSS</translation>
+    </message>
+    <message>
+        <source>Select action</source>
+        <translation>Выберите действие</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>With tag</source>
+        <translation>С тегом</translation>
+    </message>
+    <message>
+        <source>Block-level</source>
+        <translation>Блочный</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>1st line</source>
+        <translation>1-я строка</translation>
+    </message>
+    <message>
+        <source>No indent</source>
+        <translation>Без смещ.</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Отступ</translation>
+    </message>
+    <message>
+        <source>Unindent</source>
+        <translation>Выступ</translation>
+    </message>
+    <message>
+        <source>Word tracking</source>
+        <translation>Межсловный интервал</translation>
+    </message>
+    <message>
+        <source>Symbol tracking</source>
+        <translation>Межбуквенный интервал</translation>
+    </message>
+    <message>
+        <source>Font face</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Blinking</source>
+        <translation>Мерцание</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркивание</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>Надчёркивание</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Left offset</source>
+        <translation>Смещение слева</translation>
+    </message>
+    <message>
+        <source>Top offset</source>
+        <translation>Смещение сверху</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Поле слева</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Поле справа</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Поле сверху</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Поле снизу</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>No border</source>
+        <translation>Без рамки</translation>
+    </message>
+    <message>
+        <source>Simple solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Simple double</source>
+        <translation>Двойная</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Штриховая</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Точечная</translation>
+    </message>
+    <message>
+        <source>3D-inset</source>
+        <translation>Объёмная вдавленная</translation>
+    </message>
+    <message>
+        <source>3D-outset</source>
+        <translation>Объёмная выпуклая</translation>
+    </message>
+    <message>
+        <source>3D-groove</source>
+        <translation>Объёмная канавка</translation>
+    </message>
+    <message>
+        <source>Positioning</source>
+        <translation>Позиционирование</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>Относительное</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Стандартное</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Фиксированное</translation>
+    </message>
+    <message>
+        <source>Invisible (hidden)</source>
+        <translation>Невидимый (скрытый)</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Selector (ID)</source>
+        <translation>Селектор (ID)</translation>
+    </message>
+    <message>
+        <source>Define</source>
+        <translation>Определить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Place in the STYLE container</source>
+        <translation>Поместить в контейнер STYLE</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Include with @import directive</source>
+        <translation>Подключить директивой @import</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копировать файл</translation>
+    </message>
+    <message>
+        <source>View source</source>
+        <translation>Просмотреть исходный текст</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>Source - Style Builder</source>
+        <translation>Источник - CSS Builder</translation>
+    </message>
+    <message>
+        <source>The entered parameters are not valid.</source>
+        <translation>Неверно введены параметры!</translation>
+    </message>
+    <message>
+        <source>No element, class or selector is given.
+Continue?</source>
+        <translation>Не указано ни элемента, ни класса, ни селектора.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Choose a style sheet file</source>
+        <translation>Выберите файл с таблицей стилей</translation>
+    </message>
+    <message>
+        <source>CSS files (*.css);;All files (*)</source>
+        <translation>Файлы CSS (*.css);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Source - %1</source>
+        <translation>Источник - %1</translation>
+    </message>
+    <message>
+        <source>Line-through</source>
+        <translation>Зачёркивание</translation>
+    </message>
+</context>
+<context>
+    <name>TFileWizForm</name>
+    <message>
+        <source>HTML File Wizard</source>
+        <translation>Мастер HTML-файла</translation>
+    </message>
+    <message>
+        <source>Document decoration</source>
+        <translation>Оформление документа</translation>
+    </message>
+    <message>
+        <source>Project default</source>
+        <translation>Как в проекте</translation>
+    </message>
+    <message>
+        <source>Import decoration for this file from:</source>
+        <translation>Взять оформление этого файла из:</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>Insert document title:</source>
+        <translation>Вставить заголовок документа:</translation>
+    </message>
+    <message>
+        <source>Insert keywords:</source>
+        <translation>Вставить ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Insert description:</source>
+        <translation>Вставить описание:</translation>
+    </message>
+    <message>
+        <source>Insert DOCTYPE</source>
+        <translation>Вставить DOCTYPE</translation>
+    </message>
+    <message>
+        <source>Insert Charset name</source>
+        <translation>Вставить название кодировки</translation>
+    </message>
+    <message>
+        <source>Auto refresh document every</source>
+        <translation>Обновлять документ каждые</translation>
+    </message>
+    <message>
+        <source> sec.</source>
+        <translation> сек.</translation>
+    </message>
+    <message>
+        <source>HEAD of document (select a template file):</source>
+        <translation>HEAD документа (выберите файл шаблона):</translation>
+    </message>
+    <message>
+        <source>BODY of document (select a template file):</source>
+        <translation>BODY документа (выберите файл шаблона):</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Document general information</source>
+        <translation>Общие сведения о документе</translation>
+    </message>
+</context>
+<context>
+    <name>TFontForm</name>
+    <message>
+        <source>Font wizard</source>
+        <translation>Мастер шрифта</translation>
+    </message>
+    <message>
+        <source>Relative size: from -2 to +6</source>
+        <translation>Относительный размер: от -2 до +6</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Гарнитура</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>More properties (CSS)</source>
+        <translation>Другие свойства (CSS)</translation>
+    </message>
+    <message>
+        <source>CSS Class</source>
+        <translation>Класс CSS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TInsObjForm</name>
+    <message>
+        <source>Object location</source>
+        <translation>Расположение объекта</translation>
+    </message>
+    <message>
+        <source>URI type</source>
+        <translation>Тип URI</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Object type</source>
+        <translation>Тип объекта</translation>
+    </message>
+    <message>
+        <source>MIME type</source>
+        <translation>Тип MIME</translation>
+    </message>
+    <message>
+        <source>Plugin location</source>
+        <translation>Расположение модуля</translation>
+    </message>
+    <message>
+        <source>Auto-run</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Невидимый</translation>
+    </message>
+    <message>
+        <source>Decoration -&gt;</source>
+        <translation>Оформление -&gt;</translation>
+    </message>
+    <message>
+        <source>CSS Class</source>
+        <translation>Класс CSS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repeat as NAME</source>
+        <translation>Повторить как NAME</translation>
+    </message>
+    <message>
+        <source>Title (tooltip)</source>
+        <translation>Заголовок (подсказка)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Свойства объекта</translation>
+    </message>
+</context>
+<context>
+    <name>TInsertImgForm</name>
+    <message>
+        <source>Insert picture</source>
+        <translation>Вставка картинки</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>Все (*.*)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>Click an animated GIF to play it</source>
+        <translation>Щёлкните анимированный GIF, чтобы проиграть его</translation>
+    </message>
+    <message>
+        <source>Select image name and location in the project</source>
+        <translation>Выберите имя и место картинки в проекте</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Создать...</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Корень</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Sub-Folder</source>
+        <translation>Подпапка</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Copy image file</source>
+        <translation>Копировать файл картинки</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Посередине</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source> Border</source>
+        <translation> Рамка</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message numerus="yes">
+        <source>Picture: %1x%2, %n byte(s)</source>
+        <translation>
+            <numerusform>Картинка: %1x%2, %n байт</numerusform>
+            <numerusform>Картинка: %1x%2, %n байта</numerusform>
+            <numerusform>Картинка: %1x%2, %n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>  extension</source>
+        <translation>  расширение</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+</context>
+<context>
+    <name>TJSMasterForm</name>
+    <message>
+        <source>At the start of the function:  if</source>
+        <translation>В начале функции:  if</translation>
+    </message>
+    <message>
+        <source>At the start of the function:  switch</source>
+        <translation>В начале функции:  switch</translation>
+    </message>
+    <message>
+        <source>Inside the loop:  if</source>
+        <translation>Внутри цикла:  if</translation>
+    </message>
+    <message>
+        <source>Inside the loop:  switch</source>
+        <translation>Внутри цикла:  switch</translation>
+    </message>
+    <message>
+        <source>At the end of the function:  if</source>
+        <translation>В конце функции:  if</translation>
+    </message>
+    <message>
+        <source>At the end of the function:  switch</source>
+        <translation>В конце функции:  switch</translation>
+    </message>
+    <message>
+        <source>JavaScript Builder</source>
+        <translation>Построитель JavaScript</translation>
+    </message>
+    <message>
+        <source>Create a new function</source>
+        <translation>Создать новую функцию</translation>
+    </message>
+    <message>
+        <source>Connect an external JavaScript file</source>
+        <translation>Подключить внешний файл JavaScript</translation>
+    </message>
+    <message>
+        <source>Select functions from the templates</source>
+        <translation>Выбрать функции из шаблонов</translation>
+    </message>
+    <message>
+        <source>Select action:</source>
+        <translation>Выберите действие:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>Source - JavaScript Builder</source>
+        <translation>Источник - JS Builder</translation>
+    </message>
+    <message>
+        <source>Function definition</source>
+        <translation>Определение функции</translation>
+    </message>
+    <message>
+        <source>Function name</source>
+        <translation>Имя функции</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <source>Function itself</source>
+        <translation>Тело функции</translation>
+    </message>
+    <message>
+        <source>Variables (through ; )</source>
+        <translation>Переменные (через ; )</translation>
+    </message>
+    <message>
+        <source>Add cycle of type</source>
+        <translation>Добавить цикл типа</translation>
+    </message>
+    <message>
+        <source>Cycle conditions</source>
+        <translation>Условия цикла</translation>
+    </message>
+    <message>
+        <source>Add if</source>
+        <translation>Добавить if</translation>
+    </message>
+    <message>
+        <source>(if conditions)</source>
+        <translation>(условия if)</translation>
+    </message>
+    <message>
+        <source>(optional conditions)</source>
+        <translation>(необязательные условия)</translation>
+    </message>
+    <message>
+        <source>Add switch</source>
+        <translation>Добавить switch</translation>
+    </message>
+    <message>
+        <source>(The variable - selector)</source>
+        <translation>(переменная - селектор)</translation>
+    </message>
+    <message numerus="yes">
+        <source> variant(s)</source>
+        <translation>
+            <numerusform> вариант</numerusform>
+            <numerusform> варианта</numerusform>
+            <numerusform> вариантов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with default</source>
+        <translation>с default</translation>
+    </message>
+    <message>
+        <source>On disk</source>
+        <translation>На диске</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копировать файл</translation>
+    </message>
+    <message>
+        <source>View source</source>
+        <translation>Просмотреть исходный текст</translation>
+    </message>
+    <message>
+        <source>Built-in examples</source>
+        <translation>Встроенные примеры</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>The entered parameters are not valid.</source>
+        <translation>Неверно введены параметры!</translation>
+    </message>
+    <message>
+        <source>No item is selected.</source>
+        <translation>Ни один из пунктов не выбран!</translation>
+    </message>
+    <message>
+        <source>No function name is given.
+Insert the statements only?</source>
+        <translation>Имя функции не указано.
+Вставить только операторы?</translation>
+    </message>
+    <message>
+        <source>Choose a file with JavaScript code</source>
+        <translation>Выберите файл, содержащий код JavaScript</translation>
+    </message>
+    <message>
+        <source>JavaScript files (*.js);;All files (*)</source>
+        <translation>Файлы JavaScript (*.js);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Source - %1</source>
+        <translation>Источник - %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLinkForm</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>HTML files (*.*htm*);;Web shortcuts (*.url *.URL);;All files (*)</source>
+        <translation>Файлы HTML (*.*htm*);;Интернет-ярлыки (*.url *.URL);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Ссылки</translation>
+    </message>
+    <message>
+        <source>URI type</source>
+        <translation>Тип URI</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Окно (TARGET)</translation>
+    </message>
+    <message>
+        <source>Link text</source>
+        <translation>Текст ссылки</translation>
+    </message>
+    <message>
+        <source>CSS Class</source>
+        <translation>Класс CSS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Repeat as NAME</source>
+        <translation>Повторить как NAME</translation>
+    </message>
+    <message>
+        <source>Title (tooltip)</source>
+        <translation>Заголовок (подсказка)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TListForm</name>
+    <message>
+        <source>List Wizard</source>
+        <translation>Мастер списков</translation>
+    </message>
+    <message>
+        <source>List style</source>
+        <translation>Стиль списка</translation>
+    </message>
+    <message>
+        <source>(Default)</source>
+        <translation>(По умолчанию)</translation>
+    </message>
+    <message>
+        <source>Disc</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Окружность</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Десятичные</translation>
+    </message>
+    <message>
+        <source>Decimal leading zero</source>
+        <translation>Десятичные с нулём</translation>
+    </message>
+    <message>
+        <source>Lower roman</source>
+        <translation>Римские строчные</translation>
+    </message>
+    <message>
+        <source>Upper roman</source>
+        <translation>Римские прописные</translation>
+    </message>
+    <message>
+        <source>Lower alpha</source>
+        <translation>Буквы строчные</translation>
+    </message>
+    <message>
+        <source>Upper alpha</source>
+        <translation>Буквы прописные</translation>
+    </message>
+    <message>
+        <source>Lower latin</source>
+        <translation>Латинские строчные</translation>
+    </message>
+    <message>
+        <source>Upper latin</source>
+        <translation>Латинские прописные</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Custom image...</source>
+        <translation>Своя картинка...</translation>
+    </message>
+    <message>
+        <source>Use inside marker alignment</source>
+        <translation>Маркер внутри пункта</translation>
+    </message>
+    <message>
+        <source>List type</source>
+        <translation>Тип списка</translation>
+    </message>
+    <message>
+        <source>Unordered</source>
+        <translation>Маркированный</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Нумерованный</translation>
+    </message>
+    <message>
+        <source>List items</source>
+        <translation>Пункты списка</translation>
+    </message>
+    <message>
+        <source>Load from text file...</source>
+        <translation>Загрузить из текстового файла...</translation>
+    </message>
+    <message>
+        <source>Pre-defined CSS styles</source>
+        <translation>Предопределённые стили CSS</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Web images (*.gif *.png *.jpg *.jpeg);;All (*)</source>
+        <translation>Веб-картинки (*.gif *.png *.jpg *.jpeg);;Все (*)</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <source>ASCII text (*.txt);;All (*)</source>
+        <translation>Текст ASCII (*.txt);;Все (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TNewFileForm</name>
+    <message>
+        <source>Java source</source>
+        <translation>Исходный текст Java</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Другой текст</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Java Applet</source>
+        <translation>Java-апплет</translation>
+    </message>
+    <message>
+        <source>Other Objects</source>
+        <translation>Другие объекты</translation>
+    </message>
+    <message>
+        <source>Create new file</source>
+        <translation>Создание нового файла</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Поставщик</translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation>Дополнительные сведения</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Нет картинки</translation>
+    </message>
+    <message>
+        <source>View:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Комментарии:</translation>
+    </message>
+    <message>
+        <source>View style</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Large Icons</source>
+        <translation>Крупные значки</translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation>Мелкие значки</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Таблица</translation>
+    </message>
+    <message>
+        <source>Add template</source>
+        <translation>Добавить шаблон</translation>
+    </message>
+    <message>
+        <source>Edit template</source>
+        <translation>Изменить шаблон</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Удалить шаблон</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Создать...</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Корень</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Sub-Folder</source>
+        <translation>Подпапка</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Select file name and location</source>
+        <translation>Выберите имя и место файла</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>(A picture outside the template&apos;s folder is not shown: %1)</source>
+        <translation>(Картинка вне папки шаблона не показывается: %1)</translation>
+    </message>
+    <message>
+        <source>No additional comments</source>
+        <translation>Нет дополнительных комментариев</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>Choose one of the templates first.</source>
+        <translation>Сначала выберите один из вариантов</translation>
+    </message>
+    <message>
+        <source>Create new folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Имя папки:</translation>
+    </message>
+    <message>
+        <source>Delete the file %1 from the disk?</source>
+        <translation>Удалить с диска файл %1?</translation>
+    </message>
+    <message>
+        <source>Include in the project</source>
+        <translation>Включить в проект</translation>
     </message>
 </context>
 <context>
     <name>TNewProjForm</name>
     <message>
         <source>&amp;Use an existing folder: the site&apos;s folder becomes the project&apos;s root as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать существующую папку: папка сайта становится корнем проекта как есть</translation>
     </message>
     <message>
         <source>optional, a folder beside the site such as cgi-bin</source>
-        <translation type="unfinished"></translation>
+        <translation>необязательно, папка рядом с сайтом, например cgi-bin</translation>
     </message>
     <message>
         <source>Write a start page into the site (asks before replacing one)</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать в сайт стартовую страницу (с вопросом перед заменой)</translation>
     </message>
     <message>
         <source>Second root folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка второго корня:</translation>
     </message>
     <message>
         <source>Folder of the existing site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка существующего сайта:</translation>
+    </message>
+    <message>
+        <source>Site default decoration for HTML documents</source>
+        <translation>Оформление HTML-документов сайта по умолчанию</translation>
+    </message>
+    <message>
+        <source>Do not define styles here</source>
+        <translation>Не определять стили здесь</translation>
+    </message>
+    <message>
+        <source>Site description, keywords, etc.</source>
+        <translation>Описание сайта, ключевые слова и т. п.</translation>
+    </message>
+    <message>
+        <source>Welcome to Project Wizard!</source>
+        <translation>Вас приветствует Мастер проектов!</translation>
+    </message>
+    <message>
+        <source>KLP Files (*.klp)</source>
+        <translation>Файлы KLP (*.klp)</translation>
+    </message>
+    <message>
+        <source>Do not store full path in project file</source>
+        <translation>Не хранить полный путь в файле проекта</translation>
+    </message>
+    <message>
+        <source>Name of project file:</source>
+        <translation>Имя файла проекта:</translation>
+    </message>
+    <message>
+        <source>Project name (alias):</source>
+        <translation>Название проекта (псевдоним):</translation>
+    </message>
+    <message>
+        <source>Default web address:</source>
+        <translation>Веб-адрес по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Default FTP settings:</source>
+        <translation>Настройки FTP по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Project Roots and Specific</source>
+        <translation>Корни проекта и их особенности</translation>
+    </message>
+    <message>
+        <source>WWW (HTML)</source>
+        <translation>WWW (HTML)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>The default root is named:</source>
+        <translation>Основной корень называется:</translation>
+    </message>
+    <message>
+        <source>and hosted at</source>
+        <translation>и размещён по адресу</translation>
+    </message>
+    <message>
+        <source>Define the frames of this site.</source>
+        <translation>Определите фреймы этого сайта.</translation>
+    </message>
+    <message>
+        <source>Use Frames</source>
+        <translation>Использовать фреймы</translation>
+    </message>
+    <message>
+        <source>Add hidden</source>
+        <translation>Добавить скрытый</translation>
+    </message>
+    <message>
+        <source>Frame name</source>
+        <translation>Имя фрейма</translation>
+    </message>
+    <message>
+        <source>Frame filename</source>
+        <translation>Имя файла фрейма</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Фиксированное</translation>
+    </message>
+    <message>
+        <source>Size ( * = auto )</source>
+        <translation>Размер ( * = авто )</translation>
+    </message>
+    <message>
+        <source>Scroll:</source>
+        <translation>Прокрутка:</translation>
+    </message>
+    <message>
+        <source>Hidden frame</source>
+        <translation>Скрытый фрейм</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Фрейм %1</translation>
+    </message>
+    <message>
+        <source>Select a file with HTML code for &lt;NOFRAMES&gt;</source>
+        <translation>Выберите файл с HTML-кодом для &lt;NOFRAMES&gt;</translation>
+    </message>
+    <message>
+        <source>NoFrames</source>
+        <translation>Без фреймов</translation>
+    </message>
+    <message>
+        <source>Path to the root of this project:</source>
+        <translation>Путь к корню этого проекта:</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>Project Wizard - Step %1 of %2</source>
+        <translation>Мастер проектов - Этап %1 из %2</translation>
+    </message>
+    <message>
+        <source>and has the type</source>
+        <translation>и имеет тип</translation>
+    </message>
+    <message>
+        <source>Before defining new roots, answer this question:</source>
+        <translation>Прежде чем определять новые корни, ответьте на вопрос:</translation>
+    </message>
+    <message>
+        <source>This site is hosted in a single domain</source>
+        <translation>Этот сайт размещён в одном домене</translation>
+    </message>
+    <message>
+        <source>This site is hosted in several domains</source>
+        <translation>Этот сайт размещён в нескольких доменах</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>CGI folder, root named</source>
+        <translation>Папка CGI, корень с именем</translation>
+    </message>
+    <message>
+        <source>FTP server, root named</source>
+        <translation>FTP-сервер, корень с именем</translation>
+    </message>
+    <message>
+        <source>Images, root named</source>
+        <translation>Картинки, корень с именем</translation>
+    </message>
+</context>
+<context>
+    <name>TNewRootForm</name>
+    <message>
+        <source>Root Properties</source>
+        <translation>Свойства корня</translation>
+    </message>
+    <message>
+        <source>WWW (HTML)</source>
+        <translation>WWW (HTML)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Upload this root to web</source>
+        <translation>Выкладывать этот корень в сеть</translation>
+    </message>
+    <message>
+        <source>Root alias</source>
+        <translation>Псевдоним корня</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Root type</source>
+        <translation>Тип корня</translation>
+    </message>
+    <message>
+        <source>Root URL</source>
+        <translation>URL корня</translation>
+    </message>
+    <message>
+        <source>FTP settings</source>
+        <translation>Настройки FTP</translation>
+    </message>
+    <message>
+        <source>Language of this root is:</source>
+        <translation>Язык этого корня:</translation>
+    </message>
+    <message>
+        <source>Project default</source>
+        <translation>Как в проекте</translation>
+    </message>
+    <message>
+        <source>Import values for this root from:</source>
+        <translation>Взять значения для этого корня из:</translation>
+    </message>
+</context>
+<context>
+    <name>TProjPropForm</name>
+    <message>
+        <source>Project Default Properties</source>
+        <translation>Свойства проекта по умолчанию</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Project name (alias):</source>
+        <translation>Название проекта (псевдоним):</translation>
+    </message>
+    <message>
+        <source>Default web address:</source>
+        <translation>Веб-адрес по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Default FTP settings:</source>
+        <translation>Настройки FTP по умолчанию:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to All</source>
+        <translation>&amp;Применить ко всем</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Upload pages when saved</source>
+        <translation>Загружать страницы при сохранении</translation>
+    </message>
+    <message>
+        <source>A saved page of an uploaded root goes to its server at once, in the background</source>
+        <translation>Сохранённая страница загружаемого корня сразу, в фоне, отправляется на сервер</translation>
+    </message>
+</context>
+<context>
+    <name>TTableForm</name>
+    <message>
+        <source>Table Wizard</source>
+        <translation>Мастер таблиц</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Table size and layout</source>
+        <translation>Размер и размещение таблицы</translation>
+    </message>
+    <message>
+        <source>Table width</source>
+        <translation>Ширина таблицы</translation>
+    </message>
+    <message>
+        <source>Alignment on page</source>
+        <translation>Выравнивание на странице</translation>
+    </message>
+    <message>
+        <source>No align</source>
+        <translation>Без выравнивания</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Table structure</source>
+        <translation>Структура таблицы</translation>
+    </message>
+    <message>
+        <source>Number of columns</source>
+        <translation>Число столбцов</translation>
+    </message>
+    <message>
+        <source>with headers</source>
+        <translation>с заголовками</translation>
+    </message>
+    <message>
+        <source>Number of rows</source>
+        <translation>Число строк</translation>
+    </message>
+    <message>
+        <source>Equivalent columns width</source>
+        <translation>Столбцы одинаковой ширины</translation>
+    </message>
+    <message>
+        <source>Do not improve cell sizes</source>
+        <translation>Не подбирать размеры ячеек</translation>
+    </message>
+    <message>
+        <source>Divide table into the logical parts</source>
+        <translation>Разделить таблицу на логические части</translation>
+    </message>
+    <message>
+        <source>Table caption</source>
+        <translation>Подпись таблицы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>On top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>On bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Ячейки</translation>
+    </message>
+    <message>
+        <source>Space between cells</source>
+        <translation>Расстояние между ячейками</translation>
+    </message>
+    <message>
+        <source>Space from cell to border</source>
+        <translation>Отступ от рамки ячейки</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Show empty cells</source>
+        <translation>Показывать пустые ячейки</translation>
+    </message>
+    <message>
+        <source>Table decoration</source>
+        <translation>Оформление таблицы</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Picture: file</source>
+        <translation>Картинка: файл</translation>
+    </message>
+    <message>
+        <source>File List</source>
+        <translation>Список файлов</translation>
+    </message>
+    <message>
+        <source>Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)</source>
+        <translation>Веб-картинки (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Ширина рамки</translation>
+    </message>
+    <message>
+        <source>Enable stylesheets</source>
+        <translation>Использовать таблицы стилей</translation>
+    </message>
+    <message>
+        <source>CSS Class</source>
+        <translation>Класс CSS</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Table cells content</source>
+        <translation>Содержимое ячеек</translation>
+    </message>
+    <message>
+        <source>Use data from editor</source>
+        <translation>Использовать данные из редактора</translation>
+    </message>
+    <message>
+        <source>Import from CSV file</source>
+        <translation>Импорт из файла CSV</translation>
+    </message>
+    <message>
+        <source>Load file...</source>
+        <translation>Загрузить файл...</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;All (*)</source>
+        <translation>CSV (*.csv);;Все (*)</translation>
+    </message>
+    <message>
+        <source>The imported table is larger than the one set. Enlarge the table?</source>
+        <translation>Импортируемая таблица больше, чем установленная. Увеличить размеры?</translation>
+    </message>
+    <message>
+        <source>Minimal height</source>
+        <translation>Минимальная высота</translation>
+    </message>
+    <message>
+        <source>To fill in the cells now, click the button below</source>
+        <translation>Чтобы заполнить ячейки сейчас, нажмите кнопку ниже</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateStore</name>
+    <message>
+        <source>Could not delete the template file %1
+%2</source>
+        <translation>Не удалось удалить файл шаблона %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TextTools</name>
+    <message>
+        <source>No text is selected in the window.
+Apply the command to the whole document?</source>
+        <translation>В окне нет выделенного текста
+Применить действие ко всему документу?</translation>
+    </message>
+</context>
+<context>
+    <name>WizardDialog</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Далее &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Готово</translation>
+    </message>
+</context>
+<context>
+    <name>WizardNames</name>
+    <message>
+        <source>%1 «%2» must not lead outside the project folder.</source>
+        <translation>%1 «%2» не может указывать за пределы папки проекта.</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>Root name</source>
+        <translation>Имя корня</translation>
+    </message>
+    <message>
+        <source>A root named &quot;%1&quot; already exists.</source>
+        <translation>Корень с именем &quot;%1&quot; уже существует!</translation>
+    </message>
+    <message>
+        <source>Could not create the root &quot;%1&quot; in the folder %2.</source>
+        <translation>Внутренняя ошибка при попытке создания корня &quot;%1&quot; в папке %2</translation>
+    </message>
+    <message>
+        <source>Define the domain information first.</source>
+        <translation>Сначала определите информацию о домене!</translation>
     </message>
 </context>
 </TS>

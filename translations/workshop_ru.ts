@@ -32,30 +32,57 @@
     </message>
 </context>
 <context>
+    <name>CheckProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 из %3</translation>
+    </message>
+</context>
+<context>
     <name>Doctor</name>
     <message>
-        <source>Date set from the disk: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete the blank file %1 from the disk?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пустой файл %1 с диска?</translation>
     </message>
     <message>
-        <source>Removed from the project, kept on the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Date set from the disk</source>
+        <translation>Дата взята с диска</translation>
     </message>
     <message>
-        <source>Deleted from the disk and the project: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Removed from the project, kept on the disk</source>
+        <translation>Убран из проекта, оставлен на диске</translation>
     </message>
     <message>
-        <source>Removed from the project; could not be deleted from the disk: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Deleted from the disk and the project</source>
+        <translation>Удалён с диска и из проекта</translation>
     </message>
     <message>
-        <source>Removed from the project: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Removed from the project; could not be deleted from the disk</source>
+        <translation>Убран из проекта; удалить с диска не удалось</translation>
+    </message>
+    <message>
+        <source>Removed from the project</source>
+        <translation>Убран из проекта</translation>
+    </message>
+    <message>
+        <source>Reading the pages</source>
+        <translation>Чтение страниц</translation>
+    </message>
+    <message>
+        <source>Checking links to other sites</source>
+        <translation>Проверка ссылок на другие сайты</translation>
+    </message>
+    <message>
+        <source>Checking HTML</source>
+        <translation>Проверка HTML</translation>
+    </message>
+    <message>
+        <source>Checking encodings</source>
+        <translation>Проверка кодировок</translation>
     </message>
 </context>
 <context>
@@ -77,7 +104,7 @@
     <name>ExternalLinks::Session</name>
     <message>
         <source>no answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа вовремя</translation>
     </message>
 </context>
 <context>
@@ -114,6 +141,10 @@
     <message>
         <source>%1: the server&apos;s host key has changed (now %2) and is refused. If the server was set up anew, remove its old key from %3.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the key file cannot be read.</source>
+        <translation>%1: файл ключа не читается.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +281,28 @@ Overwrite it with the project&apos;s copy?</source>
     </message>
 </context>
 <context>
+    <name>Publishing</name>
+    <message>
+        <source>Passphrase of the key %1 (root &quot;%2&quot;):</source>
+        <translation>Парольная фраза ключа %1 (корень &quot;%2&quot;):</translation>
+    </message>
+    <message>
+        <source>%1: sent to %2 on saving.</source>
+        <translation>%1: отправлен на %2 при сохранении.</translation>
+    </message>
+    <message>
+        <source>%1: not sent on saving: %2</source>
+        <translation>%1: не отправлен при сохранении: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveUploader</name>
+    <message>
+        <source>not sent: the account has no password.</source>
+        <translation>не отправлен: у учётной записи нет пароля.</translation>
+    </message>
+</context>
+<context>
     <name>SearchResultsPanel</name>
     <message>
         <source>The last searches</source>
@@ -257,7 +310,7 @@ Overwrite it with the project&apos;s copy?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
         <source>&amp;Replace checked</source>
@@ -276,121 +329,173 @@ Overwrite it with the project&apos;s copy?</source>
     <name>SiteCharsets</name>
     <message>
         <source>byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>метка порядка байтов</translation>
     </message>
     <message>
         <source>meta</source>
-        <translation type="unfinished"></translation>
+        <translation>meta</translation>
     </message>
     <message>
         <source>code page</source>
-        <translation type="unfinished"></translation>
+        <translation>кодовая страница</translation>
     </message>
     <message>
         <source>byte 0x%1 is not %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>байт 0x%1 не в %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2), code page %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), кодовая страница %3</translation>
     </message>
     <message>
         <source>CR LF %1, LF %2, CR %3</source>
-        <translation type="unfinished"></translation>
+        <translation>CR LF %1, LF %2, CR %3</translation>
     </message>
 </context>
 <context>
     <name>SiteCheckCommands</name>
     <message>
         <source>(new page)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML check: no errors or warnings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(новая страница)</translation>
     </message>
     <message>
         <source>Convert every text file of the project to UTF-8?
 A copy of each file that changes is kept in a backup folder beside the project file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Converted to UTF-8: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left alone: %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup copies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевести все текстовые файлы проекта в UTF-8?
+Копия каждого изменяемого файла сохраняется в папке резервных копий рядом с файлом проекта.</translation>
     </message>
     <message>
         <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведено файлов: %1, оставлено как есть: %2; кодовая страница проекта — UTF-8</translation>
+    </message>
+    <message>
+        <source>Check HTML of %1</source>
+        <translation>Проверка HTML: %1</translation>
+    </message>
+    <message>
+        <source>Convert site to UTF-8</source>
+        <translation>Перевод сайта в UTF-8</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>to UTF-8</source>
+        <translation>в UTF-8</translation>
+    </message>
+    <message>
+        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
+        <translation>Отменено: переведено файлов: %1, оставлено как есть: %2; остальные файлы и кодовая страница проекта не изменены</translation>
+    </message>
+    <message>
+        <source>backup copies in %1</source>
+        <translation>резервные копии в %1</translation>
     </message>
 </context>
 <context>
     <name>SiteFinding</name>
     <message>
         <source>broken link</source>
-        <translation type="unfinished"></translation>
+        <translation>битая ссылка</translation>
     </message>
     <message>
         <source>missing anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>нет якоря</translation>
     </message>
     <message>
         <source>broken external link</source>
-        <translation type="unfinished"></translation>
+        <translation>битая внешняя ссылка</translation>
     </message>
     <message>
         <source>redirected link</source>
-        <translation type="unfinished"></translation>
+        <translation>перенаправленная ссылка</translation>
     </message>
     <message>
         <source>unreachable link</source>
-        <translation type="unfinished"></translation>
+        <translation>недоступная ссылка</translation>
     </message>
     <message>
         <source>HTML error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка HTML</translation>
     </message>
     <message>
         <source>HTML warning</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение HTML</translation>
     </message>
     <message>
         <source>bytes not in charset</source>
-        <translation type="unfinished"></translation>
+        <translation>байты не в кодировке</translation>
     </message>
     <message>
         <source>charset differs from code page</source>
-        <translation type="unfinished"></translation>
+        <translation>кодировка отличается от кодовой страницы</translation>
     </message>
     <message>
         <source>mixed line ends</source>
-        <translation type="unfinished"></translation>
+        <translation>смешанные концы строк</translation>
+    </message>
+    <message>
+        <source>newer on the disk</source>
+        <translation>на диске новее</translation>
+    </message>
+    <message>
+        <source>blank file</source>
+        <translation>пустой файл</translation>
+    </message>
+    <message>
+        <source>missing file</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>cured</source>
+        <translation>исправлено</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <translation>переведён</translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation>оставлен как есть</translation>
+    </message>
+    <message>
+        <source>Cancelled; findings before: %1</source>
+        <translation>Отменено; найдено до этого: %1</translation>
+    </message>
+    <message>
+        <source>Findings: %1</source>
+        <translation>Найдено: %1</translation>
     </message>
 </context>
 <context>
     <name>SiteRecode::Recoder</name>
     <message>
         <source>its bytes are not all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не все его байты в %1</translation>
     </message>
     <message>
         <source>%1 cannot hold all its characters</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 нет всех его символов</translation>
     </message>
     <message>
         <source>Cannot create the backup folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку резервных копий %1</translation>
     </message>
     <message>
         <source>no backup copy could be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сделать резервную копию в %1</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPage</name>
+    <message>
+        <source>1 sends the files one by one, in list order</source>
+        <translation>1 — файлы отправляются по одному, в порядке списка</translation>
+    </message>
+    <message>
+        <source>Parallel FTP connections per account:</source>
+        <translation>Параллельных соединений FTP на учётную запись:</translation>
     </message>
 </context>
 <context>
@@ -412,15 +517,23 @@ A copy of each file that changes is kept in a backup folder beside the project f
     <name>TDoctorForm</name>
     <message>
         <source>Check external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять внешние ссылки</translation>
     </message>
     <message>
         <source>Check HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять HTML</translation>
     </message>
     <message>
         <source>Check encodings</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять кодировки</translation>
+    </message>
+    <message>
+        <source>cures done: %1</source>
+        <translation>исправлено: %1</translation>
+    </message>
+    <message>
+        <source>Project doctor</source>
+        <translation>Доктор проекта</translation>
     </message>
 </context>
 <context>
@@ -441,6 +554,41 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <source>Not deleted on the server:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpSetupForm</name>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>FTPS (FTP with TLS)</source>
+        <translation>FTPS (FTP с TLS)</translation>
+    </message>
+    <message>
+        <source>SFTP (SSH)</source>
+        <translation>SFTP (SSH)</translation>
+    </message>
+    <message>
+        <source>none: log in by password</source>
+        <translation>нет: вход по паролю</translation>
+    </message>
+    <message>
+        <source>With a key file: the key&apos;s passphrase</source>
+        <translation>С файлом ключа: парольная фраза ключа</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Key file</source>
+        <translation>Файл ключа</translation>
+    </message>
+    <message>
+        <source>Private key file</source>
+        <translation>Файл закрытого ключа</translation>
     </message>
 </context>
 <context>

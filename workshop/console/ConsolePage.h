@@ -52,7 +52,7 @@ public:
     // ActiveEditor: the active page, or null when no page is open.
     virtual ConsolePage *activeEditor() = 0;
     // SavePage without the preview flag: writes the page to its FileName. On failure it
-    // tells the user "Ошибка при сохранении файла " + FileName itself and returns false.
+    // tells the user which file could not be saved and why, and returns false.
     virtual bool savePage(ConsolePage &page) = 0;
     // "Sa&ve All" (SaveAllPages without the closing flag).
     virtual void saveAllPages() = 0;

@@ -3,7 +3,9 @@
 
 #include "platform/Asker.h"
 #include "platform/LinkTarget.h"
+#include "workshop/console/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +23,15 @@ QString resolvedFolder(const QString &folder)
 } // namespace
 
 namespace ConsoleSafety {
+
+QString outsideQuestion(const QString &path)
+{
+    return QCoreApplication::translate(
+               "ConsoleSafety",
+               "The command tries to write a file outside the page's and the project's folders:\n%1\n"
+               "Allow the write?")
+        .arg(path);
+}
 
 bool hasProgramExtension(const QString &name)
 {
@@ -48,15 +59,11 @@ QString approvedTarget(const QString &target, const QString &pageFile,
         inside = inside || (!folder.isEmpty() && path.startsWith(resolvedFolder(folder)));
 
     if (!inside
-        && asker.ask(AskIcon::Warning,
-                     QString::fromUtf16(OutsideQuestion) + path
-                         + QString::fromUtf16(OutsideQuestionTail),
-                     AskButtons::YesNo)
+        && asker.ask(AskIcon::Warning, outsideQuestion(path), AskButtons::YesNo)
                != AskAnswer::Yes)
         return {};
     if (QFileInfo::exists(path)
-        && asker.ask(AskIcon::Warning, QString::fromUtf16(OverwriteQuestion) + path + u"?"_s,
-                     AskButtons::YesNo)
+        && asker.ask(AskIcon::Warning, FileMessages::overwrite(path), AskButtons::YesNo)
                != AskAnswer::Yes)
         return {};
     return path;

@@ -20,14 +20,13 @@ bool hasProgramExtension(const QString &name);
 // and in its folders followed), or empty when refused. The questions name that real place,
 // and the write goes there, never through a link. Writing to the page's own file needs no
 // question. A place outside the page's folder and `projectFolders` (sub-folders included)
-// asks OutsideQuestion + the path; an existing file asks OverwriteQuestion + the path + "?".
+// asks outsideQuestion(path); an existing file asks FileMessages::overwrite(path).
 // Any No refuses.
 QString approvedTarget(const QString &target, const QString &pageFile,
                        const QStringList &projectFolders, Asker &asker);
 
-inline constexpr char16_t OutsideQuestion[] =
-    u"Команда пытается записать файл вне папки страницы и проекта:\n";
-inline constexpr char16_t OutsideQuestionTail[] = u"\nРазрешить запись?";
-inline constexpr char16_t OverwriteQuestion[] = u"Перезаписать существующий файл ";
+// "The command tries to write a file outside the page's and the project's folders: PATH.
+// Allow the write?"
+QString outsideQuestion(const QString &path);
 
 } // namespace ConsoleSafety

@@ -5,6 +5,8 @@
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,5 +69,5 @@ const QStringList &MastersRegistry::words()
 
 QString MastersRegistry::notAvailableText(const QString &word)
 {
-    return u"Мастер \""_s + word + u"\" пока недоступен."_s;
+    return QCoreApplication::translate("MastersRegistry", "The wizard \"%1\" is not available yet.").arg(word);
 }

@@ -42,7 +42,7 @@ public:
     // Every word the console knows: links, css, image, javascript, div, paragraf, h0..h6,
     // list, table, font, object, embed, applet, fontcolor, color.
     static const QStringList &words();
-    // "Мастер \"WORD\" пока недоступен."
+    // "The wizard \"WORD\" is not available yet."
     static QString notAvailableText(const QString &word);
 
 private:

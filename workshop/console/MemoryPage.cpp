@@ -4,11 +4,12 @@
 #include "platform/Asker.h"
 #include "platform/NewFileLineEnd.h"
 #include "platform/TextFile.h"
+#include "workshop/console/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -93,17 +94,16 @@ MemoryPage &MemoryHost::addPage(std::unique_ptr<MemoryPage> page)
 bool MemoryHost::loadPage(const QString &fileName)
 {
     const auto bytes = TextFile::readBytes(fileName);
-    const std::optional<TextFile::SiteText> read =
-        bytes ? std::optional(TextFile::decodeSiteBytesAsIs(*bytes)) : std::nullopt;
-    if (!read) {
-        m_asker.error(u"Ошибка при загрузке файла "_s + fileName);
+    if (!bytes) {
+        m_asker.error(FileMessages::loadFailed(fileName, bytes.error()));
         return false;
     }
-    const QString text = TextFile::withLineEnds(read->text, TextFile::LineEnd::Lf);
+    const TextFile::SiteText read = TextFile::decodeSiteBytesAsIs(*bytes);
+    const QString text = TextFile::withLineEnds(read.text, TextFile::LineEnd::Lf);
     auto page = std::make_unique<MemoryPage>(text, QFileInfo(fileName).absoluteFilePath());
-    page->encoding = read->encoding;
-    page->bom = read->bom;
-    page->lineEnd = TextFile::mainLineEnd(read->text, TextFile::LineEnd::CrLf);
+    page->encoding = read.encoding;
+    page->bom = read.bom;
+    page->lineEnd = TextFile::mainLineEnd(read.text, TextFile::LineEnd::CrLf);
     addPage(std::move(page));
     return true;
 }
@@ -120,11 +120,15 @@ ConsolePage *MemoryHost::activeEditor()
 
 bool MemoryHost::savePage(ConsolePage &page)
 {
+    if (page.fileName().isEmpty()) {
+        m_asker.error(QCoreApplication::translate("MemoryHost", "The page has no file name to save it under."));
+        return false;
+    }
     const auto *memory = dynamic_cast<MemoryPage *>(&page);
-    const bool written = memory ? memory->writeTo(page.fileName()).ok()
-                                : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8").ok();
-    if (page.fileName().isEmpty() || !written) {
-        m_asker.error(u"Ошибка при сохранении файла "_s + page.fileName());
+    const Status written = memory ? memory->writeTo(page.fileName())
+                                  : NewFileLineEnd::writeNewFile(page.fileName(), page.text(), "UTF-8");
+    if (!written) {
+        m_asker.error(FileMessages::saveFailed(page.fileName(), written.error()));
         return false;
     }
     if (auto *m = dynamic_cast<MemoryPage *>(&page))
@@ -136,7 +140,7 @@ void MemoryHost::saveAllPages()
 {
     for (const auto &p : m_pages) {
         if (p->fileName().isEmpty()) {
-            const QString name = m_asker.chooseSaveFile(u"Save As"_s, QString(), QString());
+            const QString name = m_asker.chooseSaveFile(QCoreApplication::translate("MemoryHost", "Save As"), QString(), QString());
             if (name.isEmpty())
                 continue;
             p->setFileName(name);
@@ -171,7 +175,8 @@ bool MemoryHost::askAndClose(MemoryPage &page)
 {
     if (page.isModified()) {
         const AskAnswer answer = m_asker.ask(
-            AskIcon::Question, u"Сохранить изменения в файл "_s + page.fileName() + u"?"_s,
+            AskIcon::Question,
+            QCoreApplication::translate("MemoryHost", "Save the changes to the file %1?").arg(page.fileName()),
             AskButtons::YesNoCancel);
         if (answer == AskAnswer::Cancel)
             return false;
@@ -185,8 +190,8 @@ bool MemoryHost::askAndClose(MemoryPage &page)
 void MemoryHost::closeAll()
 {
     while (!m_pages.empty()) {
-        if (!askAndClose(*m_pages.front())) {
-            m_asker.error(u"Ошибка при закрытии файла "_s);
+        if (const QString name = m_pages.front()->fileName(); !askAndClose(*m_pages.front())) {
+            m_asker.error(QCoreApplication::translate("MemoryHost", "The file %1 was not closed.").arg(name));
             return;
         }
     }
@@ -196,7 +201,7 @@ void MemoryHost::openFileOrProject(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        m_asker.error(u"Файл не найден"_s);
+        m_asker.error(FileMessages::notFound(fileName));
         return;
     }
     if (info.suffix().toLower() == u"klp") {
@@ -205,7 +210,7 @@ void MemoryHost::openFileOrProject(const QString &fileName)
     }
     for (const auto &p : m_pages) {
         if (p->fileName().compare(info.absoluteFilePath(), Qt::CaseInsensitive) == 0) {
-            m_asker.error(u"Файл с указанным именем уже загружен."_s);
+            m_asker.error(FileMessages::alreadyOpen(info.absoluteFilePath()));
             return;
         }
     }

@@ -6,6 +6,8 @@
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,7 +68,7 @@ const Conversion *findConversion(const QString &word)
 
 bool wholeDocumentWanted(Asker &asker)
 {
-    return asker.ask(AskIcon::Warning, QString::fromUtf16(TextTools::NoSelectionQuestion),
+    return asker.ask(AskIcon::Warning, TextTools::noSelectionQuestion(),
                      AskButtons::YesCancel)
         == AskAnswer::Yes;
 }
@@ -74,6 +76,12 @@ bool wholeDocumentWanted(Asker &asker)
 } // namespace
 
 namespace TextTools {
+
+QString noSelectionQuestion()
+{
+    return QCoreApplication::translate(
+        "TextTools", "No text is selected in the window.\nApply the command to the whole document?");
+}
 
 bool isCommand(const QString &word)
 {

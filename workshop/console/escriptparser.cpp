@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cmath>
@@ -52,7 +53,7 @@ struct EScriptParser::Nesting
     {
         if (++m_depth > MaxNesting) {
             m_depth = 0;
-            throw ConsoleStop{u"Expression nested too deeply"_s};
+            throw ConsoleStop{QCoreApplication::translate("EScriptParser", "Expression nested too deeply")};
         }
     }
     ~Nesting() { m_depth = std::max(0, m_depth - 1); }
@@ -95,9 +96,9 @@ bool EScriptParser::isCommandWord(const QString &word)
     return commandWords().contains(word.toLower());
 }
 
-void EScriptParser::message(const char16_t *text)
+void EScriptParser::message(const char *text)
 {
-    m_asker.inform(QString::fromUtf16(text));
+    m_asker.inform(QCoreApplication::translate("EScriptParser", text));
 }
 
 void EScriptParser::nextToken()
@@ -268,7 +269,7 @@ ConsoleValue EScriptParser::term()
             const double left = toNumber(value);
             const double divisor = toNumber(right);
             if (divisor == 0)
-                throw ConsoleStop{u"Division by zero"_s};
+                throw ConsoleStop{QCoreApplication::translate("EScriptParser", "Division by zero")};
             value = ConsoleValue::ofNumber(left / divisor);
         }
     }
@@ -299,7 +300,7 @@ ConsoleValue EScriptParser::power()
         result = std::pow(b, n);
     }
     if (!std::isfinite(result))
-        throw ConsoleStop{u"Floating point overflow"_s};
+        throw ConsoleStop{QCoreApplication::translate("EScriptParser", "Floating point overflow")};
     return ConsoleValue::ofNumber(result);
 }
 
@@ -331,7 +332,7 @@ ConsoleValue EScriptParser::primary()
     case TokenKind::Number: {
         const auto number = ConsoleNumbers::parse(m_token.text, m_separator);
         if (!number)
-            throw ConsoleStop{u"'"_s + m_token.text + u"' is not a valid number"_s};
+            throw ConsoleStop{QCoreApplication::translate("EScriptParser", "'%1' is not a valid number").arg(m_token.text)};
         nextToken();
         return ConsoleValue::ofNumber(*number);
     }
@@ -414,7 +415,7 @@ double EScriptParser::toNumber(const ConsoleValue &value) const
 {
     const auto number = readsAsNumber(value);
     if (!number)
-        throw ConsoleStop{u"'"_s + value.text + u"' is not a valid number"_s};
+        throw ConsoleStop{QCoreApplication::translate("EScriptParser", "'%1' is not a valid number").arg(value.text)};
     return *number;
 }
 
@@ -425,7 +426,7 @@ namespace {
 ConsoleValue joined(const QString &left, const QString &right)
 {
     if (left.size() + right.size() > EScriptParser::MaxTextLength)
-        throw ConsoleStop{u"String too long: more than %1 characters"_s.arg(EScriptParser::MaxTextLength)};
+        throw ConsoleStop{QCoreApplication::translate("EScriptParser", "String too long: more than %1 characters").arg(EScriptParser::MaxTextLength)};
     return ConsoleValue::ofText(left + right);
 }
 

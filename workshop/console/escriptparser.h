@@ -3,6 +3,7 @@
 
 #include "workshop/console/ConsoleValue.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -56,10 +57,11 @@ public:
     static const QStringList &builtInNames();
     static bool isCommandWord(const QString &word);
 
-    static constexpr char16_t SyntaxError[] = u"Syntax error";
-    static constexpr char16_t UnclosedBrackets[] = u"Unclosed Brackets";
-    static constexpr char16_t InputError[] = u"Input error";
-    static constexpr char16_t BadStringOperation[] = u"Bad string operation";
+    // English; message() shows them in the language of the run.
+    static constexpr const char *SyntaxError = QT_TRANSLATE_NOOP("EScriptParser", "Syntax error");
+    static constexpr const char *UnclosedBrackets = QT_TRANSLATE_NOOP("EScriptParser", "Unclosed brackets");
+    static constexpr const char *InputError = QT_TRANSLATE_NOOP("EScriptParser", "Input error");
+    static constexpr const char *BadStringOperation = QT_TRANSLATE_NOOP("EScriptParser", "Bad string operation");
     // The longest text a run may build (in UTF-16 code units).
     static constexpr qsizetype MaxTextLength = 16 * 1024 * 1024;
 
@@ -67,7 +69,7 @@ private:
     void nextToken();
     void skipOneCharacter();
     void readArgument();
-    void message(const char16_t *text);
+    void message(const char *text);
 
     ConsoleValue expression();
     ConsoleValue term();

@@ -42,6 +42,7 @@ struct TFTPInfo
     QString ProxyPass;
     QString ProxyUser;
     bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
+    QString KeyFile;        // SFTP: the private key to log in with; the password is its passphrase
 
     bool operator==(const TFTPInfo &) const = default;
     void Assign(const TFTPInfo &source) { *this = source; }
@@ -218,6 +219,9 @@ public:
     // Wildcards of files and folders the project leaves out of its site (besides the
     // kinds the suite always leaves out). Kept under a key older readers pass over.
     QStringList ExcludePatterns;
+    // "Upload pages when saved": a saved page of an uploaded root is sent at once. Kept under
+    // a key older readers pass over, written only when on.
+    bool UploadOnSave = false;
     TDecoration Decoration;
     int TemplateRootId = 0;
 

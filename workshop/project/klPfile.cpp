@@ -71,6 +71,10 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
         ini.deleteKey(ProjMainInfo, ExcludeKey.name());
     else
         WriteKey(ini, ProjMainInfo, ExcludeKey, project.ExcludePatterns.join(u';'));
+    if (project.UploadOnSave)
+        WriteKey(ini, ProjMainInfo, UploadOnSaveKey, true);
+    else
+        ini.deleteKey(ProjMainInfo, UploadOnSaveKey.name());
 
     for (const auto &root : project.Roots()) {
         const QString section = rootSection(root->RootID);

@@ -46,6 +46,8 @@ inline constexpr TextKey LastFtpKey{u"Last_FTP", u""};
 inline constexpr TextKey FrameListKey{u"Frame_List", u""};   // joined with ';'
 // The project's exclude patterns joined with ';', written only when there are some.
 inline constexpr TextKey ExcludeKey{u"Exclude_Patterns", u""};
+// "Upload pages when saved", written only when on.
+inline constexpr BoolKey UploadOnSaveKey{u"Upload_On_Save", false};
 
 // [ProjRoot<n>]
 inline constexpr TextKey RootAliasKey{u"RootAlias", u"Untitled"};

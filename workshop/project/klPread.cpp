@@ -59,6 +59,7 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
     readDecoration(ini, ProjMainDecor, p.Decoration, p.GetRootDir());
     p.FrameList = SplitText(ReadKey(ini, ProjMainInfo, FrameListKey), u";"_s);
     p.ExcludePatterns = ReadKey(ini, ProjMainInfo, ExcludeKey).split(u';', Qt::SkipEmptyParts);
+    p.UploadOnSave = ReadKey(ini, ProjMainInfo, UploadOnSaveKey);
     if (p.PathVirtual)
         p.SetRootDir(QFileInfo(p.FileName).absolutePath());
     for (const QString &problem : std::as_const(problems))

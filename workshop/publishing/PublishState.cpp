@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -140,6 +142,8 @@ Status PublishState::append(const QByteArray &line)
 {
     if (m_path.isEmpty())
         return {};
+    if (m_journal && replaced())
+        m_journal.reset();
     if (!m_journal) {
         const bool fresh = !QFileInfo::exists(m_path);
         auto journal = std::make_unique<QFile>(m_path);
@@ -169,10 +173,21 @@ Status PublishState::forget(const QString &account, const QString &remotePath)
     return append(forgetLine(account, remotePath));
 }
 
+bool PublishState::replaced() const
+{
+    struct stat onDisk = {}, open = {};
+    return ::stat(QFile::encodeName(m_path).constData(), &onDisk) != 0 || ::fstat(m_journal->handle(), &open) != 0
+           || onDisk.st_ino != open.st_ino || onDisk.st_dev != open.st_dev;
+}
+
 Status PublishState::compact()
 {
     if (m_path.isEmpty() || m_lines <= 2 * m_records.size() + 16)
         return {};
+    // Another writer (a background upload beside the wizard) may have added marks since this
+    // state was read: the file, which gets every mark at once, holds them all.
+    if (Status read = load(); !read)
+        return read;
     QByteArray bytes = Header;
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
         bytes += recordLine(it.key().section(u'\n', 0, 0), it.key().section(u'\n', 1), *it);

@@ -16,11 +16,6 @@ namespace ExternalLinks {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExternalLinks", text);
-}
-
 // The body of a GET is not wanted: the first bytes end the transfer.
 size_t dropBody(char *, size_t, size_t, void *)
 {
@@ -38,6 +33,9 @@ struct Transfer
 
 class Session
 {
+    // Named as the translation tools name a class in a namespace.
+    Q_DECLARE_TR_FUNCTIONS(ExternalLinks::Session)
+
 public:
     Session(const Limits &limits, const std::function<bool(int, int)> &progress)
         : m_limits(limits), m_progress(progress), m_multi(curl_multi_init())

@@ -18,11 +18,6 @@ namespace SiteRecode {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SiteRecode", text);
-}
-
 // The charset a file's bytes are in.
 QByteArray sourceCharset(const QByteArray &bytes, bool html, const QByteArray &codePage)
 {
@@ -45,6 +40,9 @@ int codePageNumber(const QByteArray &charset, int old)
 
 class Recoder
 {
+    // Named as the translation tools name a class in a namespace.
+    Q_DECLARE_TR_FUNCTIONS(SiteRecode::Recoder)
+
 public:
     Recoder(TProject &project, const QByteArray &charset, const QDateTime &now, const Progress &progress)
         : m_project(project), m_charset(charset), m_progress(progress)

@@ -39,7 +39,7 @@ const AppsValue appsValues[] = {
     {u"GE2Path", &TSysUser::GE2Path},     {u"Util1Path", &TSysUser::Util1Path},
     {u"Util2Path", &TSysUser::Util2Path}, {u"FastWeb", &TSysUser::FastWeb},
     {u"Backups", &TSysUser::Backups},     {u"StoreSettings", &TSysUser::StoreSettings},
-    {u"BufSz", &TSysUser::BufSz},
+    {u"BufSz", &TSysUser::BufSz},         {u"FtpConnections", &TSysUser::FtpConnections},
 };
 
 std::unique_ptr<Registry> openStore(const QString &hiveFile)
@@ -129,6 +129,8 @@ void TSysUser::ReadSettings()
     }
     if (!validBufferSize(BufSz))
         BufSz = 4096;
+    if (FtpConnections < 1 || FtpConnections > MaxFtpConnections)
+        FtpConnections = DefaultFtpConnections;
 
     if (store->openKey(RecentKey, true)) {
         const auto readList = [&](const QString &prefix, int count, QStringList &list) {

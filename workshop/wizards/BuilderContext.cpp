@@ -5,8 +5,10 @@
 #include "platform/AtomicFile.h"
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/klPclasses.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -54,7 +56,7 @@ QString OfferAndLink(const PageProject &where, const QString &path, int fileType
         return path;
     QString linked = path;
     if (where.project->FileOutsideProject(path)) {
-        if (askFirst && !asker.confirm(u"Добавить файл к проекту?"_s))
+        if (askFirst && !asker.confirm(QCoreApplication::translate("BuilderContext", "Add the file %1 to the project?").arg(path)))
             return path;
         const TUnit *unit = where.pageUnit();
         const QFileInfo info(path);
@@ -113,10 +115,10 @@ std::optional<QString> CopyBesidePage(const QString &source, const PageProject &
         return name;
     const QString target = folder + name;
     if (QFileInfo::exists(target) && !SameFile(source, target)
-        && !asker.confirm(u"Файл с таким именем уже существует. Перезаписать его?"_s))
+        && !asker.confirm(FileMessages::overwrite(target)))
         return std::nullopt;
     if (!CopyFileOver(source, target)) {
-        asker.error(u"Ошибка при копировании файла "_s + source);
+        asker.error(FileMessages::copyFailed(source, target));
         return std::nullopt;
     }
     return name;

@@ -44,7 +44,7 @@ struct AddFilePreset
 using AddFileToProject = std::function<QString(const AddFilePreset &preset)>;
 
 // The chosen file is offered to the project when the page belongs to it and the file does
-// not ("Добавить файл к проекту?", or straight away without `askFirst`); the link to the
+// not (asking first, or straight away without `askFirst`); the link to the
 // file is returned when it is (or became) a project file, otherwise `path` itself.
 QString OfferAndLink(const PageProject &where, const QString &path, int fileType, Asker &asker,
                      const AddFileToProject &addFile, bool askFirst = true);
@@ -54,7 +54,7 @@ QString OfferAndLink(const PageProject &where, const QString &path, int fileType
 QString CssColor(const QString &text);
 
 // "Copy file" of the style and script builders: `source` is copied into the page's folder
-// under its own name (asking "Файл с таким именем уже существует. Перезаписать его?" before
+// under its own name (asking whether to overwrite before
 // replacing another file) and the name is returned for the reference. A page never saved
 // has no folder: the name is returned and nothing copied. No value when the user declined
 // or the copy failed (told).

@@ -4,6 +4,7 @@
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -123,7 +124,9 @@ Result<QList<JsTemplate>> ListJsTemplates(const QString &folder)
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return Result<QList<JsTemplate>>::failure(
-            u"Ошибка при попытке доступа к шаблонам.\nВозможно, программа установлена не полностью."_s);
+            QCoreApplication::translate("JsBuilder", "Could not read the script templates in %1.\n"
+                                                     "The program may not be installed completely.")
+                .arg(folder));
     QList<JsTemplate> list;
     for (const QString &name : dir.entryList({u"*.js"_s}, QDir::Files, QDir::Name)) {
         auto t = ReadJsTemplate(dir.filePath(name));

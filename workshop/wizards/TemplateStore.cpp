@@ -8,6 +8,7 @@
 #include "workshop/wizards/TemplateDescription.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,8 +109,12 @@ Associated associatedFiles(const TemplateEntry &entry)
 
 Status remove(const TemplateEntry &entry)
 {
-    if (!QFile::remove(entry.contentPath) || !QFile::remove(entry.iniPath))
-        return Status::failure(u"Не удалось удалить шаблон "_s + entry.baseName);
+    for (const QString &file : {entry.contentPath, entry.iniPath}) {
+        QFile doomed(file);
+        if (doomed.exists() && !doomed.remove())
+            return Status::failure(QCoreApplication::translate("TemplateStore", "Could not delete the template file %1\n%2")
+                                       .arg(file, doomed.errorString()));
+    }
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "workshop/project/ProjectNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -15,9 +16,30 @@ Status checkTypedName(const QString &name, const QString &what)
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || !ProjectNames::isSingleName(trimmed) || trimmed == u"."_s
         || trimmed == u".."_s)
-        return Status::failure(what + u" «"_s + name
-                               + u"» не может указывать за пределы папки проекта."_s);
+        return Status::failure(
+            QCoreApplication::translate("WizardNames", "%1 «%2» must not lead outside the project folder.")
+                .arg(what, name));
     return ProjectNames::checkNewName(trimmed, what);
+}
+
+QString fileNameWhat() { return QCoreApplication::translate("WizardNames", "File name"); }
+QString folderNameWhat() { return QCoreApplication::translate("WizardNames", "Folder name"); }
+QString rootNameWhat() { return QCoreApplication::translate("WizardNames", "Root name"); }
+
+QString rootTakenText(const QString &alias)
+{
+    return QCoreApplication::translate("WizardNames", "A root named \"%1\" already exists.").arg(alias);
+}
+
+QString rootNotMadeText(const QString &alias, const QString &folder)
+{
+    return QCoreApplication::translate("WizardNames", "Could not create the root \"%1\" in the folder %2.")
+        .arg(alias, folder);
+}
+
+QString domainFirstText()
+{
+    return QCoreApplication::translate("WizardNames", "Define the domain information first.");
 }
 
 QString attributeText(const QString &text)

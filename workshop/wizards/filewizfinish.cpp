@@ -5,11 +5,13 @@
 #include "platform/Asker.h"
 #include "platform/AtomicFile.h"
 #include "platform/NewFileLineEnd.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +36,7 @@ bool mayReplace(Asker &asker, const QString &target, const QString &shown)
 {
     if (!QFileInfo::exists(target))
         return true;
-    return asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + shown + u"?"_s,
-                     AskButtons::YesNo) == AskAnswer::Yes;
+    return asker.ask(AskIcon::Warning, FileMessages::overwrite(shown), AskButtons::YesNo) == AskAnswer::Yes;
 }
 
 // Copies `source` into `folder` under its name (asking before replacing another file).
@@ -195,7 +196,7 @@ Status FinishFileWizard(const FileWizJob &job, FileWizAnswers a, WizardHost &hos
 
     const QString text = ComposePage(a, syntax, linkHref) + u"\r\n"_s;
     if (Status written = NewFileLineEnd::writeNewFile(job.target, text, pageEncoding(a, syntax)); !written) {
-        asker.error(u"Не удалось записать файл "_s + job.target + u"\n"_s + written.error());
+        asker.error(FileMessages::writeFailed(job.target, written.error()));
         return written;
     }
     if (!root) {

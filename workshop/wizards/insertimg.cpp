@@ -3,8 +3,10 @@
 
 #include "platform/Asker.h"
 #include "text/tarvoStr.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/klPclasses.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QStringList>
@@ -37,7 +39,7 @@ std::optional<ImagePlacement> placeInProject(const QString &source, bool copy,
     if (!picture && copy) {
         if (QString::compare(source, targetPath, Qt::CaseInsensitive) != 0
             && !CopyFileOver(source, targetPath)) {
-            asker.error(u"Access error: файл занят другой программой"_s);
+            asker.error(FileMessages::copyFailed(source, targetPath));
             return std::nullopt;
         }
         auto unit = std::make_unique<TUnit>();
@@ -81,8 +83,9 @@ std::optional<ImagePlacement> placeNextToPage(const QString &source, bool copy,
     if (existing.exists() && !SameFile(source, existing.filePath())) {
         const AskAnswer answer = asker.ask(
             AskIcon::Warning,
-            u"Файл "_s + name
-                + u" уже есть в папке страницы. Заменить его?\n(\"Нет\" - сохранить копию под другим именем)"_s,
+            QCoreApplication::translate("InsertImage", "The file %1 is already in the page's folder. Replace it?\n"
+                                                       "(\"No\" keeps a copy under another name)")
+                .arg(name),
             AskButtons::YesNoCancel);
         if (answer == AskAnswer::Cancel)
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/IniCount.h"
 #include "platform/IniFile.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -12,6 +13,7 @@
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString BadName = u"Прежде чем продолжить, укажите правильное имя файла!"_s;
+QString badName()
+{
+    return QCoreApplication::translate("NewFile", "Enter a valid file name before going on.");
+}
 
 Status refused(Asker &asker, const QString &text)
 {
@@ -31,8 +36,8 @@ Status refused(Asker &asker, const QString &text)
 bool mayReplace(Asker &asker, const QString &target)
 {
     return !QFileInfo::exists(target)
-           || asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + target + u"?"_s,
-                        AskButtons::YesNo) == AskAnswer::Yes;
+           || asker.ask(AskIcon::Warning, FileMessages::overwrite(target), AskButtons::YesNo)
+                  == AskAnswer::Yes;
 }
 
 Status copyReplacing(const QString &source, const QString &target)
@@ -40,8 +45,7 @@ Status copyReplacing(const QString &source, const QString &target)
     if (QFileInfo(source) == QFileInfo(target))
         return {};
     if (Status copied = AtomicFile::copy(source, target); !copied)
-        return Status::failure(u"Access error: файл занят другой программой"_s + u"\n"_s
-                               + copied.error());
+        return Status::failure(FileMessages::copyFailed(source, target, copied.error()));
     return {};
 }
 
@@ -62,8 +66,8 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     if (a.name.trimmed().isEmpty() || (a.toProject && (!project || !project->GetRoot(a.rootIndex)))
         || (!a.toProject && !QFileInfo(a.folder).isDir())
         || (project && project->FileExistsAt(a.rootIndex, a.dirIndex, a.subDir, name)))
-        return refused(asker, BadName);
-    if (Status ok = WizardNames::checkTypedName(name, u"Имя файла"_s); !ok)
+        return refused(asker, badName());
+    if (Status ok = WizardNames::checkTypedName(name, WizardNames::fileNameWhat()); !ok)
         return refused(asker, ok.error());
 
     QString folder;
@@ -72,7 +76,7 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
         const TDir *dir = project->GetDir(a.rootIndex, a.dirIndex);
         dirName = dir ? dir->Name : QString();
         if (!ProjectNames::isSingleName(a.subDir))
-            return refused(asker, BadName);
+            return refused(asker, badName());
         folder = ProjectNames::withTrailingSlash(project->GetRoot(a.rootIndex)->LocalPath)
                  + ProjectNames::withTrailingSlash(dirName) + ProjectNames::withTrailingSlash(a.subDir);
     } else {
@@ -80,7 +84,7 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     }
     const QString target = folder + name;
     if (!project && host.isOpenInPage(target))
-        return refused(asker, u"Файл с указанным именем уже загружен."_s);
+        return refused(asker, FileMessages::alreadyOpen(target));
     // A file on disk is never replaced without asking, listed in the project or not.
     if (!mayReplace(asker, target))
         return Status::failure({});
@@ -93,7 +97,8 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
 
     const TemplateStore::Associated assoc = TemplateStore::associatedFiles(a.entry);
     if (!assoc.refused.isEmpty())
-        asker.warn(u"Файлы вне папки шаблона не копируются:\n"_s + assoc.refused.join(u'\n'));
+        asker.warn(QCoreApplication::translate("NewFile", "Files outside the template's folder are not copied:\n%1")
+                       .arg(assoc.refused.join(u'\n')));
     if (assoc.damaged)
         asker.warn(IniCount::damagedText(a.entry.iniPath,
                                          QString::fromUtf16(TemplateDescription::ResSection),
@@ -106,7 +111,8 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
             if (Status copied = copyReplacing(file, copy); !copied)
                 asker.error(copied.error());
         }
-    } else if (!assoc.kept.isEmpty() && asker.confirm(u"Add associated file(s) to project?"_s)) {
+    } else if (!assoc.kept.isEmpty() && asker.confirm(QCoreApplication::translate(
+                   "NewFile", "Add the %n associated file(s) to the project?", nullptr, int(assoc.kept.size())))) {
         const TFilesOpt &types = host.settings().Owner.FileTypes;
         for (const QString &file : assoc.kept)
             host.addFileToProject(*project, a.rootIndex, dirName, a.subDir, file,
@@ -114,9 +120,9 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
     }
 
     if (!QDir().mkpath(folder))
-        return refused(asker, u"Не удалось создать папку "_s + folder);
+        return refused(asker, FileMessages::folderNotCreated(folder));
     if (Status ok = copyReplacing(a.entry.contentPath, target); !ok)
-        return refused(asker, project ? ok.error() : u"Не удалось записать файл "_s + target);
+        return refused(asker, ok.error());
     if (!project) {
         host.openPage(target, -1, -1);
         return NewFileOutcome{};

@@ -30,7 +30,7 @@ struct NewFileAnswers
 // The name field with "." and the extension appended, unless it has an extension already.
 QString NewFileName(const QString &name, const QString &ext);
 
-// The result of "&Готово": the dialog closes (`done`), and for a wizard template the page
+// The result of "&Finish": the dialog closes (`done`), and for a wizard template the page
 // header wizard is to be opened with `wizardJob`. A failure has been shown; the dialog
 // stays open on its page.
 struct NewFileOutcome

@@ -4,11 +4,14 @@
 
 #include "platform/Asker.h"
 #include "platform/TextFile.h"
+#include "platform/UiLanguage.h"
 #include "text/tarvoStr.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -18,12 +21,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString CrLf = u"\r\n"_s;
-const QString FileExists = u"Файл с указанным именем уже существует.\nПерезаписать?"_s;
-const QString RootExists = u"Корень с указанным именем уже существует!"_s;
-
-bool askOverwrite(Asker &asker)
+bool askOverwrite(Asker &asker, const QString &path)
 {
-    return asker.ask(AskIcon::Warning, FileExists, AskButtons::YesNo) == AskAnswer::Yes;
+    return asker.ask(AskIcon::Warning, FileMessages::overwrite(path), AskButtons::YesNo) == AskAnswer::Yes;
 }
 
 Status stay() { return Status::failure({}); }
@@ -48,12 +48,12 @@ Status checkStep1(NewProjAnswers &a, Asker &asker)
     if (a.StorePath || QFileInfo(a.Filename).isRelative())
         a.Filename = RemoveBackslash(a.Dir) + u'/' + QFileInfo(a.Filename).fileName();
     if (!QFileInfo(a.Dir).isDir()) {
-        if (!asker.confirm(u"Создать директорию "_s + a.Dir + u"?"_s))
+        if (!asker.confirm(QCoreApplication::translate("NewProject", "Create the folder %1?").arg(a.Dir)))
             return stay();
         if (!QDir().mkpath(a.Dir))
-            return shown(asker, Status::failure(u"Не удалось создать директорию "_s + a.Dir));
+            return shown(asker, Status::failure(FileMessages::folderNotCreated(a.Dir)));
     }
-    if (QFileInfo::exists(a.Filename) && !askOverwrite(asker))
+    if (QFileInfo::exists(a.Filename) && !askOverwrite(asker, a.Filename))
         return stay();
     return {};
 }
@@ -71,7 +71,7 @@ Status checkStep2(NewProjAnswers &a, Asker &asker)
         if (!root.on)
             continue;
         if (a.Domains == -1)
-            return shown(asker, Status::failure(u"Сначала определите информацию о домене!"_s));
+            return shown(asker, Status::failure(WizardNames::domainFirstText()));
         if (a.Domains == 1 && root.host.trimmed().isEmpty())
             return stay();
         names << root.name.trimmed();
@@ -80,11 +80,12 @@ Status checkStep2(NewProjAnswers &a, Asker &asker)
     for (const QString &name : names) {
         if (name.isEmpty())
             return stay();
-        if (Status ok = WizardNames::checkTypedName(name, u"Имя корня"_s); !ok)
+        if (Status ok = WizardNames::checkTypedName(name, WizardNames::rootNameWhat()); !ok)
             return shown(asker, ok);
     }
-    if (QSet<QString>(names.begin(), names.end()).size() != names.size())
-        return shown(asker, Status::failure(RootExists));
+    for (qsizetype i = 1; i < names.size(); ++i)
+        if (names.indexOf(names[i]) < i)
+            return shown(asker, Status::failure(WizardNames::rootTakenText(names[i])));
     return {};
 }
 
@@ -99,7 +100,7 @@ Status checkStep3(NewProjAnswers &a, Asker &asker)
         // The sheet is written into the first root's folder.
         const QString target = RemoveBackslash(a.Dir) + u'/' + a.DefRootName + u'/'
                                + QFileInfo(d.CSSfilename).fileName();
-        if (QFileInfo::exists(target) && !askOverwrite(asker))
+        if (QFileInfo::exists(target) && !askOverwrite(asker, target))
             return stay();
     }
     if (d.ExportCSS && d.CSSinFile && !QFileInfo(d.CSSfilename).isFile())
@@ -142,7 +143,17 @@ QString frameDoctype(const QString &doctypeStr)
 
 } // namespace
 
-QString TemplateRootAlias() { return u"Шаблон"_s; }
+QString TemplateRootAlias()
+{
+    return QCoreApplication::translate("NewProject", "Template", "the alias and folder of a new project's template root");
+}
+
+bool IsRussianLanguageName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.compare(u"Russian"_s, Qt::CaseInsensitive) == 0
+           || trimmed.compare(u"Русский"_s, Qt::CaseInsensitive) == 0;
+}
 
 int FramesOfLayout(int layout)
 {
@@ -167,7 +178,10 @@ NewProjAnswers DefaultNewProjAnswers(const WorkshopSettings &settings)
     a.decor.CSSfilename = u"default."_s + (cssExt.isEmpty() ? u"css"_s : cssExt);
     a.KeyChk = syntax.InsKeyWords;
     a.DescrChk = syntax.InsDescript;
-    a.Lang = syntax.LangName;
+    // An English-speaking user starts an English site; in Russian the user's setting holds.
+    a.Lang = CurrentUiLanguage() == UiLanguage::English && IsRussianLanguageName(syntax.LangName)
+                 ? u"English"_s
+                 : syntax.LangName;
     a.Charset = syntax.InsCharset;
     const char *sizes[] = {"150", "*", "*", "*"};
     for (int i = 0; i < 4; ++i) {

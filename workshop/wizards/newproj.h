@@ -75,8 +75,10 @@ struct NewProjAnswers
     FrameAnswers hidden;
 };
 
-// The name of the template root.
+// The name of the template root, in the language of the run.
 QString TemplateRootAlias();
+// "Russian" or "Русский" (any case): a site language whose pages use a Cyrillic code page.
+bool IsRussianLanguageName(const QString &name);
 
 // The answers the wizard starts with: the folder ~/MySite, the user's web address and
 // options, the frames "Frame1" ... "Frame4" (sizes 150, *, *, *) and "HiddenFrame".
@@ -101,13 +103,13 @@ using StartPageMaker = std::function<Status(const FileWizJob &job, const QString
 // `makePage`, or when empty the page header wizard's initial answers written without a window.
 StartPageMaker PageMakerOr(const StartPageMaker &makePage, WizardHost &host);
 
-// "&Готово" with Existing: adopts the folder (and the second root), writes the start page
+// "&Finish" with Existing: adopts the folder (and the second root), writes the start page
 // when asked (an existing file only after a question), saves the project and opens it in
 // the host. A failure has been shown; the wizard stays open.
 Result<QString> AdoptExistingSite(NewProjAnswers answers, WizardHost &host,
                                   const StartPageMaker &makePage = {});
 
-// "&Готово": checks the frames, builds the project, writes its folders and files and
+// "&Finish": checks the frames, builds the project, writes its folders and files and
 // saves it. On success the host's project is replaced by the new one (closeProject, then
 // openProject with the returned file name). A failure has been shown; the wizard stays open.
 Result<QString> BuildNewProject(NewProjAnswers answers, WizardHost &host,

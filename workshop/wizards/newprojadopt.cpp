@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "&Готово" of the new project wizard over a site that exists: nothing is written into the
+// "&Finish" of the new project wizard over a site that exists: nothing is written into the
 // site but the start page the user asks for.
 #include "workshop/wizards/newproj.h"
 
 #include "platform/Asker.h"
 #include "text/tarvoStr.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/sitedisk/SiteAdopt.h"
@@ -18,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("NewProjAdopt", text); }
 
 Status stay() { return Status::failure({}); }
 
@@ -52,7 +52,7 @@ Status writeStartPage(TProject &project, const NewProjAnswers &a, WizardHost &ho
     const QString path = ProjectNames::withTrailingSlash(root->LocalPath) + u"index."_s
                          + (ext.isEmpty() ? u"htm"_s : ext);
     if (QFileInfo::exists(path)
-        && !yes(host.asker(), u"Перезаписать существующий файл "_s + path + u'?'))
+        && !yes(host.asker(), FileMessages::overwrite(path)))
         return {};
     if (TUnit *old = project.FindUnit(0, path))
         (void)project.RemoveUnit(old, root);
@@ -71,12 +71,12 @@ Result<QString> AdoptExistingSite(NewProjAnswers a, WizardHost &host, const Star
     Asker &asker = host.asker();
     const QString site = Unquote(a.Dir.trimmed());
     if (site.isEmpty() || !QFileInfo(site).isDir()) {
-        asker.error(tr("The folder \"%1\" does not exist. Choose the folder of the site.").arg(site));
+        asker.error(QCoreApplication::translate("NewProjAdopt", "The folder \"%1\" does not exist. Choose the folder of the site.").arg(site));
         return stay();
     }
     const QString file = projectFileOf(a, site);
     if (QFileInfo::exists(file)
-        && !yes(asker, u"Файл с указанным именем уже существует.\nПерезаписать?"_s))
+        && !yes(asker, FileMessages::overwrite(file)))
         return stay();
 
     const WorkshopSettings &settings = host.settings();
@@ -112,11 +112,11 @@ Result<QString> AdoptExistingSite(NewProjAnswers a, WizardHost &host, const Star
         }
     }
     if (Status saved = project.SaveToFile(file); !saved) {
-        asker.error(tr("The project file \"%1\" could not be written: %2").arg(file, saved.error()));
+        asker.error(QCoreApplication::translate("NewProjAdopt", "The project file \"%1\" could not be written: %2").arg(file, saved.error()));
         return stay();
     }
     if (!leftOut.isEmpty())
-        asker.inform(tr("Left out of the project:\n%1").arg(LeftOutSummary(leftOut)));
+        asker.inform(QCoreApplication::translate("NewProjAdopt", "Left out of the project:\n%1").arg(LeftOutSummary(leftOut)));
     host.closeProject();
     host.openProject(file);
     return file;

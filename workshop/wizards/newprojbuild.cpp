@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "&Готово" of the new project wizard: the project, its roots, folders and files.
+// "&Finish" of the new project wizard: the project, its roots, folders and files.
 #include "workshop/wizards/newproj.h"
 
 #include "platform/Asker.h"
@@ -9,11 +9,13 @@
 #include "platform/TextFile.h"
 #include "text/RStrLib.h"
 #include "text/tarvoStr.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,26 +56,24 @@ Status checkFrames(NewProjAnswers &a, Asker &asker)
         if (f->name.trimmed().isEmpty() || (!isHidden && f->size.trimmed().isEmpty()))
             return stay();
         if (names.contains(f->name)) {
-            asker.error(u"Имена фреймов должны быть уникальны!"_s);
+            asker.error(QCoreApplication::translate("NewProject", "The frame name \"%1\" is used twice; frame names must be unique.")
+                            .arg(f->name));
             return stay();
         }
         names.insert(f->name);
         const QString file = Unquote(f->file.trimmed());
         if (file.isEmpty())
-            unnamed << f->name + (isHidden ? u" "_s : u","_s);
-        else if (Status ok = WizardNames::checkTypedName(file, u"Имя файла"_s); !ok) {
+            unnamed << f->name;
+        else if (Status ok = WizardNames::checkTypedName(file, WizardNames::fileNameWhat()); !ok) {
             asker.error(ok.error());
             return stay();
         }
     }
     if (unnamed.isEmpty())
         return {};
-    QString text = u"Для"_s;
-    for (const QString &name : unnamed)
-        text += u" "_s + name;
-    if (text.endsWith(u','))
-        text.back() = u' ';
-    text += u" имя файла не указано."_s + u"\n"_s + u"\r"_s + u"Продолжить"_s + u"?"_s;
+    const QString text = QCoreApplication::translate("NewProject", "No file name is given for the frame(s) %1.\nContinue?",
+                                                     nullptr, int(unnamed.size()))
+                             .arg(unnamed.join(u", "_s));
     if (asker.ask(AskIcon::Warning, text, AskButtons::YesNo) != AskAnswer::Yes)
         return stay();
     return {};
@@ -134,9 +134,8 @@ Status ProjectBuilder::addRoot(const QString &alias, int type, const QString &ur
     root->Decoration.CSSFileID = -1;
     root->Decoration.IMGFileID = -1;
     TProjectRoot *raw = root.get();
-    const QString failed = u"Внутренняя ошибка при попытке создания корня \""_s + alias + u"\""_s;
     if (!project->AddRoot(std::move(root), true) || !QDir().mkpath(raw->LocalPath))
-        return Status::failure(failed);
+        return Status::failure(WizardNames::rootNotMadeText(alias, raw->LocalPath));
     if (type == 4)
         project->TemplateRootId = raw->RootID;
     return {};
@@ -146,7 +145,7 @@ Status ProjectBuilder::makeRoots()
 {
     const bool single = a.Domains == 0;
     if ((a.CgiRoot || a.FtpRoot || a.ImgRoot) && a.Domains == -1)
-        return Status::failure(u"Сначала определите информацию о домене!"_s);
+        return Status::failure(WizardNames::domainFirstText());
     if (Status ok = addRoot(a.DefRootName, a.DefRootType, a.WWW, false, true); !ok)
         return ok;
     if (!project->Decoration.StyleFile.isEmpty())
@@ -197,18 +196,16 @@ Status ProjectBuilder::styleSheet()
         // The chosen sheet is copied to where its project file points.
         if (QFileInfo(target) != QFileInfo(d.CSSfilename)) {
             if (QFileInfo::exists(target)
-                && asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + d.CSSfilename + u"?"_s,
-                             AskButtons::YesNo) != AskAnswer::Yes)
+                && asker.ask(AskIcon::Warning, FileMessages::overwrite(target), AskButtons::YesNo) != AskAnswer::Yes)
                 return stay();
             if (Status copied = AtomicFile::copy(d.CSSfilename, target); !copied)
-                return Status::failure(u"Не удалось скопировать файл "_s + d.CSSfilename + u"\n"_s
-                                       + copied.error());
+                return Status::failure(FileMessages::copyFailed(d.CSSfilename, target, copied.error()));
         }
     } else {
         DecorAnswers written = d;
         written.ExportCSS = false;
         if (Status ok = NewFileLineEnd::writeNewFile(target, ComposeStyleText(written, picture) + u"\r\n"_s, "UTF-8"); !ok)
-            return Status::failure(u"Не удалось записать файл "_s + target + u"\n"_s + ok.error());
+            return Status::failure(FileMessages::writeFailed(target, ok.error()));
     }
     dec.CSSFileID = sheetUnit->Index;
     return {};
@@ -223,7 +220,7 @@ Status ProjectBuilder::fragment(bool wanted, const QString &file, QString &ins)
     const QString target = templ->LocalPath + u'/' + ins;
     if (QFileInfo(target) != QFileInfo(file)) {
         if (Status copied = AtomicFile::copy(file, target); !copied)
-            return Status::failure(u"Не удалось скопировать файл "_s + file + u"\n"_s + copied.error());
+            return Status::failure(FileMessages::copyFailed(file, target, copied.error()));
     }
     return project->AddUnit(newUnit(*templ, target, HtmlType, false), templ);
 }
@@ -238,7 +235,7 @@ Status ProjectBuilder::frames()
         const QString path = firstFolder() + name;
         if (QFileInfo::exists(path)) {
             if (!host.addFileToProject(*project, 0, {}, {}, path, HtmlType, false))
-                return Status::failure(u"Не удалось добавить файл "_s + path);
+                return Status::failure(QCoreApplication::translate("NewProject", "Could not add the file %1 to the project.").arg(path));
         } else if (Status ok = makePage({path, project.get(), 0, {}, {}, true}, a.ProjName); !ok) {
             return ok;
         }
@@ -258,7 +255,7 @@ Status ProjectBuilder::startPage()
                                          dec.Keywords, dec.Description,
                                          noFrames ? noFrames->join(u"\r\n"_s) : QString());
     if (Status ok = NewFileLineEnd::writeNewFile(path, text, "UTF-8"); !ok)
-        return Status::failure(u"Не удалось записать файл "_s + path + u"\n"_s + ok.error());
+        return Status::failure(FileMessages::writeFailed(path, ok.error()));
     TProjectRoot *first = project->GetRoot(0);
     auto unit = newUnit(*first, path, HtmlType, true);
     unit->Uploadable = first->Uploaded;
@@ -287,7 +284,8 @@ Result<QString> ProjectBuilder::build()
     dec.Description = a.DescrChk ? a.Descr : QString();
     dec.StyleFile = a.decor.CSSinFile ? QFileInfo(a.decor.CSSfilename).fileName() : QString();
     dec.CodePageName = a.Charset;
-    dec.CodePage = CharsetToCodePage(a.Charset);
+    // Only a Russian site has pages in a Cyrillic code page to convert.
+    dec.CodePage = IsRussianLanguageName(a.Lang) ? CharsetToCodePage(a.Charset) : 0;
     dec.AddCharset = a.AddCharset ? (a.CharsetOnFtp ? 2 : 1) : 0;
     dec.ConvertOnFtp = a.ConvertOnFtp;
     dec.CSSFileID = -1;

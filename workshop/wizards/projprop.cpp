@@ -8,6 +8,7 @@
 #include "workshop/project/ProjectNames.h"
 #include "workshop/wizards/WizardHost.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ Result<QString> storeFragment(TProject &project, bool wanted, const QString &fie
         return QString();
     TProjectRoot *templ = project.GetRoot(project.TemplateRootId);
     if (!templ)
-        return Status::failure(u"В проекте нет корня шаблонов."_s);
+        return Status::failure(QCoreApplication::translate("ProjectProperties", "The project has no template root."));
     const QString folder = ProjectNames::withTrailingSlash(templ->LocalPath);
     QString source = Unquote(field.trimmed());
     if (!source.contains(u'/'))
@@ -57,6 +58,7 @@ ProjPropAnswers InitialProjProp(const TProject &project)
     a.ProjName = project.Alias;
     a.WWW = project.ProjUrl;
     a.FTP = project.FTP;
+    a.UploadOnSave = project.UploadOnSave;
     a.texts = SiteTextsOf(project.Decoration, project.RootLocalPath(project.TemplateRootId));
     a.texts.Lang = LanguageOf(project.Decoration.CodePage, false);
     return a;
@@ -72,6 +74,7 @@ Status ApplyProjProp(TProject &project, const ProjPropAnswers &a, WizardHost &ho
         return Status::failure({});
     }
     project.FTP = a.FTP;
+    project.UploadOnSave = a.UploadOnSave;
     project.Alias = a.ProjName;
     if (!project.ProjUrlOne)
         project.ProjUrl = a.WWW;
@@ -90,7 +93,7 @@ Status ApplyProjProp(TProject &project, const ProjPropAnswers &a, WizardHost &ho
 
 Status ApplyProjPropToAll(TProject &project, const ProjPropAnswers &a, WizardHost &host)
 {
-    if (host.asker().ask(AskIcon::Question, u"Применить изменения ко всем корням проекта?"_s,
+    if (host.asker().ask(AskIcon::Question, QCoreApplication::translate("ProjectProperties", "Apply the changes to every root of the project?"),
                          AskButtons::YesCancel) != AskAnswer::Yes)
         return Status::failure({});
     if (Status ok = ApplyProjProp(project, a, host); !ok)

@@ -13,6 +13,7 @@ struct ProjPropAnswers
     QString ProjName;
     QString WWW;
     TFTPInfo FTP;
+    bool UploadOnSave = false;   // "Upload pages when saved"
     SiteTexts texts;
 };
 
@@ -23,7 +24,7 @@ ProjPropAnswers InitialProjProp(const TProject &project);
 // the template root's folder and added to it when new). A failure has been shown.
 Status ApplyProjProp(TProject &project, const ProjPropAnswers &answers, WizardHost &host);
 
-// "&Apply to All": asks "Применить изменения ко всем корням проекта?"; Cancel fails with an
+// "&Apply to All": asks whether the changes apply to every root; Cancel fails with an
 // empty message and changes nothing. Yes applies as "&Ok" and copies the defaults into
 // every root.
 Status ApplyProjPropToAll(TProject &project, const ProjPropAnswers &answers, WizardHost &host);

@@ -4,10 +4,12 @@
 #include "platform/Asker.h"
 #include "platform/NewFileLineEnd.h"
 #include "text/RStrLib.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,12 +52,12 @@ Status storeRootDecoration(TProject &project, TProjectRoot &root, const RootWizA
                     to.CSSFileID = added->Index;
                 }
             } else if (a.decor.UseCSS && a.decor.CSSinFile) {
-                if (Status ok = WizardNames::checkTypedName(fileNamePart(sheet), u"Имя файла"_s); !ok)
+                if (Status ok = WizardNames::checkTypedName(fileNamePart(sheet), WizardNames::fileNameWhat()); !ok)
                     return ok;
                 DecorAnswers written = a.decor;
                 written.ExportCSS = false;
                 if (Status ok = NewFileLineEnd::writeNewFile(sheet, ComposeStyleText(written, fileNamePart(a.decor.BgPicFn)) + u"\r\n"_s, "UTF-8"); !ok)
-                    return Status::failure(u"Не удалось записать файл "_s + sheet + u"\n"_s + ok.error());
+                    return Status::failure(FileMessages::writeFailed(sheet, ok.error()));
                 auto unit = std::make_unique<TUnit>();
                 unit->Name = fileNamePart(sheet);
                 unit->RootIndex = root.RootID;
@@ -114,7 +116,8 @@ QString ProposeRootAlias(const TProject &project)
 
 QString LanguageOf(int codePage, bool koi8IsRussian)
 {
-    return codePage == 1251 || (koi8IsRussian && codePage == 8) ? u"Русский"_s : QString();
+    return codePage == 1251 || (koi8IsRussian && codePage == 8) ? QCoreApplication::translate("RootWizard", "Russian", "a site's language")
+                                                                  : QString();
 }
 
 int AddCharsetOf(const SiteTexts &t)
@@ -174,10 +177,11 @@ Status CheckRootFirstPage(const TProject &project, const RootWizAnswers &a, bool
     if (!isNew)
         return {};
     if (!project.IsRootAliasFree(a.Alias)) {
-        asker.error(u"Корень с указанным именем уже существует!"_s);
+        asker.error(WizardNames::rootTakenText(a.Alias));
         return Status::failure({});
     }
-    for (const auto &[text, what] : {std::pair{a.Alias, u"Имя корня"_s}, std::pair{a.RootDir, u"Имя папки"_s}}) {
+    for (const auto &[text, what] : {std::pair{a.Alias, WizardNames::rootNameWhat()},
+                                         std::pair{a.RootDir, WizardNames::folderNameWhat()}}) {
         if (Status ok = WizardNames::checkTypedName(text, what); !ok) {
             asker.error(ok.error());
             return Status::failure({});
@@ -188,7 +192,6 @@ Status CheckRootFirstPage(const TProject &project, const RootWizAnswers &a, bool
 
 Result<TProjectRoot *> CreateRoot(TProject &project, const RootWizAnswers &a, WizardHost &host)
 {
-    const QString failed = u"Внутренняя ошибка при попытке создания корня \""_s + a.Alias + u"\""_s;
     if (Status ok = CheckRootFirstPage(project, a, true, host.asker()); !ok)
         return ok;
     auto root = std::make_unique<TProjectRoot>();
@@ -203,9 +206,10 @@ Result<TProjectRoot *> CreateRoot(TProject &project, const RootWizAnswers &a, Wi
     root->Decoration.IMGFileID = -1;
     TProjectRoot *raw = root.get();
     if (!project.AddRoot(std::move(root), false)) {
-        host.asker().error(failed);
+        host.asker().error(WizardNames::rootNotMadeText(a.Alias, project.GetRootDir() + a.RootDir));
         return Status::failure({});
     }
+    const QString failed = WizardNames::rootNotMadeText(a.Alias, raw->LocalPath);
     if (!QDir().mkpath(raw->LocalPath)) {
         (void)project.RemoveRoot(raw);
         host.asker().error(failed);
@@ -224,7 +228,8 @@ Status UpdateRoot(TProject &project, TProjectRoot &root, const RootWizAnswers &a
 {
     if (!root.Uploaded && a.Upload) {
         const AskAnswer answer = host.asker().ask(
-            AskIcon::Question, u"Изменить \"Загружаемый\" атрибут для всех файлов корня?"_s,
+            AskIcon::Question,
+            QCoreApplication::translate("RootWizard", "Mark every file of the root \"%1\" for uploading?").arg(root.Alias),
             AskButtons::YesNoCancel);
         if (answer == AskAnswer::Cancel)
             return Status::failure({});

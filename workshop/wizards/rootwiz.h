@@ -33,7 +33,7 @@ struct SiteTexts
 };
 // The texts of a decoration; the fragments are files of `fragmentFolder`.
 SiteTexts SiteTextsOf(const TDecoration &decoration, const QString &fragmentFolder);
-// "Русский" for the code pages 1251 (and 8 when `koi8IsRussian`), else empty.
+// "Russian" (in the language of the run) for the code pages 1251 (and 8 when `koi8IsRussian`), else empty.
 QString LanguageOf(int codePage, bool koi8IsRussian);
 // The AddCharset value of the answers: 0 none, 1 on file creating, 2 on FTP to server.
 int AddCharsetOf(const SiteTexts &texts);
@@ -59,12 +59,12 @@ RootWizAnswers InitialRootAnswers(const TProject &project, const TProjectRoot *r
 Status CheckRootFirstPage(const TProject &project, const RootWizAnswers &answers, bool isNew,
                           Asker &asker);
 
-// "&Готово" for a new root: made in front of the template root with its folder; the host
+// "&Finish" for a new root: made in front of the template root with its folder; the host
 // hears rootAdded. A failure has been shown and leaves the project without it.
 Result<TProjectRoot *> CreateRoot(TProject &project, const RootWizAnswers &answers,
                                   WizardHost &host);
 
-// "&Готово" for an existing root. Turning uploading on asks whether all its files become
+// "&Finish" for an existing root. Turning uploading on asks whether all its files become
 // uploadable; Cancel fails with an empty message (the dialog stays open).
 Status UpdateRoot(TProject &project, TProjectRoot &root, const RootWizAnswers &answers,
                   WizardHost &host);

@@ -3,7 +3,9 @@
 
 #include "platform/Asker.h"
 #include "text/tarvoStr.h"
+#include "workshop/console/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -127,8 +129,7 @@ bool TablePictureStep(QString &picture, const PageProject &where, Asker &asker,
         return true;
     const QString target = folder + QFileInfo(picture).fileName();
     if (QFileInfo::exists(target) && !SameFile(picture, target)
-        && asker.ask(AskIcon::Warning, u"Перезаписать существующий файл "_s + picture + u"?"_s,
-                     AskButtons::YesNo) != AskAnswer::Yes)
+        && asker.ask(AskIcon::Warning, FileMessages::overwrite(target), AskButtons::YesNo) != AskAnswer::Yes)
         return false;
     (void)CopyFileOver(picture, target);   // a failed copy is not reported
     return true;

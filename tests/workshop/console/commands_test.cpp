@@ -75,7 +75,7 @@ TEST_F(ConsoleFixture, MakeTagMessagesAreShownTwice)
 {
     MemoryPage &p = page(u"w"_s, 0, 1);
     run(u"editor maketag $foo {$2,0}"_s);
-    const QString unclosed = QString::fromUtf16(EScriptParser::UnclosedBrackets);
+    const QString unclosed = QString::fromLatin1(EScriptParser::UnclosedBrackets);
     EXPECT_EQ(asker.texts(), (QStringList{unclosed, unclosed}));
     EXPECT_EQ(p.text(), u"0w</>"_s);
 }
@@ -84,7 +84,7 @@ TEST_F(ConsoleFixture, MakeTagWithoutParametersIsASyntaxError)
 {
     MemoryPage &p = page(u"w"_s, 0, 1);
     run(u"editor maketag \"<b>\""_s);
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(EScriptParser::SyntaxError)});
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromLatin1(EScriptParser::SyntaxError)});
     EXPECT_EQ(p.text(), u"w"_s);
 }
 
@@ -102,7 +102,7 @@ TEST_F(ConsoleFixture, TextToolAsksWithoutSelection)
     run(u"seltext tolower"_s);   // the empty queue answers Cancel
     EXPECT_EQ(p.text(), u"<B>Hello</B>"_s);
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(TextTools::NoSelectionQuestion));
+    EXPECT_EQ(asker.shown[0].text, TextTools::noSelectionQuestion());
     EXPECT_EQ(asker.shown[0].buttons, AskButtons::YesCancel);
 
     asker.queueAnswer(AskAnswer::Yes);

@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Syntax = QString::fromUtf16(EScriptParser::SyntaxError);
-const QString Unclosed = QString::fromUtf16(EScriptParser::UnclosedBrackets);
-const QString Input = QString::fromUtf16(EScriptParser::InputError);
-const QString BadString = QString::fromUtf16(EScriptParser::BadStringOperation);
+const QString Syntax = QString::fromLatin1(EScriptParser::SyntaxError);
+const QString Unclosed = QString::fromLatin1(EScriptParser::UnclosedBrackets);
+const QString Input = QString::fromLatin1(EScriptParser::InputError);
+const QString BadString = QString::fromLatin1(EScriptParser::BadStringOperation);
 
 struct PrintCase
 {

@@ -4,6 +4,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "workshop/console/ConsoleSafety.h"
+#include "workshop/console/FileMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,8 +69,7 @@ TEST_F(ConsoleFixture, SaveFileOverAnExistingFileAsks)
     EXPECT_TRUE(refused.endedEarly);
     EXPECT_EQ(readAll(dir + u"other.htm"_s), QByteArray("keep"));
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(ConsoleSafety::OverwriteQuestion)
-                                       + dir + u"other.htm?"_s);
+    EXPECT_EQ(asker.shown[0].text, FileMessages::overwrite(dir + u"other.htm"_s));
 
     asker.queueAnswer(AskAnswer::Yes);
     run(program);
@@ -122,16 +122,13 @@ TEST_F(ConsoleFixture, SaveFileThroughAPlantedLinkAsksAboutTheRealPlace)
     run(u"application savefile "_s + quoted(pages + u"dangling.htm"_s));
     EXPECT_FALSE(QFile::exists(elsewhere + u"planted.htm"_s));
     ASSERT_EQ(asker.shown.size(), 1);
-    EXPECT_EQ(asker.shown[0].text, QString::fromUtf16(ConsoleSafety::OutsideQuestion)
-                                       + elsewhere + u"planted.htm"_s
-                                       + QString::fromUtf16(ConsoleSafety::OutsideQuestionTail));
+    EXPECT_EQ(asker.shown[0].text, ConsoleSafety::outsideQuestion(elsewhere + u"planted.htm"_s));
 
     asker.queueAnswer(AskAnswer::Yes);   // outside: yes; overwrite: no
     run(u"application savefile "_s + quoted(pages + u"existing.htm"_s));
     EXPECT_EQ(readAll(elsewhere + u"victim.htm"_s), QByteArray("victim"));
     ASSERT_EQ(asker.shown.size(), 3);
-    EXPECT_EQ(asker.shown[2].text, QString::fromUtf16(ConsoleSafety::OverwriteQuestion)
-                                       + elsewhere + u"victim.htm?"_s);
+    EXPECT_EQ(asker.shown[2].text, FileMessages::overwrite(elsewhere + u"victim.htm"_s));
 
     const ConsoleRunResult looped = run(u"application savefile "_s + quoted(pages + u"loop1.htm"_s)
                                         + u"\nprint 1"_s);
@@ -151,7 +148,8 @@ TEST_F(ConsoleFixture, FailedSaveIsReported)
     page(u"x"_s, -1, 0, dir + u"index.htm"_s);
     run(u"application savefile "_s + quoted(dir + u"missing/x.htm"_s) + u"\nprint 2"_s);
     ASSERT_EQ(asker.shown.size(), 1);   // a sub-folder of the page's: no question
-    EXPECT_EQ(asker.shown[0].text, u"Ошибка при сохранении файла "_s + dir + u"missing/x.htm"_s);
+    EXPECT_TRUE(asker.shown[0].text.startsWith(u"Could not save the file "_s + dir + u"missing/x.htm\n"_s))
+        << asker.shown[0].text.toStdString();
     EXPECT_EQ(host.page(0)->text(), u"x2"_s);   // the run went on
 }
 

@@ -99,7 +99,7 @@ void fillFtp(TFTPInfo &ftp, const QString &tag)
 {
     ftp = {u"ftp."_s + tag, u"/dir-"_s + tag, u"user-"_s + tag, u"pass ;=é "_s + tag,
            u"acct-"_s + tag, 2121, true, false, true, u"proxy."_s + tag, 3, 1080, true, true,
-           u"ppass-"_s + tag, u"puser-"_s + tag};
+           u"ppass-"_s + tag, u"puser-"_s + tag, false, QString()};
 }
 
 void fillDecoration(TDecoration &d, const QString &folder, const QString &tag)
@@ -174,6 +174,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     saved->FTP.SavePass = true;
     saved->FTP.SaveProxyPass = true;
     saved->GetRoot(1)->FTP.UseTls = true;
+    saved->GetRoot(1)->FTP.Server = u"sftp://host.example"_s;
+    saved->GetRoot(1)->FTP.KeyFile = u"/home/me/.ssh/site key"_s;
+    saved->UploadOnSave = true;
     ASSERT_TRUE(saved->SaveToFile(file));
 
     // Saved passwords are sealed, never in the clear.
@@ -184,6 +187,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     // The TLS switch is written only where it is on.
     EXPECT_EQ(bytes.count("FTPtls="), 1);
     EXPECT_TRUE(bytes.contains("FTPtls=1"));
+    // So are the key file and "Upload pages when saved", added later.
+    EXPECT_EQ(bytes.count("FTPkeyfile="), 1);
+    EXPECT_EQ(bytes.count("Upload_On_Save="), 1);
 
     RecordingObserver observer;
     TProjectEnvironment env;
@@ -205,6 +211,7 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_TRUE(loaded.ProjUrlOne);
     EXPECT_EQ(loaded.FrameList, saved->FrameList);
     EXPECT_EQ(loaded.TemplateRootId, 1);
+    EXPECT_TRUE(loaded.UploadOnSave);
     EXPECT_EQ(loaded.FTP, saved->FTP);
     EXPECT_EQ(loaded.Decoration, saved->Decoration);
     ASSERT_EQ(loaded.NumRoots(), 2);

@@ -123,6 +123,32 @@ TEST(PublishState, JournalKeepsTheLastMarkAndIgnoresATornLine)
     EXPECT_NE(compacted.find(account, u"dir with\ttab/b.html"_s), nullptr);
 }
 
+// Two writers on one project's marks (a background upload on saving beside the wizard): a
+// compaction by one keeps the other's marks, and the other's next marks reach the new file.
+TEST(PublishState, TwoWritersLoseNoMarkThroughACompaction)
+{
+    const QString folder = TestSupport::freshDir(u"writers"_s);
+    writeAll(folder + u"a.html"_s, "a");
+    const QString path = PublishState::pathFor(folder + u"site.klp"_s);
+    const QString account = u"ftp://u@host:21/"_s;
+    const SentRecord mark = recordOf(folder + u"a.html"_s);
+    PublishState wizard(path), onSave(path);
+    ASSERT_TRUE(wizard.load());
+    ASSERT_TRUE(onSave.load());
+    ASSERT_TRUE(wizard.record(account, u"w.html"_s, mark));
+    ASSERT_TRUE(onSave.record(account, u"s1.html"_s, mark));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(wizard.record(account, u"w.html"_s, mark));
+    ASSERT_TRUE(wizard.compact());
+    EXPECT_EQ(QString::fromUtf8(readAll(path)).count(u'\n'), 3);
+    ASSERT_TRUE(onSave.record(account, u"s2.html"_s, mark));
+
+    PublishState read(path);
+    ASSERT_TRUE(read.load());
+    for (const QString &name : {u"w.html"_s, u"s1.html"_s, u"s2.html"_s})
+        EXPECT_NE(read.find(account, name), nullptr) << name.toStdString();
+}
+
 TEST(PublishState, RefusesAForeignFile)
 {
     const QString path = TestSupport::freshDir(u"foreign"_s) + u"x.klp.publish"_s;

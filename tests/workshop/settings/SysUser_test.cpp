@@ -39,7 +39,7 @@ void storeAll(Registry &r)
         (void)r.writeString(name, value);
     for (const auto &[name, value] : {std::pair{u"IEint"_s, 1}, std::pair{u"FastWeb"_s, 1},
                                       std::pair{u"Backups"_s, 0}, std::pair{u"StoreSettings"_s, 0},
-                                      std::pair{u"BufSz"_s, 16384}})
+                                      std::pair{u"BufSz"_s, 16384}, std::pair{u"FtpConnections"_s, 8}})
         (void)r.writeInteger(name, value);
 }
 
@@ -54,6 +54,14 @@ TEST(SysUser, ReadingStopsAtTheFirstMissingNumber)
              EXPECT_FALSE(u.Backups);
              EXPECT_FALSE(u.StoreSettings);
              EXPECT_EQ(u.BufSz, 16384);
+             EXPECT_EQ(u.FtpConnections, 8);
+         }},
+        {"connections out of range", [](Registry &r) {
+             storeAll(r);
+             (void)r.writeInteger(u"FtpConnections"_s, 0);
+         }, [](const TSysUser &u) {
+             EXPECT_EQ(u.BufSz, 16384);
+             EXPECT_EQ(u.FtpConnections, TSysUser::DefaultFtpConnections);
          }},
         {"texts but no IEint", [](Registry &r) {
              storeAll(r);

@@ -231,7 +231,7 @@ TEST(FileWizard, PageOutsideProjectCopiesPictureAndWritesSheet)
     a.decor.BgPicFn = pics + u"back.gif"_s;
     host.scripted.queueAnswer(AskAnswer::Yes);   // replace site.css
     ASSERT_TRUE(FinishFileWizard({dir + u"page.htm"_s, nullptr, -1, {}, {}, false}, a, host));
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Перезаписать существующий файл site.css?"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Overwrite the existing file site.css?"_s});
     EXPECT_EQ(TestSupport::readAll(dir + u"back.gif"_s), "GIF89a");
     EXPECT_TRUE(TestSupport::readAll(dir + u"site.css"_s).contains("URL(\"back.gif\")"));
     const QByteArray page = TestSupport::readAll(dir + u"page.htm"_s);
@@ -277,7 +277,7 @@ TEST(FileWizard, UnwritablePageIsReportedAndNothingAdded)
     FileWizJob job{dir + u"MainRoot/missing/page.htm"_s, &project, 0, {}, {}, false};
     EXPECT_FALSE(FinishFileWizard(job, homePage(), host));
     ASSERT_EQ(host.scripted.shown.size(), 1);
-    EXPECT_TRUE(host.scripted.shown[0].text.startsWith(u"Не удалось записать файл "_s));
+    EXPECT_TRUE(host.scripted.shown[0].text.startsWith(u"Could not write the file "_s + job.target));
     EXPECT_EQ(project.GetRoot(0)->NumUnits(), 0);
 }
 

@@ -150,7 +150,9 @@ TEST(PictureInserterInProject, FailedCopyInsertsNothing)
     const auto placed = PlaceImage(p.folder + u"missing.png"_s, true, {0, u"nofolder"_s, {}, u"m.png"_s},
                                    {p.project.get(), &page}, asker);
     EXPECT_FALSE(placed);
-    EXPECT_EQ(asker.texts(), QStringList{u"Access error: файл занят другой программой"_s});
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_TRUE(asker.texts()[0].startsWith(u"Could not copy the file "_s + p.folder + u"missing.png to "_s))
+        << asker.texts()[0].toStdString();
     EXPECT_EQ(p.project->GetRoot(0)->NumUnits(), 1);
 }
 

@@ -105,7 +105,7 @@ TEST(LinkWizard, ProjectFilesAreLinkedRelatively)
         return p.addFile(0, u"b.htm"_s, u"docs"_s)->Path;
     });
     EXPECT_EQ(linked, u"docs/b.htm"_s);
-    EXPECT_EQ(asker.texts(), QStringList{u"Добавить файл к проекту?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"Add the file "_s + outside + u" to the project?"_s});
     EXPECT_EQ(seen.name, u"b"_s);
     EXPECT_EQ(seen.ext, u"htm"_s);
     EXPECT_EQ(seen.sourcePath, outside);

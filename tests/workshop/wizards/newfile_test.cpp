@@ -123,11 +123,11 @@ TEST_F(NewFileTest, AnywhereAsksBeforeReplacingAndCopiesAssociatedFiles)
     ASSERT_TRUE(FinishNewFile(a, host));
     EXPECT_EQ(TestSupport::readAll(target + u"untitled.htm"_s), "<HTML></HTML>\r\n");
     EXPECT_EQ(TestSupport::readAll(target + u"logo.gif"_s), "GIF");
-    EXPECT_TRUE(host.scripted.texts().contains(u"Файлы вне папки шаблона не копируются:\n../x.gif"_s));
+    EXPECT_TRUE(host.scripted.texts().contains(u"Files outside the template's folder are not copied:\n../x.gif"_s));
     EXPECT_EQ(host.openPages, QStringList{target + u"untitled.htm"_s});
     host.scripted.shown.clear();
     EXPECT_FALSE(FinishNewFile(a, host));   // open in a page now
-    EXPECT_EQ(host.scripted.texts().value(0), u"Файл с указанным именем уже загружен."_s);
+    EXPECT_EQ(host.scripted.texts().value(0), u"The file "_s + target + u"untitled.htm is already open."_s);
 }
 
 TEST_F(NewFileTest, IntoProjectAddsUnitAndRefusesBadNames)
@@ -136,7 +136,7 @@ TEST_F(NewFileTest, IntoProjectAddsUnitAndRefusesBadNames)
     TProject &project = host.makeProject(dir);
     NewFileAnswers a{0, entry, true, -1, -1, {}, {}, u"page"_s, u"htm"_s};
     EXPECT_FALSE(FinishNewFile(a, host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Прежде чем продолжить, укажите правильное имя файла!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Enter a valid file name before going on."_s);
     a.rootIndex = 0;
     a.name = u"../../escape"_s;
     EXPECT_FALSE(FinishNewFile(a, host));

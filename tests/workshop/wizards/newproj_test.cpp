@@ -5,6 +5,7 @@
 #include "WizardTestHost.h"
 
 #include "platform/ProgramDir.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/wizards/newproj.h"
 
@@ -45,6 +46,50 @@ TEST(NewProjectDefaults, MySiteInHomeAndUserOptions)
     EXPECT_EQ(a.frames[3].name, u"Frame4"_s);
 }
 
+// The site's language starts as the user's: an English-speaking user gets an English site
+// (code page 0), a Russian-speaking one the language of the options (Russian, its charset's
+// code page). The template root takes its name in the user's language.
+struct LanguageDefault
+{
+    UiLanguage language;
+    QString siteLanguage;
+    int codePage;
+    QString templateRoot;
+};
+
+class NewProjectInLanguage : public testing::TestWithParam<LanguageDefault>
+{
+protected:
+    void SetUp() override { TestSupport::useLanguage(GetParam().language); }
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_P(NewProjectInLanguage, SiteLanguageCodePageAndTemplateRootFollowTheUser)
+{
+    const LanguageDefault &expected = GetParam();
+    WizardTestHost host;
+    const QString dir = TestSupport::freshDir(u"language"_s);
+    NewProjAnswers a = answersIn(host, dir);
+    EXPECT_EQ(a.Lang, expected.siteLanguage);
+    EXPECT_EQ(a.Charset, u"Windows-1251"_s);
+    host.scripted.queueAnswer(AskAnswer::Yes);   // create the folder
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(CheckNewProjStep(step, a, host.scripted)) << step;
+    ASSERT_TRUE(BuildNewProject(a, host)) << host.scripted.texts().join(u" | "_s).toStdString();
+    ASSERT_TRUE(host.project());
+    EXPECT_EQ(host.project()->Decoration.CodePage, expected.codePage);
+    EXPECT_EQ(host.project()->GetRoot(host.project()->TemplateRootId)->Alias, expected.templateRoot);
+    EXPECT_TRUE(QFileInfo(dir + u'/' + expected.templateRoot).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NewProjectInLanguage,
+    testing::Values(LanguageDefault{UiLanguage::English, u"English"_s, 0, u"Template"_s},
+                    LanguageDefault{UiLanguage::Russian, u"Russian"_s, 1251, u"Шаблон"_s}),
+    [](const testing::TestParamInfo<LanguageDefault> &info) {
+        return info.param.language == UiLanguage::English ? "English" : "Russian";
+    });
+
 TEST(NewProjectSteps, FirstStepCompletesNamesAndCreatesFolder)
 {
     WizardTestHost host;
@@ -59,7 +104,7 @@ TEST(NewProjectSteps, FirstStepCompletesNamesAndCreatesFolder)
     EXPECT_TRUE(QFileInfo(dir).isDir());
     EXPECT_EQ(a.Filename, dir + u"/site.klp"_s);
     EXPECT_EQ(a.ProjName, u"Untitled"_s);
-    EXPECT_EQ(host.scripted.texts().first(), u"Создать директорию "_s + dir + u"?"_s);
+    EXPECT_EQ(host.scripted.texts().first(), u"Create the folder "_s + dir + u"?"_s);
 }
 
 TEST(NewProjectSteps, RootNamesMustDifferAndStayInside)
@@ -70,13 +115,13 @@ TEST(NewProjectSteps, RootNamesMustDifferAndStayInside)
     a.CgiRoot = true;
     a.CgiRootName = u"Main"_s;
     EXPECT_FALSE(CheckNewProjStep(2, a, host.scripted));
-    EXPECT_EQ(host.scripted.texts().last(), u"Сначала определите информацию о домене!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Define the domain information first."_s);
     a.Domains = 0;
     EXPECT_FALSE(CheckNewProjStep(2, a, host.scripted));
-    EXPECT_EQ(host.scripted.texts().last(), u"Корень с указанным именем уже существует!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A root named \"Main\" already exists."_s);
     a.CgiRootName = u"../../etc"_s;
     EXPECT_FALSE(CheckNewProjStep(2, a, host.scripted));
-    EXPECT_TRUE(host.scripted.texts().last().contains(u"за пределы папки проекта"_s));
+    EXPECT_TRUE(host.scripted.texts().last().contains(u"must not lead outside the project folder"_s));
     a.CgiRootName = u"cgi-bin"_s;
     EXPECT_TRUE(CheckNewProjStep(2, a, host.scripted));
 }
@@ -121,7 +166,7 @@ TEST(NewProjectBuild, DuplicateFrameNamesKeepTheWizardOpen)
     a.Layout = 1;
     a.frames[1].name = u"Frame1"_s;
     EXPECT_FALSE(BuildNewProject(a, host));
-    EXPECT_EQ(host.scripted.texts().last(), u"Имена фреймов должны быть уникальны!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"The frame name \"Frame1\" is used twice; frame names must be unique."_s);
     EXPECT_FALSE(host.closed);
 }
 
@@ -182,7 +227,7 @@ TEST(NewProjectBuild, WholeProjectOnDiskAndListedByKlc)
     for (const QString &file : {u"site.klp"_s, u"MainRoot/default.css"_s, u"MainRoot/index.htm"_s,
                                 u"MainRoot/menu.htm"_s, u"MainRoot/main.htm"_s,
                                 u"MainRoot/hidden.htm"_s, u"CgiRoot"_s, u"FtpRoot"_s, u"ImgRoot"_s,
-                                u"Шаблон/head.htm"_s, u"Шаблон/body.htm"_s})
+                                u"Template/head.htm"_s, u"Template/body.htm"_s})
         EXPECT_TRUE(QFileInfo::exists(dir + u'/' + file)) << file.toStdString();
     EXPECT_TRUE(TidyClean(dir + u"/MainRoot/index.htm"_s));
     EXPECT_TRUE(TidyClean(dir + u"/MainRoot/menu.htm"_s));
@@ -213,11 +258,11 @@ TEST(NewProjectBuild, WholeProjectOnDiskAndListedByKlc)
         for (const QJsonValue &unit : root[u"Units"_s].toArray())
             files << root[u"Alias"_s].toString() + u'/' + unit[u"Name"_s].toString();
     }
-    EXPECT_EQ(aliases, (QStringList{u"MainRoot"_s, u"CgiRoot"_s, u"FtpRoot"_s, u"ImgRoot"_s, u"Шаблон"_s}));
+    EXPECT_EQ(aliases, (QStringList{u"MainRoot"_s, u"CgiRoot"_s, u"FtpRoot"_s, u"ImgRoot"_s, u"Template"_s}));
     files.sort();
     EXPECT_EQ(files, (QStringList{u"MainRoot/default.css"_s, u"MainRoot/hidden.htm"_s,
                                   u"MainRoot/index.htm"_s, u"MainRoot/main.htm"_s,
-                                  u"MainRoot/menu.htm"_s, u"Шаблон/body.htm"_s, u"Шаблон/head.htm"_s}));
+                                  u"MainRoot/menu.htm"_s, u"Template/body.htm"_s, u"Template/head.htm"_s}));
     EXPECT_EQ(roots[1][u"RootURL"_s].toString(), u"http://cgi.site.example/"_s);
     EXPECT_EQ(roots[1][u"FTP"_s].toObject()[u"Server"_s].toString(), u"ftp.site.example"_s);
 }

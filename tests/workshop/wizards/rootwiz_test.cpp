@@ -41,7 +41,7 @@ TEST(RootWizard, NewRootGoesBeforeTemplateRootWithItsFolderAndSheet)
     EXPECT_TRUE(a.NoDecor);
     a.Alias = u"MainRoot"_s;
     EXPECT_FALSE(CheckRootFirstPage(project, a, true, host.scripted));
-    EXPECT_EQ(host.scripted.texts().last(), u"Корень с указанным именем уже существует!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A root named \"MainRoot\" already exists."_s);
     a.Alias = u"Docs"_s;
     a.RootDir = u"../outside"_s;
     EXPECT_FALSE(CreateRoot(project, a, host));
@@ -86,7 +86,7 @@ TEST(RootWizard, TurningUploadOnAsksAboutFilesAndCancelStays)
     ASSERT_TRUE(UpdateRoot(project, *root, a, host));
     EXPECT_TRUE(root->Uploaded);
     EXPECT_TRUE(unit->Uploadable);
-    EXPECT_EQ(host.scripted.texts().last(), u"Изменить \"Загружаемый\" атрибут для всех файлов корня?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Mark every file of the root \""_s + root->Alias + u"\" for uploading?"_s);
 }
 
 TEST(ProjectProperties, StoresAddressFragmentsAndCharsetCodePage)
@@ -136,7 +136,7 @@ TEST(ProjectProperties, ApplyToAllAsksAndCancelChangesNothing)
     a.FTP.Server = u"ftp.example"_s;
     EXPECT_FALSE(ApplyProjPropToAll(project, a, host));
     EXPECT_EQ(project.Alias, u"Site"_s);
-    EXPECT_EQ(host.scripted.texts().last(), u"Применить изменения ко всем корням проекта?"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"Apply the changes to every root of the project?"_s);
     host.scripted.queueAnswer(AskAnswer::Yes);
     ASSERT_TRUE(ApplyProjPropToAll(project, a, host));
     EXPECT_EQ(project.Alias, u"Renamed"_s);

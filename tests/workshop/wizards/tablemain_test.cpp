@@ -161,7 +161,7 @@ TEST(TableWizard, PictureOutsideProjectIsCopiedNextToThePage)
     asker.queueAnswer(AskAnswer::No);
     EXPECT_FALSE(TablePictureStep(field, where, asker, {}));
     EXPECT_EQ(TestSupport::readAll(site + u"bg.gif"_s), "old");
-    EXPECT_EQ(asker.texts().value(0), u"Перезаписать существующий файл "_s + field + u"?"_s);
+    EXPECT_EQ(asker.texts().value(0), u"Overwrite the existing file "_s + site + u"bg.gif?"_s);
     asker.queueAnswer(AskAnswer::Yes);
     EXPECT_TRUE(TablePictureStep(field, where, asker, {}));
     EXPECT_EQ(TestSupport::readAll(site + u"bg.gif"_s), "new");

@@ -42,6 +42,19 @@ ComponentPalette::ComponentPalette(QTabWidget *menuPages, QMenu *commandMenu, As
 
 ComponentPalette::~ComponentPalette() = default;
 
+QString ComponentPalette::allFailedText(const QString &listFile)
+{
+    return tr("Could not load the collections: the list %1 is missing or names no collection.")
+        .arg(listFile);
+}
+
+QString ComponentPalette::oneFailedText(const QString &file)
+{
+    return tr("Could not load the collection %1: the file is missing or unreadable, holds no "
+              "component, or its picture strip is not a bitmap.")
+        .arg(file);
+}
+
 QTabWidget *ComponentPalette::CreateMenuPages(QWidget *parent)
 {
     auto *pages = new QTabWidget(parent);
@@ -56,7 +69,7 @@ void ComponentPalette::BuildPalette()
 {
     m_all = std::make_unique<TAllCmd>(m_packagesDir);
     if (m_all->LoadPackList() == 0) {
-        m_asker.error(QString::fromUtf16(AllFailedText));
+        m_asker.error(allFailedText(m_all->listFile()));
         return;
     }
     GlyphCache glyphs;
@@ -67,7 +80,7 @@ void ComponentPalette::BuildPalette()
             continue;
         const int count = m_all->LoadPack(m_all->GetPackFile(i));
         if (count == 0) {
-            m_asker.error(QString::fromUtf16(OneFailedText));
+            m_asker.error(oneFailedText(m_all->GetPackFile(i)));
             continue;
         }
         auto *page = new QWidget;

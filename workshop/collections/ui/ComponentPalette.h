@@ -44,9 +44,8 @@ public:
     static QTabWidget *CreateMenuPages(QWidget *parent);
 
     // Loads "defpkg.ini" and every collection in use and fills the palette and the menu;
-    // failures are told with "Ошибка при загрузке коллекции (all)" (nothing built) or
-    // "Ошибка при загрузке коллекции " (that collection left out). The menu is shown after
-    // the build.
+    // failures are told with allFailedText() (nothing built) or oneFailedText() (that
+    // collection left out). The menu is shown after the build.
     void BuildPalette();
     // Empties the palette and the menu and frees the loaded collections.
     void TearDownPalette();
@@ -57,8 +56,10 @@ public:
     // The loaded collections between a build and a tear-down, else null.
     const TAllCmd *AllCmd() const { return m_all.get(); }
 
-    static constexpr char16_t AllFailedText[] = u"Ошибка при загрузке коллекции (all)";
-    static constexpr char16_t OneFailedText[] = u"Ошибка при загрузке коллекции ";
+    // The list of collections `listFile` is missing or names none.
+    static QString allFailedText(const QString &listFile);
+    // The collection `file` is missing, holds no component or its picture strip is unreadable.
+    static QString oneFailedText(const QString &file);
 
 private:
     QTabWidget *m_menuPages;

@@ -6,6 +6,7 @@
 #include "workshop/collections/ui/BuiltInPictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "platform/TextFile.h"
@@ -54,7 +55,7 @@ Status save(const QString &path, const QList<QImage> &pictures, QColor transpare
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!strip.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-        return Status::failure(u"Cannot write the picture strip "_s + path);
+        return Status::failure(QCoreApplication::translate("StripPictures", "Could not make the picture strip %1").arg(path));
     return TextFile::writeBytes(path, bytes);
 }
 

@@ -34,7 +34,7 @@ BuilderDialog::BuilderDialog(BuilderCall call, int helpTopic, QWidget *parent)
 QHBoxLayout *BuilderDialog::buttonRow(const QString &cancelText, const QString &okText)
 {
     auto *row = new QHBoxLayout;
-    HelpBtn = new QPushButton(u"&Help"_s, this);
+    HelpBtn = new QPushButton(tr("&Help"), this);
     HelpBtn->setObjectName(u"HelpBtn"_s);
     HelpBtn->setAutoDefault(false);
     row->addWidget(HelpBtn);
@@ -53,6 +53,11 @@ QHBoxLayout *BuilderDialog::buttonRow(const QString &cancelText, const QString &
             m_call.showHelp(m_helpTopic);
     });
     return row;
+}
+
+QString BuilderDialog::elementTitle(const QString &element)
+{
+    return tr("Wizard: %1").arg(element);
 }
 
 void BuilderDialog::showSource(const QString &title, const QString &text)

@@ -53,6 +53,8 @@ protected:
     // The button row "&Cancel"/"&Close" (Esc), "&Ok" (default) and "&Help".
     QHBoxLayout *buttonRow(const QString &cancelText, const QString &okText = QStringLiteral("&Ok"));
     void showSource(const QString &title, const QString &text);
+    // "Wizard: ELEMENT", the title of the builders of one element.
+    static QString elementTitle(const QString &element);
     // A "..." button that fills `edit` with a colour chosen in the colour dialog.
     QPushButton *colorButton(QLineEdit *edit, const QString &name);
 

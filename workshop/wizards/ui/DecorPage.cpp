@@ -40,10 +40,10 @@ QComboBox *list(const QString &name, const QStringList &items, QWidget *parent)
 
 DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
 {
-    DefDecorGrp = new QGroupBox(u"Pre-defined values"_s, this);
+    DefDecorGrp = new QGroupBox(tr("Pre-defined values"), this);
     DefDecorGrp->setObjectName(u"DefDecorGrp"_s);
     ImportBox = list(u"ImportBox"_s, {}, DefDecorGrp);
-    NoDecorChk = checkBox(u"NoDecorChk"_s, u"...and do not change here"_s, DefDecorGrp);
+    NoDecorChk = checkBox(u"NoDecorChk"_s, tr("...and do not change here"), DefDecorGrp);
     auto *importLayout = new QHBoxLayout(DefDecorGrp);
     m_importLabel = new QLabel(DefDecorGrp);
     importLayout->addWidget(m_importLabel);
@@ -51,12 +51,12 @@ DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
     importLayout->addWidget(NoDecorChk);
     DefDecorGrp->hide();
 
-    m_general = new QGroupBox(u"General"_s, this);
-    UseCSSChk = checkBox(u"UseCSSChk"_s, u"Use stylesheets"_s, m_general);
-    CSSinFileChk = checkBox(u"CSSinFileChk"_s, u"Place CSS to separate file"_s, m_general);
+    m_general = new QGroupBox(tr("General"), this);
+    UseCSSChk = checkBox(u"UseCSSChk"_s, tr("Use stylesheets"), m_general);
+    CSSinFileChk = checkBox(u"CSSinFileChk"_s, tr("Place CSS in a separate file"), m_general);
     CSSfilenameEd = new FileField(u"CSSfilenameEd"_s, FileField::Kind::SaveFile, asker, m_general);
-    CSSfilenameEd->setFilter(u"Style sheets files (*.css)"_s);
-    ExportCSSChk = checkBox(u"ExportCSSChk"_s, u"Do not change selected CSS file"_s, m_general);
+    CSSfilenameEd->setFilter(tr("Style sheets files (*.css)"));
+    ExportCSSChk = checkBox(u"ExportCSSChk"_s, tr("Do not change selected CSS file"), m_general);
     auto *general = new QGridLayout(m_general);
     general->addWidget(UseCSSChk, 0, 0);
     general->addWidget(CSSinFileChk, 1, 0);
@@ -64,25 +64,25 @@ DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
     general->addWidget(ExportCSSChk, 2, 0, 1, 2);
     general->setColumnStretch(1, 1);
 
-    m_background = new QGroupBox(u"Background"_s, this);
+    m_background = new QGroupBox(tr("Background"), this);
     auto *bgColour = ColourField(u"BgColorEd"_s, asker, &BgColorEd, m_background);
     BgPicFnEd = new FileField(u"BgPicFnEd"_s, FileField::Kind::OpenFile, asker, m_background);
-    BgPicFnEd->setFilter(u"Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)"_s);
-    BgHorizPosBox = list(u"BgHorizPosBox"_s, {u"Default"_s, u"Left"_s, u"Center"_s, u"Right"_s}, m_background);
-    BgVertPosBox = list(u"BgVertPosBox"_s, {u"Default"_s, u"Top"_s, u"Center"_s, u"Bottom"_s}, m_background);
-    BgRepeatBox = list(u"BgRepeatBox"_s, {u"Default (X,Y)"_s, u"Horizontal (X)"_s, u"Vertical (Y)"_s, u"None"_s}, m_background);
-    BgFixChk = checkBox(u"BgFixChk"_s, u"No scroll"_s, m_background);
+    BgPicFnEd->setFilter(tr("Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)"));
+    BgHorizPosBox = list(u"BgHorizPosBox"_s, {tr("Default"), tr("Left"), tr("Center"), tr("Right")}, m_background);
+    BgVertPosBox = list(u"BgVertPosBox"_s, {tr("Default"), tr("Top"), tr("Center"), tr("Bottom")}, m_background);
+    BgRepeatBox = list(u"BgRepeatBox"_s, {tr("Default (X,Y)"), tr("Horizontal (X)"), tr("Vertical (Y)"), tr("None")}, m_background);
+    BgFixChk = checkBox(u"BgFixChk"_s, tr("No scroll"), m_background);
     auto *bg = new QFormLayout(m_background);
-    bg->addRow(u"Colour:"_s, bgColour);
-    bg->addRow(u"Picture:"_s, BgPicFnEd);
+    bg->addRow(tr("Colour:"), bgColour);
+    bg->addRow(tr("Picture:"), BgPicFnEd);
     auto *positions = new QHBoxLayout;
     positions->addWidget(BgHorizPosBox);
     positions->addWidget(BgVertPosBox);
     positions->addWidget(BgRepeatBox);
     positions->addWidget(BgFixChk);
-    bg->addRow(u"Position:"_s, positions);
+    bg->addRow(tr("Position:"), positions);
 
-    m_text = new QGroupBox(u"Text"_s, this);
+    m_text = new QGroupBox(tr("Text"), this);
     auto *textColour = ColourField(u"TextColorEd"_s, asker, &TextColorEd, m_text);
     FontNameBox = list(u"FontNameBox"_s, {}, m_text);
     FontNameBox->setEditable(true);
@@ -91,33 +91,33 @@ DecorPage::DecorPage(Asker &asker, QWidget *parent) : QWidget(parent)
     FontSzSpn = new QSpinBox(m_text);
     FontSzSpn->setObjectName(u"FontSzSpn"_s);
     FontSzSpn->setRange(0, 99);
-    FontSzSpn->setToolTip(u"0 = default"_s);
+    FontSzSpn->setToolTip(tr("0 = default"));
     FontSzBox = list(u"FontSzBox"_s, {u"pt"_s, u"px"_s, u"em"_s}, m_text);
     auto *text = new QFormLayout(m_text);
-    text->addRow(u"Colour:"_s, textColour);
-    text->addRow(u"Font:"_s, FontNameBox);
+    text->addRow(tr("Colour:"), textColour);
+    text->addRow(tr("Font:"), FontNameBox);
     auto *size = new QHBoxLayout;
     size->addWidget(FontSzSpn);
     size->addWidget(FontSzBox);
-    size->addWidget(new QLabel(u"(0 = default)"_s, m_text));
+    size->addWidget(new QLabel(tr("(0 = default)"), m_text));
     size->addStretch(1);
-    text->addRow(u"Size:"_s, size);
+    text->addRow(tr("Size:"), size);
 
-    m_links = new QGroupBox(u"Huperlinks"_s, this);
+    m_links = new QGroupBox(tr("Hyperlinks"), this);
     auto *links = new QFormLayout(m_links);
-    links->addRow(u"Unvisited:"_s, ColourField(u"LinkColorEd"_s, asker, &LinkColorEd, m_links));
-    links->addRow(u"Visited:"_s, ColourField(u"VLinkColorEd"_s, asker, &VLinkColorEd, m_links));
-    links->addRow(u"Active:"_s, ColourField(u"ALinkColorEd"_s, asker, &ALinkColorEd, m_links));
+    links->addRow(tr("Unvisited:"), ColourField(u"LinkColorEd"_s, asker, &LinkColorEd, m_links));
+    links->addRow(tr("Visited:"), ColourField(u"VLinkColorEd"_s, asker, &VLinkColorEd, m_links));
+    links->addRow(tr("Active:"), ColourField(u"ALinkColorEd"_s, asker, &ALinkColorEd, m_links));
     m_hlinkField = ColourField(u"HLinkColorEd"_s, asker, &HLinkColorEd, m_links);
-    links->addRow(u"Selected:"_s, m_hlinkField);
-    UndLinkChk = checkBox(u"UndLinkChk"_s, u"Underline links"_s, m_links);
-    UndHLinkChk = checkBox(u"UndHLinkChk"_s, u"Selected - reverse "_s, m_links);
+    links->addRow(tr("Selected:"), m_hlinkField);
+    UndLinkChk = checkBox(u"UndLinkChk"_s, tr("Underline links"), m_links);
+    UndHLinkChk = checkBox(u"UndHLinkChk"_s, tr("Selected - reverse "), m_links);
     auto *underline = new QHBoxLayout;
     underline->addWidget(UndLinkChk);
     underline->addWidget(UndHLinkChk);
     links->addRow(underline);
 
-    BrowseBtn = new QPushButton(u"Browse results in"_s, this);
+    BrowseBtn = new QPushButton(tr("Browse results in"), this);
     BrowseBtn->setObjectName(u"BrowseBtn"_s);
 
     auto *grid = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "platform/Asker.h"
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/settings/FileTypes.h"
 
 #include <QButtonGroup>
@@ -32,13 +33,16 @@ struct Position
 {
     const char16_t *key;      // Begin, Loop, End
     const char16_t *number;   // 1, 2, 3
-    const char16_t *ifCaption;
-    const char16_t *switchCaption;
+    const char *ifCaption;   // translated in TJSMasterForm's context
+    const char *switchCaption;
 };
 constexpr Position positions[] = {
-    {u"Begin", u"1", u"In start of function:  if", u"In start of function:  switch"},
-    {u"Loop", u"2", u"Inside cycle:  if", u"Inside cycle:  switch"},
-    {u"End", u"3", u"In end of function:  if", u"In end of function:  switch"},
+    {u"Begin", u"1", QT_TRANSLATE_NOOP("TJSMasterForm", "At the start of the function:  if"),
+     QT_TRANSLATE_NOOP("TJSMasterForm", "At the start of the function:  switch")},
+    {u"Loop", u"2", QT_TRANSLATE_NOOP("TJSMasterForm", "Inside the loop:  if"),
+     QT_TRANSLATE_NOOP("TJSMasterForm", "Inside the loop:  switch")},
+    {u"End", u"3", QT_TRANSLATE_NOOP("TJSMasterForm", "At the end of the function:  if"),
+     QT_TRANSLATE_NOOP("TJSMasterForm", "At the end of the function:  switch")},
 };
 
 QString str(const char16_t *text)
@@ -51,13 +55,13 @@ QString str(const char16_t *text)
 TJSMasterForm::TJSMasterForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::move(call), 50, parent)
 {
     setObjectName(u"JSMasterForm"_s);
-    setWindowTitle(u"JavaScript Builder"_s);
+    setWindowTitle(tr("JavaScript Builder"));
     auto *layout = new QVBoxLayout(this);
     Book1 = new QStackedWidget(this);
     Book1->setObjectName(u"Book1"_s);
-    const QStringList actions = {u"Create new function"_s, u"Connect external JavaScript file"_s,
-                                  u"Select function from templates"_s};
-    Book1->addWidget(choicePage(u"Select action:"_s, u"MakeRadio"_s, actions, MakeRadio));
+    const QStringList actions = {tr("Create a new function"), tr("Connect an external JavaScript file"),
+                                  tr("Select functions from the templates")};
+    Book1->addWidget(choicePage(tr("Select action:"), u"MakeRadio"_s, actions, MakeRadio));
     Book1->addWidget(makeClassMake());
     Book1->addWidget(makeProcMake());
     Book1->addWidget(makeTemplates());
@@ -66,11 +70,11 @@ TJSMasterForm::TJSMasterForm(BuilderCall call, QWidget *parent) : BuilderDialog(
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->hide();
 
-    auto *row = buttonRow(u"&Close"_s, u"&Next >"_s);
-    BackBtn = new QPushButton(u"< &Back"_s, this);
+    auto *row = buttonRow(tr("&Close"), tr("&Next >"));
+    BackBtn = new QPushButton(tr("< &Back"), this);
     BackBtn->setObjectName(u"BackBtn"_s);
     BackBtn->setAutoDefault(false);
-    ChkBtn = new QPushButton(u"&Preview"_s, this);
+    ChkBtn = new QPushButton(tr("&Preview"), this);
     ChkBtn->setObjectName(u"ChkBtn"_s);
     ChkBtn->setAutoDefault(false);
     row->insertWidget(1, ChkBtn);
@@ -79,11 +83,11 @@ TJSMasterForm::TJSMasterForm(BuilderCall call, QWidget *parent) : BuilderDialog(
     connect(OkBtn, &QPushButton::clicked, this, &TJSMasterForm::okClick);
     connect(BackBtn, &QPushButton::clicked, this, [this] {
         showPage(WhatMake);
-        OkBtn->setText(u"&Далее >"_s);
+        OkBtn->setText(tr("&Next >"));
     });
     connect(ChkBtn, &QPushButton::clicked, this, [this] {
         if (Book1->currentIndex() == WhatMake || build(true))
-            showSource(u"Источник - JS Builder"_s, Memo1->toPlainText());
+            showSource(tr("Source - JavaScript Builder"), Memo1->toPlainText());
     });
     const bool inProject = pageInProject();
     findChild<QCheckBox *>(u"CopyChk"_s)->setVisible(!inProject);
@@ -102,36 +106,36 @@ QWidget *TJSMasterForm::makeClassMake()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    auto *definition = group(u"Function definition"_s);
+    auto *definition = group(tr("Function definition"));
     auto *de = new QGridLayout(definition);
-    de->addWidget(new QLabel(u"Function name"_s, definition), 0, 0);
+    de->addWidget(new QLabel(tr("Function name"), definition), 0, 0);
     de->addWidget(edit(u"FNameEd"_s), 0, 1);
-    de->addWidget(new QLabel(u"Arguments"_s, definition), 0, 2);
+    de->addWidget(new QLabel(tr("Arguments"), definition), 0, 2);
     de->addWidget(edit(u"InValuesEd"_s), 0, 3);
     layout->addWidget(definition);
 
-    auto *itself = group(u"Function itself"_s);
+    auto *itself = group(tr("Function itself"));
     auto *g = new QGridLayout(itself);
-    g->addWidget(new QLabel(u"Variables (through ; )"_s, itself), 0, 0);
+    g->addWidget(new QLabel(tr("Variables (through ; )"), itself), 0, 0);
     g->addWidget(edit(u"VarEd"_s), 0, 1, 1, 4);
-    g->addWidget(check(u"InsLoopChk"_s, u"Add cycle of type"_s), 1, 0);
+    g->addWidget(check(u"InsLoopChk"_s, tr("Add cycle of type")), 1, 0);
     auto *LoopTypeBox = combo(u"LoopTypeBox"_s, {u"FOR"_s, u"DO...WHILE"_s, u"WHILE"_s});
     LoopTypeBox->setCurrentIndex(-1);
     g->addWidget(LoopTypeBox, 1, 1);
-    g->addWidget(new QLabel(u"Cycle conditions"_s, itself), 1, 2);
+    g->addWidget(new QLabel(tr("Cycle conditions"), itself), 1, 2);
     g->addWidget(edit(u"LoopCondEd"_s), 1, 3, 1, 2);
     connect(LoopTypeBox, &QComboBox::activated, this, [this] { findChild<QCheckBox *>(u"InsLoopChk"_s)->setChecked(true); });
 
     int row = 2;
-    auto *InsIFChk = check(u"InsIFChk"_s, u"Add if"_s);
+    auto *InsIFChk = check(u"InsIFChk"_s, tr("Add if"));
     g->addWidget(InsIFChk, row++, 0);
     for (const Position &p : positions) {
-        auto *position = check(u"InsIF"_s + str(p.key) + u"Chk"_s, str(p.ifCaption));
+        auto *position = check(u"InsIF"_s + str(p.key) + u"Chk"_s, tr(p.ifCaption));
         auto *condition = edit(u"InsIF"_s + str(p.key) + u"Ed"_s);
-        condition->setPlaceholderText(u"(if conditions)"_s);
+        condition->setPlaceholderText(tr("(if conditions)"));
         auto *withElse = check(u"InsIFelseChk"_s + str(p.number), u"else"_s);
         auto *elseCondition = edit(u"InsIFelseEd"_s + str(p.number));
-        elseCondition->setPlaceholderText(u"(optional conditions)"_s);
+        elseCondition->setPlaceholderText(tr("(optional conditions)"));
         g->addWidget(position, row, 0);
         g->addWidget(condition, row, 1, 1, 2);
         g->addWidget(withElse, row, 3);
@@ -140,15 +144,17 @@ QWidget *TJSMasterForm::makeClassMake()
         for (QCheckBox *box : {position, withElse})
             connect(box, &QCheckBox::toggled, this, &TJSMasterForm::updateEnabling);
     }
-    auto *InsSwChk = check(u"InsSwChk"_s, u"Add switch"_s);
+    auto *InsSwChk = check(u"InsSwChk"_s, tr("Add switch"));
     g->addWidget(InsSwChk, row++, 0);
     for (const Position &p : positions) {
-        auto *position = check(u"InsSw"_s + str(p.key) + u"Chk"_s, str(p.switchCaption));
+        auto *position = check(u"InsSw"_s + str(p.key) + u"Chk"_s, tr(p.switchCaption));
         auto *selector = edit(u"InsSw"_s + str(p.key) + u"Ed"_s);
-        selector->setPlaceholderText(u"(The variable - selector)"_s);
+        selector->setPlaceholderText(tr("(The variable - selector)"));
         auto *count = spin(u"InsSw"_s + str(p.key) + u"Spn"_s, 1, 99, 1);
-        count->setSuffix(u" variants"_s);
-        auto *withDefault = check(u"InsSwDefChk"_s + str(p.number), u"with default"_s);
+        const auto countSuffix = [count](int n) { count->setSuffix(tr(" variant(s)", nullptr, n)); };
+        countSuffix(count->value());
+        connect(count, &QSpinBox::valueChanged, count, countSuffix);
+        auto *withDefault = check(u"InsSwDefChk"_s + str(p.number), tr("with default"));
         g->addWidget(position, row, 0);
         g->addWidget(selector, row, 1, 1, 2);
         g->addWidget(count, row, 3);
@@ -191,16 +197,16 @@ QWidget *TJSMasterForm::makeProcMake()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    auto *disk = group(u"On disk"_s);
+    auto *disk = group(tr("On disk"));
     auto *g = new QGridLayout(disk);
-    g->addWidget(new QLabel(u"File"_s, disk), 0, 0);
+    g->addWidget(new QLabel(tr("File"), disk), 0, 0);
     g->addWidget(edit(u"JSFileEd"_s), 0, 1);
     auto *JSBrowsBtn = new QPushButton(u"..."_s, this);
     JSBrowsBtn->setObjectName(u"JSBrowsBtn"_s);
     JSBrowsBtn->setAutoDefault(false);
     g->addWidget(JSBrowsBtn, 0, 2);
-    g->addWidget(check(u"CopyChk"_s, u"Copy file"_s, true), 1, 0, 1, 3);
-    auto *ViewSrcLbl = new QLabel(u"View source"_s, disk);
+    g->addWidget(check(u"CopyChk"_s, tr("Copy file"), true), 1, 0, 1, 3);
+    auto *ViewSrcLbl = new QLabel(tr("View source"), disk);
     ViewSrcLbl->setObjectName(u"ViewSrcLbl"_s);
     auto *ViewSrcBtn = new QPushButton(u"..."_s, this);
     ViewSrcBtn->setObjectName(u"ViewSrcBtn"_s);
@@ -218,7 +224,7 @@ QWidget *TJSMasterForm::makeTemplates()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    auto *samples = group(u"Встроенные примеры"_s);
+    auto *samples = group(tr("Built-in examples"));
     auto *g = new QHBoxLayout(samples);
     SamplesList = new QListWidget(samples);
     SamplesList->setObjectName(u"SamplesList"_s);
@@ -259,7 +265,7 @@ void TJSMasterForm::showPage(Page page)
     BackBtn->setEnabled(!first);
     ChkBtn->setEnabled(!first);
     if (!first)
-        OkBtn->setText(u"&Готово"_s);
+        OkBtn->setText(tr("&Finish"));
 }
 
 JsFunctionAnswers TJSMasterForm::functionAnswers() const
@@ -293,7 +299,7 @@ bool TJSMasterForm::build(bool forPreview)
     case ClassMake: {
         const auto body = forPreview ? JsFunctionBody(functionAnswers()) : JsFunctionText(functionAnswers());
         if (!body) {
-            m_call.asker->inform(u"Неверно введены параметры!"_s);
+            m_call.asker->inform(tr("The entered parameters are not valid."));
             return false;
         }
         Memo1->setPlainText(*body);
@@ -304,7 +310,7 @@ bool TJSMasterForm::build(bool forPreview)
         QString reference = path;
         if (!pageInProject()) {
             if (path.isEmpty() || !QFileInfo(path).isFile()) {
-                m_call.asker->error(u"Файл "_s + path + u" не найден!"_s);
+                m_call.asker->error(FileMessages::notFound(path));
                 return false;
             }
             if (!findChild<QCheckBox *>(u"CopyChk"_s)->isChecked()) {
@@ -327,7 +333,7 @@ bool TJSMasterForm::build(bool forPreview)
             if (SamplesList->item(i)->checkState() == Qt::Checked)
                 chosen.append(m_templates.value(i));
         if (chosen.isEmpty()) {
-            m_call.asker->inform(u"Ни один из пунктов не выбран!"_s);
+            m_call.asker->inform(tr("No item is selected."));
             return false;
         }
         Memo1->setPlainText(JsTemplateCode(chosen));
@@ -344,13 +350,10 @@ void TJSMasterForm::okClick()
         showPage(Page(MakeRadio->checkedId() + 1));
         return;
     }
-    if (!build(false)) {
-        if (Book1->currentIndex() == ProcMake)
-            m_call.asker->inform(u"Ошибка!"_s);
-        return;
-    }
+    if (!build(false))
+        return;   // build told why
     if (Book1->currentIndex() == ClassMake && functionAnswers().name.isEmpty()
-        && m_call.asker->ask(AskIcon::Warning, u"Имя функции не указано.\nВсавить только операторы?"_s,
+        && m_call.asker->ask(AskIcon::Warning, tr("No function name is given.\nInsert the statements only?"),
                              AskButtons::YesNo) != AskAnswer::Yes)
         return;
     if (m_call.page)
@@ -360,8 +363,8 @@ void TJSMasterForm::okClick()
 
 void TJSMasterForm::browseScript()
 {
-    const QString path = m_call.asker->chooseOpenFile(u"Выберите файл, содержащий код JavaScript"_s, {},
-                                                      u"Файлы JavaScript (*.js);;Все файлы (*)"_s);
+    const QString path = m_call.asker->chooseOpenFile(tr("Choose a file with JavaScript code"), {},
+                                                      tr("JavaScript files (*.js);;All files (*)"));
     if (path.isEmpty())
         return;
     findChild<QLineEdit *>(u"JSFileEd"_s)
@@ -373,8 +376,8 @@ void TJSMasterForm::viewSource()
     const QString path = findChild<QLineEdit *>(u"JSFileEd"_s)->text().trimmed();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        m_call.asker->inform(u"Файл не найден"_s);
+        m_call.asker->inform(FileMessages::loadFailed(path, file.errorString()));
         return;
     }
-    showSource(u"Источник - "_s + path, QString::fromUtf8(file.readAll()));
+    showSource(tr("Source - %1").arg(path), QString::fromUtf8(file.readAll()));
 }

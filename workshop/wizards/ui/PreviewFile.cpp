@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/wizards/ui/PreviewFile.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -49,7 +50,7 @@ bool PreviewFile::show(const QString &html, QWidget *parent)
     out.close();
     QDialog window(parent);
     window.setObjectName(u"PreviewForm"_s);
-    window.setWindowTitle(u"Preview"_s);
+    window.setWindowTitle(QCoreApplication::translate("PreviewFile", "Preview"));
     QWidget *view = pageViewMaker(QUrl::fromLocalFile(m_path), &window);
     view->setObjectName(u"PreviewView"_s);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);

@@ -27,10 +27,10 @@ SiteTextsPanel::SiteTextsPanel(Asker &asker, QWidget *parent) : QWidget(parent)
         widget->setObjectName(name);
         return widget;
     };
-    auto *search = new QGroupBox(u"Information for searh machines"_s, this);
-    KeyChk = named(new QCheckBox(u"Insert keywords:"_s, search), u"KeyChk"_s);
+    auto *search = new QGroupBox(tr("Information for search engines"), this);
+    KeyChk = named(new QCheckBox(tr("Insert keywords:"), search), u"KeyChk"_s);
     KeyEd = named(new QLineEdit(search), u"KeyEd"_s);
-    DescrChk = named(new QCheckBox(u"Insert description:"_s, search), u"DescrChk"_s);
+    DescrChk = named(new QCheckBox(tr("Insert description:"), search), u"DescrChk"_s);
     DescrEd = named(new QLineEdit(search), u"DescrEd"_s);
     auto *searchLayout = new QGridLayout(search);
     searchLayout->addWidget(KeyChk, 0, 0);
@@ -38,14 +38,14 @@ SiteTextsPanel::SiteTextsPanel(Asker &asker, QWidget *parent) : QWidget(parent)
     searchLayout->addWidget(DescrChk, 1, 0);
     searchLayout->addWidget(DescrEd, 1, 1);
 
-    auto *insert = new QGroupBox(u"Auto-insert on creating new HTML documents"_s, this);
-    ToHeadChk = named(new QCheckBox(u"To HEAD of document: (select or create a file)"_s, insert), u"ToHeadChk"_s);
+    auto *insert = new QGroupBox(tr("Auto-insert on creating new HTML documents"), this);
+    ToHeadChk = named(new QCheckBox(tr("To HEAD of document: (select or create a file)"), insert), u"ToHeadChk"_s);
     ToHeadFnEd = new FileField(u"ToHeadFnEd"_s, FileField::Kind::OpenFile, asker, insert);
-    ToBodyChk = named(new QCheckBox(u"To BODY of document: (select or create a file)"_s, insert), u"ToBodyChk"_s);
+    ToBodyChk = named(new QCheckBox(tr("To BODY of document: (select or create a file)"), insert), u"ToBodyChk"_s);
     ToBodyFnEd = new FileField(u"ToBodyFnEd"_s, FileField::Kind::OpenFile, asker, insert);
     for (FileField *field : {ToHeadFnEd, ToBodyFnEd}) {
-        field->setFilter(u"All files (*)"_s);
-        field->setCaption(u"File List"_s);
+        field->setFilter(tr("All files (*)"));
+        field->setCaption(tr("File List"));
     }
     auto *insertLayout = new QVBoxLayout(insert);
     insertLayout->addWidget(ToHeadChk);
@@ -53,22 +53,22 @@ SiteTextsPanel::SiteTextsPanel(Asker &asker, QWidget *parent) : QWidget(parent)
     insertLayout->addWidget(ToBodyChk);
     insertLayout->addWidget(ToBodyFnEd);
 
-    auto *local = new QGroupBox(u"Localization"_s, this);
+    auto *local = new QGroupBox(tr("Localization"), this);
     LangBox = named(new QComboBox(local), u"LangBox"_s);
     LangBox->setEditable(true);
-    LangBox->addItems({u"English"_s, u"French"_s, u"German"_s, u"Italian"_s, u"Russian"_s, u"Spanish"_s});
+    LangBox->addItems({tr("English"), tr("French"), tr("German"), tr("Italian"), tr("Russian"), tr("Spanish")});
     CharsetNameBox = named(new QComboBox(local), u"CharsetNameBox"_s);
     CharsetNameBox->setEditable(true);
     CharsetNameBox->addItems(WizardCharsetNames());
-    AddCharsetChk = named(new QCheckBox(u"Add charset information to HEAD"_s, local), u"AddCharsetChk"_s);
-    CharsetOnCreateR = named(new QRadioButton(u"on file creating"_s, local), u"CharsetOnCreateR"_s);
-    CharsetOnFtpR = named(new QRadioButton(u"on FTP to server"_s, local), u"CharsetOnFtpR"_s);
-    ConvertOnFtpChk = named(new QCheckBox(u"Convert on FTP to server, if required"_s, local), u"ConvertOnFtpChk"_s);
-    m_langLabel = new QLabel(u"Language of this site is:"_s, local);
+    AddCharsetChk = named(new QCheckBox(tr("Add charset information to HEAD"), local), u"AddCharsetChk"_s);
+    CharsetOnCreateR = named(new QRadioButton(tr("on file creating"), local), u"CharsetOnCreateR"_s);
+    CharsetOnFtpR = named(new QRadioButton(tr("on FTP to server"), local), u"CharsetOnFtpR"_s);
+    ConvertOnFtpChk = named(new QCheckBox(tr("Convert on FTP to server, if required"), local), u"ConvertOnFtpChk"_s);
+    m_langLabel = new QLabel(tr("Language of this site is:"), local);
     auto *localLayout = new QGridLayout(local);
     localLayout->addWidget(m_langLabel, 0, 0);
     localLayout->addWidget(LangBox, 0, 1);
-    localLayout->addWidget(new QLabel(u"Default charset is:"_s, local), 1, 0);
+    localLayout->addWidget(new QLabel(tr("Default charset is:"), local), 1, 0);
     localLayout->addWidget(CharsetNameBox, 1, 1);
     localLayout->addWidget(AddCharsetChk, 2, 0, 1, 2);
     localLayout->addWidget(CharsetOnCreateR, 3, 0);

@@ -48,14 +48,14 @@ TFileWizForm::TFileWizForm(WizardHost &host, const FileWizJob &job, const QStrin
                            QWidget *parent)
     : WizardDialog(u"FileWizForm"_s, parent), m_host(host), m_job(job)
 {
-    setWindowTitle(u"HTML File Wizard"_s);
+    setWindowTitle(tr("HTML File Wizard"));
     Asker &asker = host.asker();
     Pages->addWidget(firstPage(asker));
     auto *single = new QWidget(this);
     single->setObjectName(u"Single"_s);
     m_decor = new DecorPage(asker, single);
     auto *singleLayout = new QVBoxLayout(single);
-    singleLayout->addWidget(heading(u"Document decoration"_s, single));
+    singleLayout->addWidget(heading(tr("Document decoration"), single));
     singleLayout->addWidget(m_decor, 1);
     Pages->addWidget(single);
 
@@ -63,8 +63,8 @@ TFileWizForm::TFileWizForm(WizardHost &host, const FileWizJob &job, const QStrin
     setAnswers(InitialFileWizAnswers(host.settings(), project, job.rootIndex, title));
     if (project && project->GetRoot(job.rootIndex)) {
         QStringList choices = project->RootNames();
-        choices << u"Project default"_s;
-        m_decor->showImport(u"Import decoration for this file from:"_s, choices, job.rootIndex, false, false);
+        choices << tr("Project default");
+        m_decor->showImport(tr("Import decoration for this file from:"), choices, job.rootIndex, false, false);
         m_decor->setStartFolder(project->GetRootDir());
         const QString fragments = project->RootLocalPath(project->TemplateRootId);
         ToHeadFnEd->setStartFolder(fragments);
@@ -77,7 +77,7 @@ TFileWizForm::TFileWizForm(WizardHost &host, const FileWizJob &job, const QStrin
     }
     connect(m_decor, &DecorPage::previewRequested, this, &TFileWizForm::showPreview);
     showPage(0);
-    NextBtn->setText(u"&Next >"_s);
+    NextBtn->setText(tr("&Next >"));
     TitleEd->setFocus();
 }
 
@@ -102,28 +102,28 @@ QWidget *TFileWizForm::firstPage(Asker &asker)
         c->addItems(items);
         return c;
     };
-    TitleChk = check(u"TitleChk"_s, u"Insert document title:"_s);
+    TitleChk = check(u"TitleChk"_s, tr("Insert document title:"));
     TitleEd = edit(u"TitleEd"_s);
-    KeyChk = check(u"KeyChk"_s, u"Insert keywords:"_s);
+    KeyChk = check(u"KeyChk"_s, tr("Insert keywords:"));
     KeyEd = edit(u"KeyEd"_s);
-    DescrChk = check(u"DescrChk"_s, u"Insert description:"_s);
+    DescrChk = check(u"DescrChk"_s, tr("Insert description:"));
     DescrEd = edit(u"DescrEd"_s);
-    InsDocTypeChk = check(u"InsDocTypeChk"_s, u"Insert DOCTYPE"_s);
+    InsDocTypeChk = check(u"InsDocTypeChk"_s, tr("Insert DOCTYPE"));
     DoctypeBox = combo(u"DoctypeBox"_s, WizardDoctypes());
-    InsCharsetChk = check(u"InsCharsetChk"_s, u"Insert Charset name"_s);
+    InsCharsetChk = check(u"InsCharsetChk"_s, tr("Insert Charset name"));
     CharsetNameBox = combo(u"CharsetNameBox"_s, WizardCharsetNames());
-    RefreshChk = check(u"RefreshChk"_s, u"Auto refresh document every"_s);
+    RefreshChk = check(u"RefreshChk"_s, tr("Auto refresh document every"));
     RefreshSpn = new QSpinBox(page);
     RefreshSpn->setObjectName(u"RefreshSpn"_s);
     RefreshSpn->setRange(0, 9999);
     RefreshSpn->setSingleStep(5);
-    RefreshSpn->setSuffix(u" sec."_s);
-    ToHeadChk = check(u"ToHeadChk"_s, u"HEAD of document (select a template file):"_s);
+    RefreshSpn->setSuffix(tr(" sec."));
+    ToHeadChk = check(u"ToHeadChk"_s, tr("HEAD of document (select a template file):"));
     ToHeadFnEd = new FileField(u"ToHeadFnEd"_s, FileField::Kind::OpenFile, asker, page);
-    ToBodyChk = check(u"ToBodyChk"_s, u"BODY of document (select a template file):"_s);
+    ToBodyChk = check(u"ToBodyChk"_s, tr("BODY of document (select a template file):"));
     ToBodyFnEd = new FileField(u"ToBodyFnEd"_s, FileField::Kind::OpenFile, asker, page);
-    ToHeadFnEd->setFilter(u"All files (*)"_s);
-    ToBodyFnEd->setFilter(u"All files (*)"_s);
+    ToHeadFnEd->setFilter(tr("All files (*)"));
+    ToBodyFnEd->setFilter(tr("All files (*)"));
 
     auto *grid = new QGridLayout;
     int row = 0;
@@ -139,7 +139,7 @@ QWidget *TFileWizForm::firstPage(Asker &asker)
     grid->addWidget(ToBodyFnEd, row++, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(heading(u"Document general information"_s, page));
+    layout->addWidget(heading(tr("Document general information"), page));
     layout->addLayout(grid);
     layout->addStretch(1);
 

@@ -15,7 +15,7 @@ class QSpinBox;
 class WizardHost;
 
 // "HTML File Wizard": the page header wizard. Page "First" (document general information)
-// and page "Single" (decoration); "&Готово" writes the page through FinishFileWizard.
+// and page "Single" (decoration); "&Finish" writes the page through FinishFileWizard.
 class TFileWizForm : public WizardDialog
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/SuiteSettings.h"
+#include "workshop/console/FileMessages.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
@@ -34,10 +35,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList TabCaptions{u"HTML"_s, u"CSS"_s, u"JavaScript"_s, u"VBScript"_s, u"PHP"_s,
-                              u"Perl"_s, u"Java source"_s, u"SQL"_s, u"C++"_s, u"Pascal"_s,
-                              u"Other text"_s, u"Images"_s, u"Audio"_s, u"Java Applet"_s,
-                              u"Other Objects"_s};
+// Translated where they are shown; the names of languages stay as they are.
+constexpr const char *TabCaptions[] = {
+    "HTML", "CSS", "JavaScript", "VBScript", "PHP", "Perl",
+    QT_TRANSLATE_NOOP("TNewFileForm", "Java source"), "SQL", "C++", "Pascal",
+    QT_TRANSLATE_NOOP("TNewFileForm", "Other text"), QT_TRANSLATE_NOOP("TNewFileForm", "Images"),
+    QT_TRANSLATE_NOOP("TNewFileForm", "Audio"), QT_TRANSLATE_NOOP("TNewFileForm", "Java Applet"),
+    QT_TRANSLATE_NOOP("TNewFileForm", "Other Objects")};
 
 template <typename W>
 W *named(W *widget, const QString &name)
@@ -59,7 +63,7 @@ QString templateEditorPath()
 TNewFileForm::TNewFileForm(WizardHost &host, QWidget *parent)
     : WizardDialog(u"NewFileForm"_s, parent), m_host(host), m_editorPath(templateEditorPath())
 {
-    setWindowTitle(u"Create new file"_s);
+    setWindowTitle(tr("Create new file"));
     resize(640, 560);
     Pages->addWidget(templatesPage());
     Pages->addWidget(projectPage());
@@ -68,7 +72,7 @@ TNewFileForm::TNewFileForm(WizardHost &host, QWidget *parent)
     ToProjChk->setEnabled(project);
     ToProjChk->setChecked(project);
     showPage(0);
-    NextBtn->setText(u"&Next >"_s);
+    NextBtn->setText(tr("&Next >"));
 }
 
 QWidget *TNewFileForm::templatesPage()
@@ -77,31 +81,31 @@ QWidget *TNewFileForm::templatesPage()
     FileExtTab = named(new QTabBar(page), u"FileExtTab"_s);
     FileExtTab->setExpanding(false);
     FileExtTab->setUsesScrollButtons(true);
-    for (const QString &caption : TabCaptions)
-        FileExtTab->addTab(caption);
+    for (const char *caption : TabCaptions)
+        FileExtTab->addTab(tr(caption));
     ListView = named(new QTreeWidget(page), u"ListView"_s);
-    ListView->setHeaderLabels({u"Template"_s, u"Description"_s, u"Vendor"_s});
+    ListView->setHeaderLabels({tr("Template"), tr("Description"), tr("Vendor")});
     ListView->setRootIsDecorated(false);
     ListView->setSortingEnabled(true);
     ListView->sortByColumn(0, Qt::AscendingOrder);
     ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     ListView->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *info = new QGroupBox(u"Additional information"_s, page);
+    auto *info = new QGroupBox(tr("Additional information"), page);
     m_picture = named(new QLabel(info), u"PictureBox"_s);
     m_picture->setFixedSize(144, 144);
     m_picture->setAlignment(Qt::AlignCenter);
-    m_noImage = named(new QLabel(u"No image"_s, info), u"NoImageLbl"_s);
+    m_noImage = named(new QLabel(tr("No image"), info), u"NoImageLbl"_s);
     m_noImage->setFixedSize(144, 144);
     m_noImage->setAlignment(Qt::AlignCenter);
     InfoMemo = named(new QPlainTextEdit(info), u"InfoMemo"_s);
     InfoMemo->setReadOnly(true);
     auto *infoLayout = new QGridLayout(info);
-    infoLayout->addWidget(new QLabel(u"View:"_s, info), 0, 0);
+    infoLayout->addWidget(new QLabel(tr("View:"), info), 0, 0);
     infoLayout->addWidget(m_picture, 1, 0);
     infoLayout->addWidget(m_noImage, 1, 0);
-    infoLayout->addWidget(new QLabel(u"Comments:"_s, info), 0, 1);
+    infoLayout->addWidget(new QLabel(tr("Comments:"), info), 0, 1);
     infoLayout->addWidget(InfoMemo, 1, 1);
-    ToProjChk = named(new QCheckBox(u"Include to project"_s, page), u"ToProjChk"_s);
+    ToProjChk = named(new QCheckBox(tr("Include in the project"), page), u"ToProjChk"_s);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(FileExtTab);
     layout->addWidget(ListView, 1);
@@ -112,14 +116,14 @@ QWidget *TNewFileForm::templatesPage()
     connect(ListView, &QTreeWidget::currentItemChanged, this, &TNewFileForm::showEntry);
     connect(ListView, &QTreeWidget::itemDoubleClicked, NextBtn, &QPushButton::click);
     auto *menu = new QMenu(this);
-    auto *style = menu->addMenu(u"View style"_s);
-    const QStringList styles{u"Large Icons"_s, u"Small Icons"_s, u"List"_s, u"Details"_s};
+    auto *style = menu->addMenu(tr("View style"));
+    const QStringList styles{tr("Large Icons"), tr("Small Icons"), tr("List"), tr("Details")};
     for (int i = 0; i < styles.size(); ++i)
         connect(style->addAction(styles[i]), &QAction::triggered, this, [this, i] { setViewStyle(i); });
     menu->addSeparator();
-    QAction *add = menu->addAction(u"Add template"_s);
-    m_edit = menu->addAction(u"Edit template"_s);
-    QAction *remove = menu->addAction(u"Delete template"_s);
+    QAction *add = menu->addAction(tr("Add template"));
+    m_edit = menu->addAction(tr("Edit template"));
+    QAction *remove = menu->addAction(tr("Delete template"));
     add->setVisible(!m_editorPath.isEmpty());
     m_edit->setVisible(!m_editorPath.isEmpty());
     connect(add, &QAction::triggered, this, [this] { startTemplateEditor({}); });
@@ -141,21 +145,21 @@ QWidget *TNewFileForm::projectPage()
     RootBox = named(new QComboBox(page), u"RootBox"_s);
     DirBox = named(new QComboBox(page), u"DirBox"_s);
     SubDirBox = named(new QComboBox(page), u"SubDirBox"_s);
-    auto *newDir = named(new QPushButton(u"New..."_s, page), u"NewDirBtn"_s);
-    auto *newSub = named(new QPushButton(u"New..."_s, page), u"NewSubDirBtn"_s);
-    FNEd = named(new QLineEdit(u"untitled"_s, page), u"FNEd"_s);
+    auto *newDir = named(new QPushButton(tr("New..."), page), u"NewDirBtn"_s);
+    auto *newSub = named(new QPushButton(tr("New..."), page), u"NewSubDirBtn"_s);
+    FNEd = named(new QLineEdit(tr("untitled"), page), u"FNEd"_s);
     FEBox = named(new QComboBox(page), u"FEBox"_s);
     FEBox->setEditable(true);
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(u"Root"_s, page), 0, 0);
+    grid->addWidget(new QLabel(tr("Root"), page), 0, 0);
     grid->addWidget(RootBox, 0, 1);
-    grid->addWidget(new QLabel(u"Folder"_s, page), 1, 0);
+    grid->addWidget(new QLabel(tr("Folder"), page), 1, 0);
     grid->addWidget(DirBox, 1, 1);
     grid->addWidget(newDir, 1, 2);
-    grid->addWidget(new QLabel(u"Sub-Folder"_s, page), 2, 0);
+    grid->addWidget(new QLabel(tr("Sub-Folder"), page), 2, 0);
     grid->addWidget(SubDirBox, 2, 1);
     grid->addWidget(newSub, 2, 2);
-    grid->addWidget(new QLabel(u"File Name"_s, page), 3, 0);
+    grid->addWidget(new QLabel(tr("File Name"), page), 3, 0);
     auto *name = new QHBoxLayout;
     name->addWidget(FNEd, 1);
     name->addWidget(new QLabel(u"."_s, page));
@@ -163,7 +167,7 @@ QWidget *TNewFileForm::projectPage()
     grid->addLayout(name, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(u"Select file name and location"_s, page));
+    layout->addWidget(new QLabel(tr("Select file name and location"), page));
     layout->addLayout(grid);
     layout->addStretch(1);
     connect(RootBox, &QComboBox::activated, this, &TNewFileForm::rootChosen);
@@ -178,18 +182,18 @@ QWidget *TNewFileForm::anywherePage()
     auto *page = named(new QWidget(this), u"AnywherePage"_s);
     IPathEd = new FileField(u"IPathEd"_s, FileField::Kind::Folder, m_host.asker(), page);
     IPathEd->setText(WizardNames::homeFolder());
-    IFNEd = named(new QLineEdit(u"untitled"_s, page), u"IFNEd"_s);
+    IFNEd = named(new QLineEdit(tr("untitled"), page), u"IFNEd"_s);
     IFEBox = named(new QComboBox(page), u"IFEBox"_s);
     IFEBox->setEditable(true);
     auto *form = new QFormLayout;
-    form->addRow(u"Path"_s, IPathEd);
+    form->addRow(tr("Path"), IPathEd);
     auto *name = new QHBoxLayout;
     name->addWidget(IFNEd, 1);
     name->addWidget(new QLabel(u"."_s, page));
     name->addWidget(IFEBox);
-    form->addRow(u"File Name"_s, name);
+    form->addRow(tr("File Name"), name);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(u"Select file name and location"_s, page));
+    layout->addWidget(new QLabel(tr("Select file name and location"), page));
     layout->addLayout(form);
     layout->addStretch(1);
     return page;
@@ -251,8 +255,8 @@ void TNewFileForm::showEntry()
     const TemplateEntry *entry = selected();
     QString notes = entry ? entry->over : QString();
     if (entry && !entry->refusedPicture.isEmpty())
-        notes += u"\n(Картинка вне папки шаблона не показывается: "_s + entry->refusedPicture + u")"_s;
-    InfoMemo->setPlainText(notes.isEmpty() ? u"No additional comments"_s : notes);
+        notes += u'\n' + tr("(A picture outside the template's folder is not shown: %1)").arg(entry->refusedPicture);
+    InfoMemo->setPlainText(notes.isEmpty() ? tr("No additional comments") : notes);
     const QPixmap picture = entry && !entry->picture.isEmpty() ? QPixmap(entry->picture) : QPixmap();
     if (picture.isNull()) {
         m_picture->hide();
@@ -282,13 +286,13 @@ int TNewFileForm::nextPage(int) const { return ToProjChk->isChecked() ? 1 : 2; }
 QString TNewFileForm::finishCaption() const
 {
     const TemplateEntry *entry = selected();
-    return entry && entry->wizard ? u"&Next >"_s : u"&Готово"_s;
+    return entry && entry->wizard ? tr("&Next >") : tr("&Finish");
 }
 
 bool TNewFileForm::checkPage(int page)
 {
     if (page == 0 && !selected()) {
-        m_host.asker().ask(AskIcon::Error, u"Сначала выберите один из вариантов"_s, AskButtons::Ok);
+        m_host.asker().ask(AskIcon::Error, tr("Choose one of the templates first."), AskButtons::Ok);
         return false;
     }
     if (page == 0)
@@ -324,15 +328,15 @@ void TNewFileForm::newFolder(bool subFolder)
     TDir *dir = subFolder && root ? project->FindDir(root->RootID, DirBox->currentText()) : nullptr;
     if (!root || (subFolder && !dir))
         return;
-    const auto name = m_host.asker().askText(u"Create new folder"_s, u"Folder name:"_s, {});
+    const auto name = m_host.asker().askText(tr("Create new folder"), tr("Folder name:"), {});
     if (!name || name->trimmed().isEmpty())
         return;
-    if (Status ok = WizardNames::checkTypedName(name->trimmed(), u"Имя папки"_s); !ok) {
+    if (Status ok = WizardNames::checkTypedName(name->trimmed(), WizardNames::folderNameWhat()); !ok) {
         m_host.asker().error(ok.error());
         return;
     }
     const QString folder = root->LocalPath + u'/' + (dir ? dir->Name + u'/' : QString()) + name->trimmed();
-    Status added = QDir().mkpath(folder) ? Status() : Status::failure(u"Не удалось создать папку "_s + folder);
+    Status added = QDir().mkpath(folder) ? Status() : Status::failure(FileMessages::folderNotCreated(folder));
     if (added)
         added = dir ? project->AddSubDir(name->trimmed(), dir, root)
                     : project->AddDir(std::make_unique<TDir>(name->trimmed()), root);
@@ -395,7 +399,7 @@ void TNewFileForm::startTemplateEditor(const QString &argument)
 void TNewFileForm::deleteTemplate()
 {
     const TemplateEntry *entry = selected();
-    if (!entry || !m_host.asker().confirm(u"Удалить с диска файл "_s + entry->contentPath + u"?"_s))
+    if (!entry || !m_host.asker().confirm(tr("Delete the file %1 from the disk?").arg(entry->contentPath)))
         return;
     if (Status ok = TemplateStore::remove(*entry); !ok)
         m_host.asker().error(ok.error());

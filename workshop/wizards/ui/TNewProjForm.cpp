@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,12 +87,12 @@ TNewProjForm::TNewProjForm(WizardHost &host, QWidget *parent)
     Pages->addWidget(firstPage());
     Pages->addWidget(rootsPage());
     QVBoxLayout *layout = nullptr;
-    QWidget *decor = page(u"Decor"_s, u"Site default decoration for HTML documents"_s, this, &layout);
+    QWidget *decor = page(u"Decor"_s, tr("Site default decoration for HTML documents"), this, &layout);
     m_decor = new DecorPage(asker, decor);
-    m_decor->setExportCaption(u"Do not define styles here"_s);
+    m_decor->setExportCaption(tr("Do not define styles here"));
     layout->addWidget(m_decor, 1);
     Pages->addWidget(decor);
-    QWidget *description = page(u"Description"_s, u"Site description, keywords, etc."_s, this, &layout);
+    QWidget *description = page(u"Description"_s, tr("Site description, keywords, etc."), this, &layout);
     m_texts = new SiteTextsPanel(asker, description);
     m_texts->setFragmentFolder(ProgramDirFile(u"templates/"_s));
     layout->addWidget(m_texts, 1);
@@ -107,11 +109,11 @@ QWidget *TNewProjForm::firstPage()
 {
     Asker &asker = m_host.asker();
     QVBoxLayout *layout = nullptr;
-    QWidget *w = page(u"First"_s, u"Welcome to Project Wizard!"_s, this, &layout);
+    QWidget *w = page(u"First"_s, tr("Welcome to Project Wizard!"), this, &layout);
     DirEd = new FileField(u"DirEd"_s, FileField::Kind::Folder, asker, w);
     FilenameEd = new FileField(u"FilenameEd"_s, FileField::Kind::SaveFile, asker, w);
-    FilenameEd->setFilter(u"KLP Files (*.klp)"_s);
-    StorePathChk = named(new QCheckBox(u"Do not store full path in project file"_s, w), u"StorePathChk"_s);
+    FilenameEd->setFilter(tr("KLP Files (*.klp)"));
+    StorePathChk = named(new QCheckBox(tr("Do not store full path in project file"), w), u"StorePathChk"_s);
     ProjNameEd = named(new QLineEdit(w), u"ProjNameEd"_s);
     WWWEd = named(new QLineEdit(w), u"WWWEd"_s);
     auto *ftp = named(new QPushButton(u"..."_s, w), u"FTPBtn"_s);
@@ -129,11 +131,11 @@ QWidget *TNewProjForm::firstPage()
     form->addRow(m_dirLabel, DirEd);
     form->addRow(tr("Second root folder:"), SecondRootEd);
     form->addRow(QString(), StartPageChk);
-    form->addRow(u"Name of project file:"_s, FilenameEd);
+    form->addRow(tr("Name of project file:"), FilenameEd);
     form->addRow(QString(), StorePathChk);
-    form->addRow(u"Project name (alias):"_s, ProjNameEd);
-    form->addRow(u"Default web address:"_s, WWWEd);
-    form->addRow(u"Default FTP settings:"_s, ftp);
+    form->addRow(tr("Project name (alias):"), ProjNameEd);
+    form->addRow(tr("Default web address:"), WWWEd);
+    form->addRow(tr("Default FTP settings:"), ftp);
     layout->addLayout(form);
     layout->addStretch(1);
     connect(ftp, &QPushButton::clicked, this, &TNewProjForm::FTPBtnClick);
@@ -156,36 +158,37 @@ QWidget *TNewProjForm::firstPage()
 QWidget *TNewProjForm::rootsPage()
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *w = page(u"Roots"_s, u"Project Roots and Specific"_s, this, &layout);
+    QWidget *w = page(u"Roots"_s, tr("Project Roots and Specific"), this, &layout);
     DefRootNameEd = named(new QLineEdit(w), u"DefRootNameEd"_s);
     DefRootTypeBox = named(new QComboBox(w), u"DefRootTypeBox"_s);
-    DefRootTypeBox->addItems({u"WWW (HTML)"_s, u"FTP"_s, u"CGI"_s, u"Images"_s});
+    DefRootTypeBox->addItems({tr("WWW (HTML)"), u"FTP"_s, u"CGI"_s, tr("Images")});
     auto *top = new QGridLayout;
-    top->addWidget(new QLabel(u"The default root is named:"_s, w), 0, 0);
+    top->addWidget(new QLabel(tr("The default root is named:"), w), 0, 0);
     top->addWidget(DefRootNameEd, 0, 1);
-    top->addWidget(new QLabel(u"and have a type of"_s, w), 0, 2);
+    top->addWidget(new QLabel(tr("and has the type"), w), 0, 2);
     top->addWidget(DefRootTypeBox, 0, 3);
     layout->addLayout(top);
-    auto *question = named(new QGroupBox(u"Before define a new roots, set right choice for this question:"_s, w),
+    auto *question = named(new QGroupBox(tr("Before defining new roots, answer this question:"), w),
                            u"BeforeDefineRootsR"_s);
-    m_single = named(new QRadioButton(u"This site host in single domain"_s, question), u"SingleDomainR"_s);
-    m_multiple = named(new QRadioButton(u"This site host in multiple domains"_s, question), u"MultipleDomainsR"_s);
+    m_single = named(new QRadioButton(tr("This site is hosted in a single domain"), question), u"SingleDomainR"_s);
+    m_multiple = named(new QRadioButton(tr("This site is hosted in several domains"), question), u"MultipleDomainsR"_s);
     auto *qLayout = new QVBoxLayout(question);
     qLayout->addWidget(m_single);
     qLayout->addWidget(m_multiple);
     layout->addWidget(question);
     auto *grid = new QGridLayout;
-    const struct { const char *prefix; const char *caption; } rows[] = {
-        {"Cgi", "Cgi-bin directory, named"}, {"Ftp", "FTP server, root named"}, {"Img", "Images, root named"}};
+    const struct { const char *prefix; QString caption; } rows[] = {
+        {"Cgi", tr("CGI folder, root named")}, {"Ftp", tr("FTP server, root named")},
+        {"Img", tr("Images, root named")}};
     for (int i = 0; i < 3; ++i) {
         const QString prefix = QString::fromLatin1(rows[i].prefix);
-        m_extra[i].chk = named(new QCheckBox(QString::fromLatin1(rows[i].caption), w), prefix + u"RootChk"_s);
+        m_extra[i].chk = named(new QCheckBox(rows[i].caption, w), prefix + u"RootChk"_s);
         m_extra[i].name = named(new QLineEdit(w), prefix + u"RootEd"_s);
         m_extra[i].host = named(new QLineEdit(w), prefix + u"HostEd"_s);
         m_extra[i].host->setPlaceholderText(u"http://"_s);
         grid->addWidget(m_extra[i].chk, i, 0);
         grid->addWidget(m_extra[i].name, i, 1);
-        grid->addWidget(new QLabel(u"and hosted at"_s, w), i, 2);
+        grid->addWidget(new QLabel(tr("and hosted at"), w), i, 2);
         grid->addWidget(m_extra[i].host, i, 3);
         m_extra[i].chk->setEnabled(false);
     }
@@ -200,9 +203,9 @@ QWidget *TNewProjForm::rootsPage()
 QWidget *TNewProjForm::framesPage()
 {
     QVBoxLayout *layout = nullptr;
-    QWidget *w = page(u"Frames"_s, u"Define frames for tihs site."_s, this, &layout);
-    UseFramesChk = named(new QCheckBox(u"Use Frames"_s, w), u"UseFramesChk"_s);
-    HiddenChk = named(new QCheckBox(u"Add hidden"_s, w), u"HiddenChk"_s);
+    QWidget *w = page(u"Frames"_s, tr("Define the frames of this site."), this, &layout);
+    UseFramesChk = named(new QCheckBox(tr("Use Frames"), w), u"UseFramesChk"_s);
+    HiddenChk = named(new QCheckBox(tr("Add hidden"), w), u"HiddenChk"_s);
     auto *radios = named(new QGroupBox(w), u"FrameRadio"_s);
     FrameRadio = new QButtonGroup(this);
     auto *radioLayout = new QHBoxLayout(radios);
@@ -230,31 +233,34 @@ QWidget *TNewProjForm::framesPage()
         FrameControls &f = m_frames[i];
         f.name = named(new QLineEdit(tab), u"fn"_s + n + u"Ed"_s);
         f.file = named(new QLineEdit(tab), u"ff"_s + n + u"Ed"_s);
-        form->addRow(u"Frame name"_s, f.name);
-        form->addRow(u"Frame filename"_s, f.file);
+        form->addRow(tr("Frame name"), f.name);
+        form->addRow(tr("Frame filename"), f.file);
         f.size = nullptr;
         f.fixed = nullptr;
         f.scroll = nullptr;
         if (!hidden) {
             f.size = named(new QLineEdit(tab), u"fs"_s + n + u"Ed"_s);
-            f.fixed = named(new QCheckBox(u"Fixed"_s, tab), u"fix"_s + n + u"Chk"_s);
+            f.fixed = named(new QCheckBox(tr("Fixed"), tab), u"fix"_s + n + u"Chk"_s);
             f.scroll = named(new QComboBox(tab), u"ScrollBox"_s + n);
-            f.scroll->addItems({u"Auto"_s, u"Yes"_s, u"No"_s});
-            form->addRow(u"Size ( * = auto )"_s, f.size);
+            // Shown in the user's language; the frame keeps the attribute's value (item data).
+            for (const auto &[value, caption] :
+                 {std::pair{u"Auto"_s, tr("Auto")}, {u"Yes"_s, tr("Yes")}, {u"No"_s, tr("No")}})
+                f.scroll->addItem(caption, value);
+            form->addRow(tr("Size ( * = auto )"), f.size);
             form->addRow(QString(), f.fixed);
-            form->addRow(u"Scroll:"_s, f.scroll);
+            form->addRow(tr("Scroll:"), f.scroll);
         }
-        m_frameTabs->addTab(tab, hidden ? u"HiddenFrame"_s : u"Frame"_s + n);
+        m_frameTabs->addTab(tab, hidden ? tr("Hidden frame") : tr("Frame %1").arg(n));
     }
     auto *noFrames = new QWidget(m_frameTabs);
     NoFramesEd = new FileField(u"NoFramesEd"_s, FileField::Kind::OpenFile, m_host.asker(), noFrames);
     NoFramesEd->setText(ProgramDirFile(u"templates/noframes.txt"_s));
     NoFramesEd->setEnabled(false);   // the NOFRAMES text always comes from the template folder
     auto *nf = new QVBoxLayout(noFrames);
-    nf->addWidget(new QLabel(u"Select a file with HTML code for <NOFRAMES>"_s, noFrames));
+    nf->addWidget(new QLabel(tr("Select a file with HTML code for <NOFRAMES>"), noFrames));
     nf->addWidget(NoFramesEd);
     nf->addStretch(1);
-    m_frameTabs->addTab(noFrames, u"NoFrames"_s);
+    m_frameTabs->addTab(noFrames, tr("NoFrames"));
     layout->addWidget(m_frameTabs, 1);
     connect(FrameRadio, &QButtonGroup::idClicked, this, &TNewProjForm::layoutChosen);
     connect(UseFramesChk, &QCheckBox::toggled, this, [this](bool on) {
@@ -299,7 +305,7 @@ void TNewProjForm::domainAnswered()
 
 void TNewProjForm::existingToggled(bool existing)
 {
-    m_dirLabel->setText(existing ? tr("Folder of the existing site:") : u"Path to the root of this project:"_s);
+    m_dirLabel->setText(existing ? tr("Folder of the existing site:") : tr("Path to the root of this project:"));
     m_firstForm->setRowVisible(SecondRootEd, existing);
     m_firstForm->setRowVisible(StartPageChk, existing);
     StorePathChk->setEnabled(!existing);
@@ -312,7 +318,7 @@ void TNewProjForm::existingToggled(bool existing)
             ProjNameEd->setText({});
     }
     emit DirEd->edit()->textChanged(DirEd->text());
-    NextBtn->setText(isLastPage(currentPage()) ? finishCaption() : u"&Далее >"_s);
+    NextBtn->setText(isLastPage(currentPage()) ? finishCaption() : tr("&Next >"));
 }
 
 bool TNewProjForm::isLastPage(int page) const
@@ -368,7 +374,7 @@ void TNewProjForm::setAnswers(const NewProjAnswers &a)
         if (m_frames[i].size) {
             m_frames[i].size->setText(f.size);
             m_frames[i].fixed->setChecked(f.fixed);
-            m_frames[i].scroll->setCurrentText(f.scroll);
+            m_frames[i].scroll->setCurrentIndex(std::max(0, m_frames[i].scroll->findData(f.scroll)));
         }
     }
     updateFrameTabs();
@@ -421,7 +427,7 @@ NewProjAnswers TNewProjForm::answers() const
         if (m_frames[i].size) {
             f.size = m_frames[i].size->text().trimmed();
             f.fixed = m_frames[i].fixed->isChecked();
-            f.scroll = m_frames[i].scroll->currentText();
+            f.scroll = m_frames[i].scroll->currentData().toString();
         }
     }
     return a;
@@ -443,8 +449,7 @@ bool TNewProjForm::checkPage(int page)
 
 void TNewProjForm::pageShown(int page)
 {
-    setWindowTitle(u"Project Wizard - Этап "_s + QString::number(page + 1) + u" из "_s
-                   + QString::number(StepCount));
+    setWindowTitle(tr("Project Wizard - Step %1 of %2").arg(page + 1).arg(StepCount));
 }
 
 bool TNewProjForm::finish()

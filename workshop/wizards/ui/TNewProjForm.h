@@ -17,7 +17,7 @@ class QTabWidget;
 class SiteTextsPanel;
 class WizardHost;
 
-// "Project Wizard": five steps (First, Roots, Decor, Description, Frames). "&Готово"
+// "Project Wizard": five steps (First, Roots, Decor, Description, Frames). "&Finish"
 // builds the project with BuildNewProject; the frame pages and the start page are made
 // with the page header wizard, shown for each.
 class TNewProjForm : public WizardDialog

@@ -31,31 +31,31 @@ W *named(W *widget, const QString &name)
 TNewRootForm::TNewRootForm(WizardHost &host, TProject &project, TProjectRoot *root, QWidget *parent)
     : WizardDialog(u"NewRootForm"_s, parent), m_host(host), m_project(project), m_root(root)
 {
-    setWindowTitle(u"Root Properties"_s);
+    setWindowTitle(tr("Root Properties"));
     const RootWizAnswers a = InitialRootAnswers(project, root);
     m_ftp = a.FTP;
     auto *first = named(new QWidget(this), u"First"_s);
     DefRootNameEd = named(new QLineEdit(a.Alias, first), u"DefRootNameEd"_s);
     RootDirNameEd = named(new QLineEdit(a.RootDir, first), u"RootDirNameEd"_s);
     DefRootTypeBox = named(new QComboBox(first), u"DefRootTypeBox"_s);
-    DefRootTypeBox->addItems({u"WWW (HTML)"_s, u"FTP"_s, u"CGI"_s, u"Images"_s});
+    DefRootTypeBox->addItems({tr("WWW (HTML)"), u"FTP"_s, u"CGI"_s, tr("Images")});
     WWWEd = named(new QLineEdit(a.URL, first), u"WWWEd"_s);
-    UploadChk = named(new QCheckBox(u"Upload this root to web"_s, first), u"UploadChk"_s);
+    UploadChk = named(new QCheckBox(tr("Upload this root to web"), first), u"UploadChk"_s);
     FTPBtn = named(new QPushButton(u"..."_s, first), u"FTPBtn"_s);
     FTPBtn->setAutoDefault(false);
     auto *form = new QFormLayout;
-    form->addRow(u"Root alias"_s, DefRootNameEd);
-    form->addRow(u"Directory"_s, RootDirNameEd);
-    form->addRow(u"Root type"_s, DefRootTypeBox);
-    form->addRow(u"Root URL"_s, WWWEd);
+    form->addRow(tr("Root alias"), DefRootNameEd);
+    form->addRow(tr("Directory"), RootDirNameEd);
+    form->addRow(tr("Root type"), DefRootTypeBox);
+    form->addRow(tr("Root URL"), WWWEd);
     auto *upload = new QHBoxLayout;
     upload->addWidget(UploadChk);
     upload->addStretch(1);
-    upload->addWidget(new QLabel(u"FTP settings"_s, first));
+    upload->addWidget(new QLabel(tr("FTP settings"), first));
     upload->addWidget(FTPBtn);
     form->addRow(upload);
     m_texts = new SiteTextsPanel(host.asker(), first);
-    m_texts->setLanguageCaption(u"Language of this root is:"_s);
+    m_texts->setLanguageCaption(tr("Language of this root is:"));
     m_texts->setFragmentFolder(project.RootLocalPath(project.TemplateRootId));
     m_texts->setTexts(a.texts);
     auto *firstLayout = new QVBoxLayout(first);
@@ -68,8 +68,8 @@ TNewRootForm::TNewRootForm(WizardHost &host, TProject &project, TProjectRoot *ro
     m_decor->setAnswers(a.decor);
     m_decor->setStartFolder(project.GetRootDir());
     QStringList choices = project.RootNames();
-    choices << u"Project default"_s;
-    m_decor->showImport(u"Import values for this root from:"_s, choices, root ? root->RootID : int(choices.size()) - 1, !root, !root);
+    choices << tr("Project default");
+    m_decor->showImport(tr("Import values for this root from:"), choices, root ? root->RootID : int(choices.size()) - 1, !root, !root);
     auto *decorLayout = new QVBoxLayout(decor);
     decorLayout->addWidget(m_decor);
     Pages->addWidget(decor);

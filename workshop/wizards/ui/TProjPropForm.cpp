@@ -8,6 +8,7 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,11 +22,11 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     : QDialog(parent), m_host(host), m_project(project)
 {
     setObjectName(u"ProjPropForm"_s);
-    setWindowTitle(u"Project Default Properties"_s);
+    setWindowTitle(tr("Project Default Properties"));
     setMinimumWidth(520);
     const ProjPropAnswers a = InitialProjProp(project);
     m_ftp = a.FTP;
-    auto *main = new QGroupBox(u"Main"_s, this);
+    auto *main = new QGroupBox(tr("Main"), this);
     ProjNameEd = new QLineEdit(a.ProjName, main);
     ProjNameEd->setObjectName(u"ProjNameEd"_s);
     WWWEd = new QLineEdit(a.WWW, main);
@@ -36,9 +37,14 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     ftp->setAutoDefault(false);
     ftp->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *form = new QFormLayout(main);
-    form->addRow(u"Project name (alias):"_s, ProjNameEd);
-    form->addRow(u"Default web address:"_s, WWWEd);
-    form->addRow(u"Default FTP settings:"_s, ftp);
+    form->addRow(tr("Project name (alias):"), ProjNameEd);
+    form->addRow(tr("Default web address:"), WWWEd);
+    form->addRow(tr("Default FTP settings:"), ftp);
+    UploadOnSaveChk = new QCheckBox(tr("Upload pages when saved"), main);
+    UploadOnSaveChk->setObjectName(u"UploadOnSaveChk"_s);
+    UploadOnSaveChk->setToolTip(tr("A saved page of an uploaded root goes to its server at once, in the background"));
+    UploadOnSaveChk->setChecked(a.UploadOnSave);
+    form->addRow(QString(), UploadOnSaveChk);
     m_texts = new SiteTextsPanel(host.asker(), this);
     m_texts->setFragmentFolder(project.RootLocalPath(project.TemplateRootId));
     m_texts->setTexts(a.texts);
@@ -48,10 +54,10 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
         b->setObjectName(name);
         return b;
     };
-    auto *ok = button(u"OkBtn"_s, u"&Ok"_s);
-    auto *cancel = button(u"CancelBtn"_s, u"&Cancel"_s);
-    auto *apply = button(u"ApplyBtn"_s, u"&Apply to All"_s);
-    auto *help = button(u"HelpBtn"_s, u"&Help"_s);
+    auto *ok = button(u"OkBtn"_s, tr("&Ok"));
+    auto *cancel = button(u"CancelBtn"_s, tr("&Cancel"));
+    auto *apply = button(u"ApplyBtn"_s, tr("&Apply to All"));
+    auto *help = button(u"HelpBtn"_s, tr("&Help"));
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -78,6 +84,7 @@ ProjPropAnswers TProjPropForm::answers() const
     a.ProjName = ProjNameEd->text().trimmed();
     a.WWW = WWWEd->text().trimmed();
     a.FTP = m_ftp;
+    a.UploadOnSave = UploadOnSaveChk->isChecked();
     a.texts = m_texts->texts();
     return a;
 }

@@ -24,10 +24,10 @@ WizardDialog::WizardDialog(const QString &objectName, QWidget *parent) : QDialog
         b->setAutoDefault(false);
         return b;
     };
-    BackBtn = button(u"BackBtn"_s, u"< &Back"_s);
-    NextBtn = button(u"NextBtn"_s, u"&Next >"_s);
-    CancelBtn = button(u"CancelBtn"_s, u"&Cancel"_s);
-    HelpBtn = button(u"HelpBtn"_s, u"&Help"_s);
+    BackBtn = button(u"BackBtn"_s, tr("< &Back"));
+    NextBtn = button(u"NextBtn"_s, tr("&Next >"));
+    CancelBtn = button(u"CancelBtn"_s, tr("&Cancel"));
+    HelpBtn = button(u"HelpBtn"_s, tr("&Help"));
     NextBtn->setDefault(true);
     BackBtn->setEnabled(false);
     auto *buttons = new QHBoxLayout;
@@ -59,7 +59,7 @@ int WizardDialog::currentPage() const { return Pages->currentIndex(); }
 
 bool WizardDialog::isLastPage(int page) const { return page == Pages->count() - 1; }
 
-QString WizardDialog::finishCaption() const { return u"&Готово"_s; }
+QString WizardDialog::finishCaption() const { return tr("&Finish"); }
 
 void WizardDialog::showPage(int page)
 {
@@ -88,7 +88,7 @@ void WizardDialog::BackBtnClick()
     const int page = currentPage();
     if (page == 0)
         return;
-    NextBtn->setText(u"&Далее >"_s);
+    NextBtn->setText(tr("&Next >"));
     showPage(previousPage(page));
 }
 

@@ -8,8 +8,8 @@ class QPushButton;
 class QStackedWidget;
 
 // A dialog of pages walked with "< &Back" and "&Next >" (BackBtn, CancelBtn, NextBtn,
-// HelpBtn). "&Next >" checks the page before moving on; on the last page it reads "&Готово"
-// and finishes; going back renames it "&Далее >".
+// HelpBtn). "&Next >" checks the page before moving on; on the last page it reads "&Finish"
+// and finishes; going back makes it "&Next >" again.
 class WizardDialog : public QDialog
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ protected:
     virtual bool isLastPage(int page) const;
     // May "&Next >" leave `page`? (Messages are shown by the check.)
     virtual bool checkPage(int page) { Q_UNUSED(page) return true; }
-    // "&Готово": true closes the dialog.
+    // "&Finish": true closes the dialog.
     virtual bool finish() = 0;
     virtual void pageShown(int page) { Q_UNUSED(page) }
     // The help topic of a page.

@@ -17,36 +17,36 @@ TBlockPropForm::TBlockPropForm(BuilderCall call, const QString &element, QWidget
     : BuilderDialog(std::move(call), BlockHelpTopic(element), parent), m_element(element)
 {
     setObjectName(u"BlockPropForm"_s);
-    setWindowTitle(u"Мастер: "_s + element);
+    setWindowTitle(elementTitle(element));
     auto *grid = new QGridLayout(this);
-    auto *AlignBox = combo(u"AlignBox"_s, {u"Default"_s, u"Left"_s, u"Right"_s, u"Center"_s, u"Justify"_s});
+    auto *AlignBox = combo(u"AlignBox"_s, {tr("Default"), tr("Left"), tr("Right"), tr("Center"), tr("Justify")});
     AlignBox->setCurrentIndex(-1);
-    auto *HeaderLbl = new QLabel(u"Header level"_s, this);
+    auto *HeaderLbl = new QLabel(tr("Header level"), this);
     HeaderLbl->setObjectName(u"HeaderLbl"_s);
     auto *HeadSpn = spin(u"HeadSpn"_s, 1, 6, 1);
     HeaderLbl->setVisible(element == u"H");
     HeadSpn->setVisible(element == u"H");
     connect(HeadSpn, &QSpinBox::valueChanged, this, [this](int level) {
         m_element = u"H"_s + QString::number(level);
-        setWindowTitle(u"Мастер: "_s + m_element);
+        setWindowTitle(elementTitle(m_element));
     });
     auto *SpeedButton1 = new QPushButton(u"..."_s, this);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
     SpeedButton1->setAutoDefault(false);
     connect(SpeedButton1, &QPushButton::clicked, this, &TBlockPropForm::styleClick);
-    grid->addWidget(new QLabel(u"Alignment"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("Alignment"), this), 0, 0);
     grid->addWidget(AlignBox, 0, 1, 1, 2);
     grid->addWidget(HeaderLbl, 1, 0);
     grid->addWidget(HeadSpn, 1, 1);
-    grid->addWidget(check(u"CSSChk"_s, u"More properties (CSS)"_s), 2, 0, 1, 2);
+    grid->addWidget(check(u"CSSChk"_s, tr("More properties (CSS)")), 2, 0, 1, 2);
     grid->addWidget(SpeedButton1, 2, 2);
-    grid->addWidget(new QLabel(u"CSS Class"_s, this), 3, 0);
+    grid->addWidget(new QLabel(tr("CSS Class"), this), 3, 0);
     grid->addWidget(edit(u"CSSClassEd"_s), 3, 1, 1, 2);
-    grid->addWidget(new QLabel(u"ID"_s, this), 4, 0);
+    grid->addWidget(new QLabel(tr("ID"), this), 4, 0);
     grid->addWidget(edit(u"IdEd"_s), 4, 1, 1, 2);
-    grid->addWidget(new QLabel(u"Title (tooltip)"_s, this), 5, 0);
+    grid->addWidget(new QLabel(tr("Title (tooltip)"), this), 5, 0);
     grid->addWidget(edit(u"TitleEd"_s), 5, 1, 1, 2);
-    grid->addLayout(buttonRow(u"&Close"_s), 6, 0, 1, 3);
+    grid->addLayout(buttonRow(tr("&Close")), 6, 0, 1, 3);
     connect(OkBtn, &QPushButton::clicked, this, &TBlockPropForm::okClick);
 }
 

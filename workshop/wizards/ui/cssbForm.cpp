@@ -4,6 +4,7 @@
 #include "platform/Asker.h"
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
+#include "workshop/console/FileMessages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,23 +33,23 @@ const QStringList lengthUnits = {u"em"_s, u"pt"_s, u"px"_s, u"%"_s};
 TCSSBForm::TCSSBForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::move(call), 45, parent)
 {
     setObjectName(u"CSSBForm"_s);
-    setWindowTitle(u"Style Builder"_s);
+    setWindowTitle(tr("Style Builder"));
     auto *layout = new QVBoxLayout(this);
     Book1 = new QStackedWidget(this);
     Book1->setObjectName(u"Book1"_s);
-    const QStringList actions = {u"Create inline style sheet"_s, u"Create document-wide style sheet"_s,
-                                  u"Connect external CSS file to HTML document"_s};
-    Book1->addWidget(choicePage(u"Select action"_s, u"MakeRadio"_s, actions, MakeRadio));
+    const QStringList actions = {tr("Create inline style sheet"), tr("Create document-wide style sheet"),
+                                  tr("Connect external CSS file to HTML document")};
+    Book1->addWidget(choicePage(tr("Select action"), u"MakeRadio"_s, actions, MakeRadio));
     Book1->addWidget(makeInline());
     Book1->addWidget(makeDocLevel());
     Book1->addWidget(makeFromFile());
     layout->addWidget(Book1);
 
-    auto *row = buttonRow(u"&Close"_s, u"&Next >"_s);
-    BackBtn = new QPushButton(u"< &Back"_s, this);
+    auto *row = buttonRow(tr("&Close"), tr("&Next >"));
+    BackBtn = new QPushButton(tr("< &Back"), this);
     BackBtn->setObjectName(u"BackBtn"_s);
     BackBtn->setAutoDefault(false);
-    ChkBtn = new QPushButton(u"&Preview"_s, this);
+    ChkBtn = new QPushButton(tr("&Preview"), this);
     ChkBtn->setObjectName(u"ChkBtn"_s);
     ChkBtn->setAutoDefault(false);
     row->insertWidget(1, ChkBtn);
@@ -66,13 +67,13 @@ QWidget *TCSSBForm::makeInline()
     auto *grid = new QGridLayout(page);
 
     // Element
-    auto *element = group(u"Element"_s);
+    auto *element = group(tr("Element"));
     element->setObjectName(u"ElementGrp"_s);
     auto *el = new QGridLayout(element);
-    auto *TagChk = check(u"TagChk"_s, u"With tag"_s);
+    auto *TagChk = check(u"TagChk"_s, tr("With tag"));
     auto *TagBox = combo(u"TagBox"_s, CssElementNames(), true);
     TagBox->setCurrentIndex(-1);
-    auto *BlockLevel = check(u"BlockLevel"_s, u"Block-level"_s, true);
+    auto *BlockLevel = check(u"BlockLevel"_s, tr("Block-level"), true);
     el->addWidget(TagChk, 0, 0);
     el->addWidget(TagBox, 0, 1);
     el->addWidget(BlockLevel, 1, 0, 1, 2);
@@ -80,24 +81,24 @@ QWidget *TCSSBForm::makeInline()
             [TagChk](const QString &t) { if (!t.isEmpty()) TagChk->setChecked(true); });
 
     // Text
-    auto *text = group(u"Text"_s);
+    auto *text = group(tr("Text"));
     text->setObjectName(u"TextGrp"_s);
     auto *tx = new QGridLayout(text);
-    auto *AlignChk = check(u"AlignChk"_s, u"Aligment"_s);
-    auto *AlignBox = combo(u"AlignBox"_s, {u"Default"_s, u"Left"_s, u"Right"_s, u"Center"_s, u"Justify"_s});
-    auto *IndentChk = check(u"IndentChk"_s, u"1st line"_s);
-    auto *IndentBox = combo(u"IndentBox"_s, {u"Без смещ."_s, u"Indent"_s, u"Unindent"_s});
+    auto *AlignChk = check(u"AlignChk"_s, tr("Alignment"));
+    auto *AlignBox = combo(u"AlignBox"_s, {tr("Default"), tr("Left"), tr("Right"), tr("Center"), tr("Justify")});
+    auto *IndentChk = check(u"IndentChk"_s, tr("1st line"));
+    auto *IndentBox = combo(u"IndentBox"_s, {tr("No indent"), tr("Indent"), tr("Unindent")});
     auto *IndentSpn = spin(u"IndentSpn"_s, 0, 999, 0);
     auto *IndentT = combo(u"IndentT"_s, lengthUnits);
-    auto *CharTrackChk = check(u"CharTrackChk"_s, u"Word tracking"_s);
+    auto *CharTrackChk = check(u"CharTrackChk"_s, tr("Word tracking"));
     auto *CharTrackSpn = spin(u"CharTrackSpn"_s, 0, 999, 0);
     auto *CharTrackT = combo(u"CharTrackT"_s, {u"em"_s, u"pt"_s, u"px"_s});
     CharTrackT->setCurrentIndex(1);
-    auto *WordTrackChk = check(u"WordTrackChk"_s, u"Symbol tracking"_s);
+    auto *WordTrackChk = check(u"WordTrackChk"_s, tr("Symbol tracking"));
     auto *WordTrackSpn = spin(u"WordTrackSpn"_s, 0, 999, 0);
     auto *WordTrackT = combo(u"WordTrackT"_s, {u"em"_s, u"pt"_s, u"px"_s});
     WordTrackT->setCurrentIndex(1);
-    auto *FontChk = check(u"FontChk"_s, u"Font face"_s);
+    auto *FontChk = check(u"FontChk"_s, tr("Font face"));
     auto *FontBox = combo(u"FontBox"_s, QFontDatabase::families(), true);
     FontBox->setCurrentIndex(-1);
     FontBox->setMinimumContentsLength(14);
@@ -119,9 +120,9 @@ QWidget *TCSSBForm::makeInline()
     int r = 5;
     int c = 0;
     for (const auto &[name, caption] :
-         {std::pair{u"ItalicCheck"_s, u"Italic"_s}, {u"BoldCheck"_s, u"Bold"_s},
-          {u"BlinkChk"_s, u"Blinking"_s}, {u"UndCheck"_s, u"Underline"_s},
-          {u"OverChk"_s, u"Overline"_s}, {u"StrCheck"_s, u"line-through"_s}}) {
+         {std::pair{u"ItalicCheck"_s, tr("Italic")}, {u"BoldCheck"_s, tr("Bold")},
+          {u"BlinkChk"_s, tr("Blinking")}, {u"UndCheck"_s, tr("Underline")},
+          {u"OverChk"_s, tr("Overline")}, {u"StrCheck"_s, tr("Line-through")}}) {
         tx->addWidget(check(name, caption), r, c * 2, 1, 2);
         if (++c == 2) {
             c = 0;
@@ -135,27 +136,27 @@ QWidget *TCSSBForm::makeInline()
             [FontChk](const QString &t) { if (!t.isEmpty()) FontChk->setChecked(true); });
 
     // Color
-    auto *color = group(u"Color"_s);
+    auto *color = group(tr("Color"));
     auto *co = new QGridLayout(color);
     auto *ColorEd = edit(u"ColorEd"_s);
     auto *BgColorEd = edit(u"BgColorEd"_s);
-    co->addWidget(new QLabel(u"Foreground"_s, color), 0, 0);
+    co->addWidget(new QLabel(tr("Foreground"), color), 0, 0);
     co->addWidget(ColorEd, 0, 1);
     co->addWidget(colorButton(ColorEd, u"ColorBtn"_s), 0, 2);
-    co->addWidget(new QLabel(u"Background"_s, color), 1, 0);
+    co->addWidget(new QLabel(tr("Background"), color), 1, 0);
     co->addWidget(BgColorEd, 1, 1);
     co->addWidget(colorButton(BgColorEd, u"BgColorBtn"_s), 1, 2);
 
     // Sizes
-    auto *sizes = group(u"Sizes"_s);
+    auto *sizes = group(tr("Sizes"));
     sizes->setObjectName(u"BlockGrp"_s);
     auto *si = new QGridLayout(sizes);
-    const struct { const char16_t *key; const char16_t *caption; int initial; } sizeRows[] = {
-        {u"Left", u"Left offcet", 1}, {u"Top", u"Top offset", 1},
-        {u"Width", u"Width", 0}, {u"Height", u"Height", 0}};
+    const struct { const char16_t *key; QString caption; int initial; } sizeRows[] = {
+        {u"Left", tr("Left offset"), 1}, {u"Top", tr("Top offset"), 1},
+        {u"Width", tr("Width"), 0}, {u"Height", tr("Height"), 0}};
     for (int i = 0; i < 4; ++i) {
         const QString key = QString::fromUtf16(sizeRows[i].key);
-        auto *box = check(key + u"Chk"_s, QString::fromUtf16(sizeRows[i].caption));
+        auto *box = check(key + u"Chk"_s, sizeRows[i].caption);
         auto *value = spin(key + u"Spn"_s, 0, 9999, sizeRows[i].initial);
         auto *unit = combo(key + u"T"_s, lengthUnits);
         unit->setCurrentIndex(2);
@@ -172,35 +173,34 @@ QWidget *TCSSBForm::makeInline()
     });
 
     // Others
-    auto *others = group(u"Others"_s);
+    auto *others = group(tr("Others"));
     auto *ot = new QGridLayout(others);
-    const struct { const char16_t *key; const char16_t *caption; } pads[] = {
-        {u"PadLeft", u"Left margin"}, {u"PadRight", u"Right margin"},
-        {u"PadTop", u"Top margin"}, {u"PadBtn", u"Bottom margin"}};
+    const struct { const char16_t *key; QString caption; } pads[] = {
+        {u"PadLeft", tr("Left margin")}, {u"PadRight", tr("Right margin")},
+        {u"PadTop", tr("Top margin")}, {u"PadBtn", tr("Bottom margin")}};
     for (int i = 0; i < 4; ++i) {
         const QString key = QString::fromUtf16(pads[i].key);
-        auto *box = check(key + u"Chk"_s, QString::fromUtf16(pads[i].caption));
+        auto *box = check(key + u"Chk"_s, pads[i].caption);
         auto *value = spin(key + u"Spn"_s, 0, 999, 0);
         ot->addWidget(box, i, 0);
         ot->addWidget(value, i, 1);
         ot->addWidget(combo(key + u"T"_s, lengthUnits), i, 2);
         connect(value, &QSpinBox::valueChanged, box, [box](int v) { if (v != 0) box->setChecked(true); });
     }
-    auto *BorderChk = check(u"BorderChk"_s, u"Border"_s);
-    auto *BorderBox = combo(u"BorderBox"_s, {u"No border"_s, u"Simple solid"_s, u"Simple double"_s,
-                                             u"Dashed"_s, u"Dotted"_s, u"3D-inset"_s, u"3D-outset"_s,
-                                             u"3D-groove"_s});
+    auto *BorderChk = check(u"BorderChk"_s, tr("Border"));
+    auto *BorderBox = combo(u"BorderBox"_s, {tr("No border"), tr("Simple solid"), tr("Simple double"),
+                                             tr("Dashed"), tr("Dotted"), tr("3D-inset"), tr("3D-outset"),
+                                             tr("3D-groove")});
     connect(BorderBox, &QComboBox::activated, BorderChk, [BorderChk](int i) { BorderChk->setChecked(i > 0); });
-    auto *AbsoluteChk = check(u"AbsoluteChk"_s, u"Positioning"_s);
-    auto *PositionBox = combo(u"PositionBox"_s, {u"Абсолютное"_s, u"Относительное"_s, u"Стандартное"_s,
-                                                 u"Фиксированное"_s});
+    auto *AbsoluteChk = check(u"AbsoluteChk"_s, tr("Positioning"));
+    auto *PositionBox = combo(u"PositionBox"_s, {tr("Absolute"), tr("Relative"), tr("Static"), tr("Fixed")});
     connect(PositionBox, &QComboBox::activated, AbsoluteChk, [AbsoluteChk](int i) { if (i != 2) AbsoluteChk->setChecked(true); });
     ot->addWidget(BorderChk, 4, 0);
     ot->addWidget(BorderBox, 4, 1, 1, 2);
     ot->addWidget(AbsoluteChk, 5, 0);
     ot->addWidget(PositionBox, 5, 1, 1, 2);
-    ot->addWidget(check(u"UnvisChk"_s, u"Unvisible (hidden)"_s), 6, 0, 1, 3);
-    auto *opacityChk = check(u"opacityChk"_s, u"Transparent"_s);
+    ot->addWidget(check(u"UnvisChk"_s, tr("Invisible (hidden)")), 6, 0, 1, 3);
+    auto *opacityChk = check(u"opacityChk"_s, tr("Transparent"));
     opacityChk->hide();
 
     grid->addWidget(element, 0, 0);
@@ -215,11 +215,11 @@ QWidget *TCSSBForm::makeDocLevel()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    auto *ElChk = check(u"ElChk"_s, u"Element"_s);
+    auto *ElChk = check(u"ElChk"_s, tr("Element"));
     auto *ElBox = combo(u"ElBox"_s, CssElementNames(), true);
     ElBox->setCurrentIndex(-1);
-    auto *ClassChk = check(u"ClassChk"_s, u"Class"_s);
-    auto *IDChk = check(u"IDChk"_s, u"Selector (ID)"_s);
+    auto *ClassChk = check(u"ClassChk"_s, tr("Class"));
+    auto *IDChk = check(u"IDChk"_s, tr("Selector (ID)"));
     // A class and an ID are alternatives.
     connect(ClassChk, &QCheckBox::toggled, IDChk, [IDChk](bool on) { if (on) IDChk->setChecked(false); });
     connect(IDChk, &QCheckBox::toggled, ClassChk, [ClassChk](bool on) { if (on) ClassChk->setChecked(false); });
@@ -229,15 +229,15 @@ QWidget *TCSSBForm::makeDocLevel()
     grid->addWidget(edit(u"ClassEd"_s), 1, 1);
     grid->addWidget(IDChk, 2, 0);
     grid->addWidget(edit(u"IDEd"_s), 2, 1);
-    auto *AddBtn = new QPushButton(u"Define"_s, this);
+    auto *AddBtn = new QPushButton(tr("Define"), this);
     AddBtn->setObjectName(u"AddBtn"_s);
     AddBtn->setAutoDefault(false);
-    auto *ClearBtn = new QPushButton(u"Reset"_s, this);
+    auto *ClearBtn = new QPushButton(tr("Reset"), this);
     ClearBtn->setObjectName(u"ClearBtn"_s);
     ClearBtn->setAutoDefault(false);
     grid->addWidget(AddBtn, 0, 2);
     grid->addWidget(ClearBtn, 1, 2);
-    grid->addWidget(check(u"ToStyleChk"_s, u"Place in the STYLE container"_s), 3, 0, 1, 3);
+    grid->addWidget(check(u"ToStyleChk"_s, tr("Place in the STYLE container")), 3, 0, 1, 3);
     auto *Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -251,18 +251,18 @@ QWidget *TCSSBForm::makeFromFile()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(u"File"_s, page), 0, 0);
+    grid->addWidget(new QLabel(tr("File"), page), 0, 0);
     grid->addWidget(edit(u"CSSFileEd"_s), 0, 1);
     auto *CSSBrowsBtn = new QPushButton(u"..."_s, this);
     CSSBrowsBtn->setObjectName(u"CSSBrowsBtn"_s);
     CSSBrowsBtn->setAutoDefault(false);
     grid->addWidget(CSSBrowsBtn, 0, 2);
-    grid->addWidget(check(u"ImportChk"_s, u"Include with @import directive"_s), 1, 0, 1, 3);
-    grid->addWidget(check(u"CopyChk"_s, u"Copy file"_s, true), 2, 0, 1, 3);
+    grid->addWidget(check(u"ImportChk"_s, tr("Include with @import directive")), 1, 0, 1, 3);
+    grid->addWidget(check(u"CopyChk"_s, tr("Copy file"), true), 2, 0, 1, 3);
     auto *ViewSrcBtn = new QPushButton(u"..."_s, this);
     ViewSrcBtn->setObjectName(u"ViewSrcBtn"_s);
     ViewSrcBtn->setAutoDefault(false);
-    grid->addWidget(new QLabel(u"View source"_s, page), 3, 0);
+    grid->addWidget(new QLabel(tr("View source"), page), 3, 0);
     grid->addWidget(ViewSrcBtn, 3, 2);
     grid->setRowStretch(4, 1);
     connect(CSSBrowsBtn, &QPushButton::clicked, this, &TCSSBForm::browseCss);
@@ -276,15 +276,10 @@ void TCSSBForm::showPage(Page page)
     const bool first = page == WhatMake;
     BackBtn->setEnabled(!first && !m_declarationOnly && !m_ruleMode);
     ChkBtn->setEnabled(!first && page != DocLevel);
-    if (m_declarationOnly)
-        OkBtn->setText(u"&Готово"_s);
-    else if (first)
-        OkBtn->setText(Book1->property("visited").toBool() ? u"&Далее >"_s : u"&Next >"_s);
-    else if (m_ruleMode)
-        OkBtn->setText(u"&Далее >"_s);
+    if (m_declarationOnly || !(first || m_ruleMode))
+        OkBtn->setText(tr("&Finish"));
     else
-        OkBtn->setText(u"Готово!"_s);
-    Book1->setProperty("visited", true);
+        OkBtn->setText(tr("&Next >"));
     const bool tagFree = !m_ruleMode;
     findChild<QCheckBox *>(u"TagChk"_s)->setEnabled(tagFree);
     findChild<QComboBox *>(u"TagBox"_s)->setEnabled(tagFree);
@@ -392,7 +387,7 @@ void TCSSBForm::previewClick()
         text = CssDeclaration(answers());
     else if (Book1->currentIndex() == FromFile)
         text = externalReference(false).value_or(QString());
-    showSource(u"Источник - CSS Builder"_s, text);
+    showSource(tr("Source - Style Builder"), text);
 }
 
 void TCSSBForm::insertTag(const QString &open, const QString &close, int kind)
@@ -405,7 +400,7 @@ void TCSSBForm::finishInline()
 {
     const QString declaration = CssDeclaration(answers());
     if (declaration.isEmpty()) {
-        m_call.asker->inform(u"Неверно введены параметры!"_s);
+        m_call.asker->inform(tr("The entered parameters are not valid."));
         return;
     }
     if (m_declarationOnly) {
@@ -435,7 +430,7 @@ void TCSSBForm::defineRule()
                      || findChild<QCheckBox *>(u"ClassChk"_s)->isChecked()
                      || findChild<QCheckBox *>(u"IDChk"_s)->isChecked();
     if (!any && m_call.asker->ask(AskIcon::Warning,
-                                  u"Не указано ни элемента, ни класса, ни селектора.\nПрдолжить?"_s,
+                                  tr("No element, class or selector is given.\nContinue?"),
                                   AskButtons::YesNo) != AskAnswer::Yes)
         return;
     m_ruleMode = true;
@@ -446,7 +441,7 @@ void TCSSBForm::finishRule()
 {
     const QString declaration = CssDeclaration(answers());
     if (declaration.isEmpty()) {
-        m_call.asker->inform(u"Неверно введены параметры!"_s);
+        m_call.asker->inform(tr("The entered parameters are not valid."));
         return;
     }
     CssSelector selector;
@@ -468,7 +463,7 @@ void TCSSBForm::finishDocLevel()
 {
     const QString rules = findChild<QPlainTextEdit *>(u"Memo1"_s)->toPlainText();
     if (rules.trimmed().isEmpty()) {
-        m_call.asker->inform(u"Неверно введены параметры!"_s);
+        m_call.asker->inform(tr("The entered parameters are not valid."));
         return;
     }
     if (findChild<QCheckBox *>(u"ToStyleChk"_s)->isChecked())
@@ -503,7 +498,7 @@ void TCSSBForm::finishFromFile()
     const QString name = findChild<QLineEdit *>(u"CSSFileEd"_s)->text().trimmed();
     const QString local = QFileInfo(name).isRelative() ? m_call.where.pageFolder() + name : name;
     if (name.isEmpty() || !QFileInfo(local).isFile()) {
-        m_call.asker->error(u"Файл "_s + name + u" не найден!"_s);
+        m_call.asker->error(FileMessages::notFound(local));
         return;
     }
     const auto text = externalReference(true);
@@ -521,7 +516,7 @@ void TCSSBForm::finishFromFile()
 void TCSSBForm::browseCss()
 {
     const QString path = m_call.asker->chooseOpenFile(
-        u"Выберите файл с таблицей стилей"_s, {}, u"Файлы CSS (*.css);;Все файлы (*)"_s);
+        tr("Choose a style sheet file"), {}, tr("CSS files (*.css);;All files (*)"));
     if (path.isEmpty())
         return;
     findChild<QLineEdit *>(u"CSSFileEd"_s)
@@ -534,8 +529,8 @@ void TCSSBForm::viewSource()
     const QString local = QFileInfo(name).isRelative() ? m_call.where.pageFolder() + name : name;
     QFile file(local);
     if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        m_call.asker->inform(u"Файл \""_s + name + u"\" не найден!"_s);
+        m_call.asker->inform(FileMessages::loadFailed(local, file.errorString()));
         return;
     }
-    showSource(u"Источник - "_s + QFileInfo(name).fileName(), QString::fromUtf8(file.readAll()));
+    showSource(tr("Source - %1").arg(QFileInfo(name).fileName()), QString::fromUtf8(file.readAll()));
 }

@@ -17,32 +17,32 @@ using namespace Qt::StringLiterals;
 TFontForm::TFontForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::move(call), 74, parent)
 {
     setObjectName(u"FontForm"_s);
-    setWindowTitle(u"Font wizard"_s);
+    setWindowTitle(tr("Font wizard"));
     auto *grid = new QGridLayout(this);
     auto *FontBox = combo(u"FontBox"_s, QFontDatabase::families(), true);
     FontBox->setCurrentText({});
     FontBox->setMinimumContentsLength(20);
     auto *ColorEd = edit(u"ColorEd"_s);
     auto *FontSzSpn = spin(u"FontSzSpn"_s, -2, 6, 0);
-    FontSzSpn->setToolTip(u"Relative size: from -2 to +6"_s);
+    FontSzSpn->setToolTip(tr("Relative size: from -2 to +6"));
     auto *SpeedButton1 = new QPushButton(u"..."_s, this);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
     SpeedButton1->setAutoDefault(false);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFontForm::styleClick);
-    grid->addWidget(new QLabel(u"Face"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("Face"), this), 0, 0);
     grid->addWidget(FontBox, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(u"Color"_s, this), 1, 0);
+    grid->addWidget(new QLabel(tr("Color"), this), 1, 0);
     grid->addWidget(ColorEd, 1, 1);
     grid->addWidget(colorButton(ColorEd, u"ColorBtn"_s), 1, 2);
-    grid->addWidget(new QLabel(u"Size"_s, this), 2, 0);
+    grid->addWidget(new QLabel(tr("Size"), this), 2, 0);
     grid->addWidget(FontSzSpn, 2, 1);
-    grid->addWidget(check(u"CSSChk"_s, u"More properties (CSS)"_s), 3, 0, 1, 2);
+    grid->addWidget(check(u"CSSChk"_s, tr("More properties (CSS)")), 3, 0, 1, 2);
     grid->addWidget(SpeedButton1, 3, 2);
-    grid->addWidget(new QLabel(u"CSS Class"_s, this), 4, 0);
+    grid->addWidget(new QLabel(tr("CSS Class"), this), 4, 0);
     grid->addWidget(edit(u"CSSClassEd"_s), 4, 1, 1, 2);
-    grid->addWidget(new QLabel(u"ID"_s, this), 5, 0);
+    grid->addWidget(new QLabel(tr("ID"), this), 5, 0);
     grid->addWidget(edit(u"IdEd"_s), 5, 1, 1, 2);
-    grid->addLayout(buttonRow(u"&Close"_s), 6, 0, 1, 3);
+    grid->addLayout(buttonRow(tr("&Close")), 6, 0, 1, 3);
     connect(OkBtn, &QPushButton::clicked, this, &TFontForm::okClick);
 }
 

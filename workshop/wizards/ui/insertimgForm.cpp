@@ -45,7 +45,7 @@ constexpr int previewHeight = 162;
 TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::move(call), 43, parent)
 {
     setObjectName(u"InsertImgForm"_s);
-    setWindowTitle(u"Insert picture"_s);
+    setWindowTitle(tr("Insert picture"));
     auto *grid = new QGridLayout(this);
 
     m_folders = new QFileSystemModel(this);
@@ -75,17 +75,17 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
 
     // The picture type's extensions first, then every file.
     QString masks = u"*.gif *.jpg *.jpeg *.png *.bmp"_s;
-    QString typeName = u"Images"_s;
+    QString typeName = tr("Images");
     if (m_call.fileTypes && m_call.fileTypes->Types.size() > 11) {
         typeName = m_call.fileTypes->Types[11].Name;
         masks = m_call.fileTypes->ExtList(11).replace(u';', u' ').trimmed();
     }
-    FilterBox = combo(u"FilterBox"_s, {typeName + u" ("_s + masks + u")"_s, u"All (*.*)"_s});
+    FilterBox = combo(u"FilterBox"_s, {typeName + u" ("_s + masks + u")"_s, tr("All (*.*)")});
     FilterBox->setItemData(0, masks);
     FilterBox->setItemData(1, u"*"_s);
     connect(FilterBox, &QComboBox::currentIndexChanged, this, &TInsertImgForm::fillFiles);
 
-    PictureBox = group(u"Picture"_s);
+    PictureBox = group(tr("Picture"));
     PictureBox->setObjectName(u"PictureBox"_s);
     // The preview area: the picture sits in its top-left corner, as large as its preview size.
     auto *pictureLayout = new QVBoxLayout(PictureBox);
@@ -99,35 +99,35 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     GIFAnimator->setObjectName(u"GIFAnimator"_s);
     GIFAnimator->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GIFAnimator->hide();
-    PictureBox->setToolTip(u"Click an animated GIF to play it"_s);
+    PictureBox->setToolTip(tr("Click an animated GIF to play it"));
     for (QWidget *w : {static_cast<QWidget *>(PictureBox), static_cast<QWidget *>(Image),
                        static_cast<QWidget *>(GIFAnimator)})
         w->installEventFilter(this);
 
-    auto *NewPUGrp = group(u"Select image name and location in the project"_s);
+    auto *NewPUGrp = group(tr("Select image name and location in the project"));
     NewPUGrp->setObjectName(u"NewPUGrp"_s);
     auto *np = new QGridLayout(NewPUGrp);
     auto *RootBox = combo(u"RootBox"_s, {});
     auto *DirBox = combo(u"DirBox"_s, {});
     auto *SubDirBox = combo(u"SubDirBox"_s, {});
-    auto *NewDirBtn = new QPushButton(u"New..."_s, this);
+    auto *NewDirBtn = new QPushButton(tr("New..."), this);
     NewDirBtn->setObjectName(u"NewDirBtn"_s);
     NewDirBtn->setAutoDefault(false);
-    auto *NewSubDirBtn = new QPushButton(u"New..."_s, this);
+    auto *NewSubDirBtn = new QPushButton(tr("New..."), this);
     NewSubDirBtn->setObjectName(u"NewSubDirBtn"_s);
     NewSubDirBtn->setAutoDefault(false);
-    np->addWidget(new QLabel(u"Root"_s, NewPUGrp), 0, 0);
+    np->addWidget(new QLabel(tr("Root"), NewPUGrp), 0, 0);
     np->addWidget(RootBox, 0, 1, 1, 2);
-    np->addWidget(new QLabel(u"Folder"_s, NewPUGrp), 1, 0);
+    np->addWidget(new QLabel(tr("Folder"), NewPUGrp), 1, 0);
     np->addWidget(DirBox, 1, 1);
     np->addWidget(NewDirBtn, 1, 2);
-    np->addWidget(new QLabel(u"Sub-Folder"_s, NewPUGrp), 2, 0);
+    np->addWidget(new QLabel(tr("Sub-Folder"), NewPUGrp), 2, 0);
     np->addWidget(SubDirBox, 2, 1);
     np->addWidget(NewSubDirBtn, 2, 2);
-    np->addWidget(new QLabel(u"File Name"_s, NewPUGrp), 3, 0);
+    np->addWidget(new QLabel(tr("File Name"), NewPUGrp), 3, 0);
     auto *names = new QHBoxLayout;
     names->addWidget(edit(u"FNEd"_s), 3);
-    names->addWidget(new QLabel(u"  extention"_s, NewPUGrp));
+    names->addWidget(new QLabel(tr("  extension"), NewPUGrp));
     names->addWidget(combo(u"FEBox"_s, {u"gif"_s, u"jpg"_s, u"jpeg"_s, u"png"_s}, true), 1);
     np->addLayout(names, 3, 1, 1, 2);
     connect(RootBox, &QComboBox::activated, this, &TInsertImgForm::fillDirs);
@@ -136,13 +136,13 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     connect(NewSubDirBtn, &QPushButton::clicked, this, [this] { newFolder(true); });
 
     auto *options = new QHBoxLayout;
-    options->addWidget(check(u"CopyChk"_s, u"Copy image file"_s, m_call.copyObj));
+    options->addWidget(check(u"CopyChk"_s, tr("Copy image file"), m_call.copyObj));
     options->addStretch();
-    options->addWidget(new QLabel(u"Aligment"_s, this));
-    auto *AlignBox = combo(u"AlignBox"_s, {u"None"_s, u"Left"_s, u"Right"_s, u"Middle"_s, u"Top"_s, u"Bottom"_s});
+    options->addWidget(new QLabel(tr("Alignment"), this));
+    auto *AlignBox = combo(u"AlignBox"_s, {tr("None"), tr("Left"), tr("Right"), tr("Middle"), tr("Top"), tr("Bottom")});
     AlignBox->setCurrentIndex(-1);
     options->addWidget(AlignBox);
-    options->addWidget(new QLabel(u" Border"_s, this));
+    options->addWidget(new QLabel(tr(" Border"), this));
     options->addWidget(spin(u"BorderSpn"_s, 0, 99, 0));
 
     auto *left = new QVBoxLayout;
@@ -158,7 +158,7 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     grid->addLayout(middle, 0, 1);
     grid->addLayout(right, 0, 2);
     grid->addLayout(options, 1, 0, 1, 3);
-    grid->addLayout(buttonRow(u"&Cancel"_s), 2, 0, 1, 3);
+    grid->addLayout(buttonRow(tr("&Cancel")), 2, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     connect(OkBtn, &QPushButton::clicked, this, &TInsertImgForm::okClick);
@@ -224,9 +224,10 @@ QString TInsertImgForm::selectedFile() const
 
 void TInsertImgForm::updateCaption()
 {
-    PictureBox->setTitle(u"Picture: "_s + QString::number(m_size.width) + u"x"_s
-                         + QString::number(m_size.height) + u", "_s + QString::number(m_fileSize)
-                         + u" bytes"_s + SizeText(m_fileSize));
+    PictureBox->setTitle(tr("Picture: %1x%2, %n byte(s)", nullptr, int(m_fileSize))
+                             .arg(m_size.width)
+                             .arg(m_size.height)
+                         + SizeText(m_fileSize));
 }
 
 void TInsertImgForm::fileClicked()
@@ -321,7 +322,7 @@ void TInsertImgForm::newFolder(bool subFolder)
     const QString dirName = findChild<QComboBox *>(u"DirBox"_s)->currentText();
     if (!root || (subFolder && dirName.isEmpty()))
         return;
-    const auto name = m_call.asker->askText(u"Create new folder"_s, u"Folder name"_s, {});
+    const auto name = m_call.asker->askText(tr("Create new folder"), tr("Folder name"), {});
     if (!name || name->trimmed().isEmpty())
         return;
     const QString folder = name->trimmed();

@@ -23,10 +23,10 @@ TInsObjForm::TInsObjForm(BuilderCall call, const QString &element, QWidget *pare
       m_plugins(std::make_unique<AddressHistory>(u"lastplug.dat"_s))
 {
     setObjectName(u"InsObjForm"_s);
-    setWindowTitle(u"Мастер: "_s + element);
+    setWindowTitle(elementTitle(element));
     auto *layout = new QVBoxLayout(this);
 
-    auto *location = group(u"Object location"_s);
+    auto *location = group(tr("Object location"));
     auto *lo = new QGridLayout(location);
     auto *TypeBox = combo(u"TypeBox"_s, UriTypes(), true);
     TypeBox->setCurrentText({});
@@ -38,46 +38,46 @@ TInsObjForm::TInsObjForm(BuilderCall call, const QString &element, QWidget *pare
     SelectUrlBtn->setObjectName(u"SelectUrlBtn"_s);
     SelectUrlBtn->setAutoDefault(false);
     connect(SelectUrlBtn, &QPushButton::clicked, this, [this, TypeBox, URLEd] { PickAddress(m_call, TypeBox, URLEd); });
-    lo->addWidget(new QLabel(u"URI type"_s, location), 0, 0);
+    lo->addWidget(new QLabel(tr("URI type"), location), 0, 0);
     lo->addWidget(TypeBox, 0, 1);
-    lo->addWidget(new QLabel(u"Address"_s, location), 1, 0);
+    lo->addWidget(new QLabel(tr("Address"), location), 1, 0);
     lo->addWidget(URLEd, 1, 1);
     lo->addWidget(SelectUrlBtn, 1, 2);
 
-    auto *type = group(u"Object type"_s);
+    auto *type = group(tr("Object type"));
     auto *ty = new QGridLayout(type);
     auto *MimeBox = combo(u"MimeBox"_s, m_call.fileTypes ? m_call.fileTypes->AllMimeTypes() : QStringList(), true);
     MimeBox->setCurrentText({});
     auto *PluginBox = combo(u"PluginBox"_s, {}, true);
     ShowHistory(PluginBox, *m_plugins);
     PluginBox->setCurrentText({});
-    ty->addWidget(new QLabel(u"MIME type"_s, type), 0, 0);
+    ty->addWidget(new QLabel(tr("MIME type"), type), 0, 0);
     ty->addWidget(MimeBox, 0, 1);
-    ty->addWidget(new QLabel(u"Plugin location"_s, type), 1, 0);
+    ty->addWidget(new QLabel(tr("Plugin location"), type), 1, 0);
     ty->addWidget(PluginBox, 1, 1);
 
-    auto *properties = group(u"Object properies"_s);
+    auto *properties = group(tr("Object properties"));
     auto *pr = new QGridLayout(properties);
-    pr->addWidget(check(u"AutoChk"_s, u"Auto-run"_s), 0, 0);
-    pr->addWidget(check(u"HideChk"_s, u"Invisible"_s), 0, 1);
-    pr->addWidget(check(u"CSSChk"_s, u"Decoration ->"_s), 1, 0);
+    pr->addWidget(check(u"AutoChk"_s, tr("Auto-run")), 0, 0);
+    pr->addWidget(check(u"HideChk"_s, tr("Invisible")), 0, 1);
+    pr->addWidget(check(u"CSSChk"_s, tr("Decoration ->")), 1, 0);
     auto *SpeedButton1 = new QPushButton(u"..."_s, this);
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
     SpeedButton1->setAutoDefault(false);
     connect(SpeedButton1, &QPushButton::clicked, this, &TInsObjForm::styleClick);
     pr->addWidget(SpeedButton1, 1, 1, Qt::AlignLeft);
-    pr->addWidget(new QLabel(u"CSS Class"_s, properties), 2, 0);
+    pr->addWidget(new QLabel(tr("CSS Class"), properties), 2, 0);
     pr->addWidget(edit(u"CSSClassEd"_s), 2, 1);
-    pr->addWidget(new QLabel(u"ID"_s, properties), 3, 0);
+    pr->addWidget(new QLabel(tr("ID"), properties), 3, 0);
     pr->addWidget(edit(u"IdEd"_s), 3, 1);
-    pr->addWidget(check(u"AndNameChk"_s, u"Repeat as NAME"_s), 4, 1);
-    pr->addWidget(new QLabel(u"Title (tooltip)"_s, properties), 5, 0);
+    pr->addWidget(check(u"AndNameChk"_s, tr("Repeat as NAME")), 4, 1);
+    pr->addWidget(new QLabel(tr("Title (tooltip)"), properties), 5, 0);
     pr->addWidget(edit(u"TitleEd"_s), 5, 1);
 
     layout->addWidget(location);
     layout->addWidget(type);
     layout->addWidget(properties);
-    layout->addLayout(buttonRow(u"&Cancel"_s));
+    layout->addLayout(buttonRow(tr("&Cancel")));
     connect(OkBtn, &QPushButton::clicked, this, &TInsObjForm::okClick);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,8 @@ void ShowHistory(QComboBox *box, const AddressHistory &history)
 void PickAddress(const BuilderCall &call, QComboBox *typeBox, QComboBox *addressBox)
 {
     const QString path = call.asker->chooseOpenFile(
-        u"Address"_s, {}, u"HTML files (*.*htm*);;Web shortcuts (*.url *.URL);;All files (*)"_s);
+        QCoreApplication::translate("TLinkForm", "Address"), {},
+        QCoreApplication::translate("TLinkForm", "HTML files (*.*htm*);;Web shortcuts (*.url *.URL);;All files (*)"));
     if (path.isEmpty())
         return;
     PickedAddress picked = ReadPickedAddress(path);
@@ -50,7 +52,7 @@ TLinkForm::TLinkForm(BuilderCall call, const QString &linkText, QWidget *parent)
     : BuilderDialog(std::move(call), 60, parent), m_history(std::make_unique<AddressHistory>(u"lasturi.dat"_s))
 {
     setObjectName(u"LinkForm"_s);
-    setWindowTitle(u"Links"_s);
+    setWindowTitle(tr("Links"));
     m_history->append(StripUrlScheme(m_call.userUrl));
     m_history->append(StripUrlScheme(MakerSiteAddress()));
 
@@ -73,23 +75,23 @@ TLinkForm::TLinkForm(BuilderCall call, const QString &linkText, QWidget *parent)
     auto *TextEd = edit(u"TextEd"_s);
     TextEd->setText(linkText);
 
-    grid->addWidget(new QLabel(u"URI type"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("URI type"), this), 0, 0);
     grid->addWidget(TypeBox, 0, 1);
-    grid->addWidget(new QLabel(u"Address"_s, this), 1, 0);
+    grid->addWidget(new QLabel(tr("Address"), this), 1, 0);
     grid->addWidget(URLEd, 1, 1, 1, 3);
     grid->addWidget(SelectUrlBtn, 1, 4);
-    grid->addWidget(new QLabel(u"Target"_s, this), 2, 0);
+    grid->addWidget(new QLabel(tr("Target"), this), 2, 0);
     grid->addWidget(TargetBox, 2, 1);
-    grid->addWidget(new QLabel(u"Link text"_s, this), 3, 0);
+    grid->addWidget(new QLabel(tr("Link text"), this), 3, 0);
     grid->addWidget(TextEd, 3, 1, 1, 4);
-    grid->addWidget(new QLabel(u"CSS Class"_s, this), 4, 0);
+    grid->addWidget(new QLabel(tr("CSS Class"), this), 4, 0);
     grid->addWidget(edit(u"CSSClassEd"_s), 4, 1);
-    grid->addWidget(new QLabel(u"ID"_s, this), 4, 2);
+    grid->addWidget(new QLabel(tr("ID"), this), 4, 2);
     grid->addWidget(edit(u"IdEd"_s), 4, 3);
-    grid->addWidget(check(u"AndNameChk"_s, u"Repeat as NAME"_s), 5, 3, 1, 2);
-    grid->addWidget(new QLabel(u"Title (tooltip)"_s, this), 6, 0);
+    grid->addWidget(check(u"AndNameChk"_s, tr("Repeat as NAME")), 5, 3, 1, 2);
+    grid->addWidget(new QLabel(tr("Title (tooltip)"), this), 6, 0);
     grid->addWidget(edit(u"TitleEd"_s), 6, 1, 1, 4);
-    grid->addLayout(buttonRow(u"&Close"_s), 7, 0, 1, 5);
+    grid->addLayout(buttonRow(tr("&Close")), 7, 0, 1, 5);
     connect(OkBtn, &QPushButton::clicked, this, &TLinkForm::okClick);
     URLEd->setFocus();
 }

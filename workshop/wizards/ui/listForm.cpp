@@ -20,49 +20,49 @@ TListForm::TListForm(BuilderCall call, const QString &items, QWidget *parent)
     : BuilderDialog(std::move(call), 83, parent)
 {
     setObjectName(u"ListForm"_s);
-    setWindowTitle(u"List Wizard"_s);
+    setWindowTitle(tr("List Wizard"));
     auto *layout = new QGridLayout(this);
 
-    auto *style = group(u"List style"_s);
+    auto *style = group(tr("List style"));
     auto *sl = new QVBoxLayout(style);
     auto *StyleBox = combo(u"StyleBox"_s,
-                           {u"(Default)"_s, u"Disc"_s, u"Circle"_s, u"Square"_s, u"Decimal"_s,
-                            u"Decimal leading zero"_s, u"Lower roman"_s, u"Upper roman"_s,
-                            u"Lower alpha"_s, u"Upper alpha"_s, u"Lower latin"_s, u"Upper latin"_s,
-                            u"None"_s, u"Custom image..."_s});
+                           {tr("(Default)"), tr("Disc"), tr("Circle"), tr("Square"), tr("Decimal"),
+                            tr("Decimal leading zero"), tr("Lower roman"), tr("Upper roman"),
+                            tr("Lower alpha"), tr("Upper alpha"), tr("Lower latin"), tr("Upper latin"),
+                            tr("None"), tr("Custom image...")});
     sl->addWidget(StyleBox);
-    sl->addWidget(check(u"InsideChk"_s, u"Use inside marker alignment"_s));
+    sl->addWidget(check(u"InsideChk"_s, tr("Use inside marker alignment")));
     connect(StyleBox, &QComboBox::activated, this, &TListForm::styleChosen);
 
-    auto *type = group(u"List type"_s);
+    auto *type = group(tr("List type"));
     auto *tl = new QVBoxLayout(type);
-    tl->addWidget(combo(u"ListTypeBox"_s, {u"Unordered"_s, u"Ordered"_s}));
+    tl->addWidget(combo(u"ListTypeBox"_s, {tr("Unordered"), tr("Ordered")}));
 
-    auto *itemsGroup = group(u"List items"_s);
+    auto *itemsGroup = group(tr("List items"));
     auto *il = new QVBoxLayout(itemsGroup);
     auto *ListEd = new QPlainTextEdit(items, this);
     ListEd->setObjectName(u"ListEd"_s);
     ListEd->setLineWrapMode(QPlainTextEdit::NoWrap);
     ListEd->setTabChangesFocus(true);
     il->addWidget(ListEd);
-    auto *LoadBtn = new QPushButton(u"Load from text file..."_s, this);
+    auto *LoadBtn = new QPushButton(tr("Load from text file..."), this);
     LoadBtn->setObjectName(u"LoadBtn"_s);
     LoadBtn->setAutoDefault(false);
     il->addWidget(LoadBtn, 0, Qt::AlignLeft);
     connect(LoadBtn, &QPushButton::clicked, this, &TListForm::loadItems);
 
-    auto *css = group(u"Pre-defined CSS styles"_s);
+    auto *css = group(tr("Pre-defined CSS styles"));
     auto *cl = new QGridLayout(css);
-    cl->addWidget(new QLabel(u"Identifer"_s, css), 0, 0);
+    cl->addWidget(new QLabel(tr("Identifier"), css), 0, 0);
     cl->addWidget(edit(u"IdEd"_s), 0, 1);
-    cl->addWidget(new QLabel(u"Class"_s, css), 1, 0);
+    cl->addWidget(new QLabel(tr("Class"), css), 1, 0);
     cl->addWidget(edit(u"ClassEd"_s), 1, 1);
 
     layout->addWidget(style, 0, 0);
     layout->addWidget(type, 1, 0);
     layout->addWidget(css, 2, 0);
     layout->addWidget(itemsGroup, 0, 1, 3, 1);
-    layout->addLayout(buttonRow(u"&Cancel"_s), 3, 0, 1, 2);
+    layout->addLayout(buttonRow(tr("&Cancel")), 3, 0, 1, 2);
     connect(OkBtn, &QPushButton::clicked, this, &TListForm::okClick);
     resize(520, 320);
 }
@@ -94,7 +94,7 @@ void TListForm::styleChosen(int item)
     if (item != 13)
         return;
     const QString path = m_call.asker->chooseOpenFile(
-        u"Custom image..."_s, {}, u"Web images (*.gif *.png *.jpg *.jpeg);;All (*)"_s);
+        tr("Custom image..."), {}, tr("Web images (*.gif *.png *.jpg *.jpeg);;All (*)"));
     if (path.isEmpty())
         return;
     m_markerImage = OfferAndLink(m_call.where, path, m_call.typeOfFile(path), *m_call.asker, m_call.addFile);
@@ -102,13 +102,13 @@ void TListForm::styleChosen(int item)
 
 void TListForm::loadItems()
 {
-    const QString path = m_call.asker->chooseOpenFile(u"Load from text file..."_s, {},
-                                                      u"Text ASCII (*.txt);;All (*)"_s);
+    const QString path = m_call.asker->chooseOpenFile(tr("Load from text file..."), {},
+                                                      tr("ASCII text (*.txt);;All (*)"));
     if (path.isEmpty())
         return;
     const auto lines = TextFile::readSuiteLines(path);
     if (!lines) {
-        m_call.asker->error(u"Ошибка при загрузке файла "_s);
+        m_call.asker->error(lines.error());
         return;
     }
     findChild<QPlainTextEdit *>(u"ListEd"_s)->setPlainText(lines->join(u'\n'));

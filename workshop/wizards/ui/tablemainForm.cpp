@@ -24,13 +24,13 @@ using namespace Qt::StringLiterals;
 TTableForm::TTableForm(BuilderCall call, QWidget *parent) : BuilderDialog(std::move(call), 75, parent)
 {
     setObjectName(u"TableForm"_s);
-    setWindowTitle(u"Table Wizard"_s);
+    setWindowTitle(tr("Table Wizard"));
     auto *layout = new QVBoxLayout(this);
     m_faces = new QStackedWidget(this);
     m_faces->addWidget(makeSettings());
     m_faces->addWidget(makeGridPan());
     layout->addWidget(m_faces);
-    layout->addLayout(buttonRow(u"&Cancel"_s));
+    layout->addLayout(buttonRow(tr("&Cancel")));
     connect(OkBtn, &QPushButton::clicked, this, &TTableForm::okClick);
 }
 
@@ -40,37 +40,37 @@ QWidget *TTableForm::makeSettings()
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    auto *size = group(u"Table size and layout"_s);
+    auto *size = group(tr("Table size and layout"));
     auto *sz = new QGridLayout(size);
-    sz->addWidget(new QLabel(u"Table width"_s, size), 0, 0);
+    sz->addWidget(new QLabel(tr("Table width"), size), 0, 0);
     sz->addWidget(spin(u"WidthSpn"_s, 0, 9999, 0), 0, 1);
     sz->addWidget(combo(u"WidthBox"_s, {u"px"_s, u"%"_s}), 0, 2);
-    sz->addWidget(new QLabel(u"Mimimal height"_s, size), 1, 0);
+    sz->addWidget(new QLabel(tr("Minimal height"), size), 1, 0);
     sz->addWidget(spin(u"HeightSpn"_s, 0, 9999, 0), 1, 1);
     sz->addWidget(combo(u"HeightBox"_s, {u"px"_s, u"%"_s}), 1, 2);
-    sz->addWidget(new QLabel(u"Alignment on page"_s, size), 2, 0);
-    auto *AlignBox = combo(u"AlignBox"_s, {u"No align"_s, u"Left"_s, u"Right"_s, u"Center"_s});
+    sz->addWidget(new QLabel(tr("Alignment on page"), size), 2, 0);
+    auto *AlignBox = combo(u"AlignBox"_s, {tr("No align"), tr("Left"), tr("Right"), tr("Center")});
     AlignBox->setCurrentIndex(-1);
     sz->addWidget(AlignBox, 2, 1, 1, 2);
 
-    auto *structure = group(u"Table structure"_s);
+    auto *structure = group(tr("Table structure"));
     auto *st = new QGridLayout(structure);
-    st->addWidget(new QLabel(u"Number of columns"_s, structure), 0, 0);
+    st->addWidget(new QLabel(tr("Number of columns"), structure), 0, 0);
     st->addWidget(spin(u"ColSpn"_s, 1, 100, 1), 0, 1);
-    st->addWidget(check(u"ColHeadChk"_s, u"with headers"_s), 0, 2);
-    st->addWidget(new QLabel(u"Number of rows"_s, structure), 1, 0);
+    st->addWidget(check(u"ColHeadChk"_s, tr("with headers")), 0, 2);
+    st->addWidget(new QLabel(tr("Number of rows"), structure), 1, 0);
     st->addWidget(spin(u"RowSpn"_s, 1, 999, 1), 1, 1);
-    st->addWidget(check(u"RowHeadChk"_s, u"with headers"_s), 1, 2);
-    st->addWidget(check(u"ColsChk"_s, u"Equivalent columns width"_s), 2, 0, 1, 3);
-    st->addWidget(check(u"StrictSizeChk"_s, u"Do not improve cell sizes"_s), 3, 0, 1, 3);
-    st->addWidget(check(u"LogicChk"_s, u"Divide table into the logical parts"_s), 4, 0, 1, 3);
+    st->addWidget(check(u"RowHeadChk"_s, tr("with headers")), 1, 2);
+    st->addWidget(check(u"ColsChk"_s, tr("Equivalent columns width")), 2, 0, 1, 3);
+    st->addWidget(check(u"StrictSizeChk"_s, tr("Do not improve cell sizes")), 3, 0, 1, 3);
+    st->addWidget(check(u"LogicChk"_s, tr("Divide table into the logical parts")), 4, 0, 1, 3);
 
-    auto *caption = group(u"Table caption"_s);
+    auto *caption = group(tr("Table caption"));
     auto *ca = new QGridLayout(caption);
     auto *captions = new QButtonGroup(caption);
     captions->setObjectName(u"CaptionGrp"_s);
     const QStringList names = {u"NoCaptR"_s, u"HighCaptR"_s, u"LowCaptR"_s};
-    const QStringList texts = {u"None"_s, u"On top"_s, u"On bottom"_s};
+    const QStringList texts = {tr("None"), tr("On top"), tr("On bottom")};
     for (int i = 0; i < 3; ++i) {
         auto *radio = new QRadioButton(texts[i], caption);
         radio->setObjectName(names[i]);
@@ -83,26 +83,26 @@ QWidget *TTableForm::makeSettings()
     CaptionEd->setEnabled(false);
     connect(captions, &QButtonGroup::idClicked, CaptionEd, [CaptionEd](int id) { CaptionEd->setEnabled(id > 0); });
 
-    auto *cells = group(u"Cells"_s);
+    auto *cells = group(tr("Cells"));
     auto *ce = new QGridLayout(cells);
     // The captions say what each attribute does: CELLSPACING is the space between cells,
     // CELLPADDING the space from a cell's border to its content.
-    auto *SpacingLbl = new QLabel(u"Space between cells"_s, cells);
+    auto *SpacingLbl = new QLabel(tr("Space between cells"), cells);
     SpacingLbl->setBuddy(spin(u"SpacingSpn"_s, 0, 99, 0));
-    auto *PaddingLbl = new QLabel(u"Space from cell to border"_s, cells);
+    auto *PaddingLbl = new QLabel(tr("Space from cell to border"), cells);
     PaddingLbl->setBuddy(spin(u"PaddingSpn"_s, 0, 99, 0));
     ce->addWidget(SpacingLbl, 0, 0);
     ce->addWidget(SpacingLbl->buddy(), 0, 1);
-    ce->addWidget(new QLabel(u"px"_s, cells), 0, 2);
+    ce->addWidget(new QLabel(tr("px"), cells), 0, 2);
     ce->addWidget(PaddingLbl, 1, 0);
     ce->addWidget(PaddingLbl->buddy(), 1, 1);
-    ce->addWidget(new QLabel(u"px"_s, cells), 1, 2);
-    ce->addWidget(check(u"EmptyChk"_s, u"Show empty cells"_s), 2, 0, 1, 3);
+    ce->addWidget(new QLabel(tr("px"), cells), 1, 2);
+    ce->addWidget(check(u"EmptyChk"_s, tr("Show empty cells")), 2, 0, 1, 3);
 
-    auto *decoration = group(u"Table decoration"_s);
+    auto *decoration = group(tr("Table decoration"));
     auto *de = new QGridLayout(decoration);
     auto *BgColorEd = edit(u"BgColorEd"_s);
-    de->addWidget(new QLabel(u"Background"_s, decoration), 0, 0);
+    de->addWidget(new QLabel(tr("Background"), decoration), 0, 0);
     de->addWidget(BgColorEd, 0, 1);
     de->addWidget(colorButton(BgColorEd, u"BgColorBtn"_s), 0, 2);
     auto *BgPicFnEd = edit(u"BgPicFnEd"_s);
@@ -110,31 +110,31 @@ QWidget *TTableForm::makeSettings()
     BgPicBtn->setObjectName(u"BgPicBtn"_s);
     BgPicBtn->setAutoDefault(false);
     BgPicBtn->setFixedWidth(BgPicBtn->fontMetrics().horizontalAdvance(u"...."_s) + 16);
-    de->addWidget(new QLabel(u"Picture: file"_s, decoration), 1, 0);
+    de->addWidget(new QLabel(tr("Picture: file"), decoration), 1, 0);
     de->addWidget(BgPicFnEd, 1, 1);
     de->addWidget(BgPicBtn, 1, 2);
     connect(BgPicBtn, &QPushButton::clicked, this, [this, BgPicFnEd] {
         const QString path = m_call.asker->chooseOpenFile(
-            u"File List"_s, {}, u"Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)"_s);
+            tr("File List"), {}, tr("Web images (jpeg, png, gif) (*.jpg *.jpeg *.png *.gif)"));
         if (!path.isEmpty())
             BgPicFnEd->setText(path);
     });
-    de->addWidget(new QLabel(u"Border width"_s, decoration), 2, 0);
+    de->addWidget(new QLabel(tr("Border width"), decoration), 2, 0);
     de->addWidget(spin(u"BorderSpn"_s, 1, 99, 1), 2, 1);
-    de->addWidget(check(u"CSSChk"_s, u"Enable stylesheets"_s, m_call.mostCss), 3, 0, 1, 3);
-    de->addWidget(new QLabel(u"CSS Class"_s, decoration), 4, 0);
+    de->addWidget(check(u"CSSChk"_s, tr("Enable stylesheets"), m_call.mostCss), 3, 0, 1, 3);
+    de->addWidget(new QLabel(tr("CSS Class"), decoration), 4, 0);
     de->addWidget(edit(u"CSSClassEd"_s), 4, 1, 1, 2);
-    de->addWidget(new QLabel(u"ID"_s, decoration), 5, 0);
+    de->addWidget(new QLabel(tr("ID"), decoration), 5, 0);
     de->addWidget(edit(u"IdEd"_s), 5, 1, 1, 2);
 
-    auto *content = group(u"Table cells content"_s);
+    auto *content = group(tr("Table cells content"));
     auto *co = new QGridLayout(content);
-    co->addWidget(new QLabel(u"For set data for cells now, click button below"_s, content), 0, 0, 1, 2);
+    co->addWidget(new QLabel(tr("To fill in the cells now, click the button below"), content), 0, 0, 1, 2);
     auto *GridBtn = new QPushButton(u"..."_s, this);
     GridBtn->setObjectName(u"GridBtn"_s);
     GridBtn->setAutoDefault(false);
     co->addWidget(GridBtn, 1, 0);
-    co->addWidget(check(u"UseDataChk"_s, u"Use data from editor"_s), 1, 1);
+    co->addWidget(check(u"UseDataChk"_s, tr("Use data from editor")), 1, 1);
     connect(GridBtn, &QPushButton::clicked, this, &TTableForm::showGrid);
 
     grid->addWidget(size, 0, 0);
@@ -157,9 +157,9 @@ QWidget *TTableForm::makeGridPan()
     Grid->horizontalHeader()->setDefaultSectionSize(168);
     Grid->setTabKeyNavigation(true);
     layout->addWidget(Grid);
-    auto *import = group(u"Import from CSV file"_s);
+    auto *import = group(tr("Import from CSV file"));
     auto *row = new QHBoxLayout(import);
-    auto *LoadBtn = new QPushButton(u"Load file..."_s, this);
+    auto *LoadBtn = new QPushButton(tr("Load file..."), this);
     LoadBtn->setObjectName(u"LoadBtn"_s);
     LoadBtn->setAutoDefault(false);
     row->addWidget(LoadBtn);
@@ -236,7 +236,7 @@ void TTableForm::showGrid()
 
 void TTableForm::loadCsv()
 {
-    const QString path = m_call.asker->chooseOpenFile(u"Load file..."_s, {}, u"CSV (*.csv);;All (*)"_s);
+    const QString path = m_call.asker->chooseOpenFile(tr("Load file..."), {}, tr("CSV (*.csv);;All (*)"));
     if (path.isEmpty())
         return;
     const auto lines = TextFile::readSuiteLines(path);
@@ -246,7 +246,7 @@ void TTableForm::loadCsv()
     }
     const bool grow = lines->size() > Grid->rowCount()
                       && m_call.asker->confirm(
-                          u"Импротируемая таблица больше, чем установленная. Увеличить размеры?"_s);
+                          tr("The imported table is larger than the one set. Enlarge the table?"));
     setGridData(CsvToGrid(*lines, gridData(), grow));
 }
 

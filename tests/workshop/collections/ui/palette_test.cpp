@@ -165,7 +165,7 @@ TEST_F(PaletteWindow, CollectionsNotInUseAndFailuresAreLeftOut)
     writeList({{u"a.kpk"_s, true}, {u"b.kpk"_s, false}, {u"missing.kpk"_s, true},
                {u"b.kpk"_s, true}});
     palette->BuildPalette();
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(ComponentPalette::OneFailedText)});
+    EXPECT_EQ(asker.texts(), QStringList{ComponentPalette::oneFailedText(packages + u"missing.kpk"_s)});
     ASSERT_EQ(menuPages->count(), 2);
     EXPECT_EQ(menuPages->tabText(0), u"Pack 1"_s);
     EXPECT_EQ(menuPages->tabText(1), u"Pack 4"_s);
@@ -194,7 +194,7 @@ TEST_F(PaletteWindow, CollectionsNotInUseAndFailuresAreLeftOut)
 TEST_F(PaletteWindow, NoListMeansNothingIsBuilt)
 {
     palette->BuildPalette();
-    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(ComponentPalette::AllFailedText)});
+    EXPECT_EQ(asker.texts(), QStringList{ComponentPalette::allFailedText(packages + u"defpkg.ini"_s)});
     EXPECT_EQ(menuPages->count(), 0);
 }
 

@@ -37,12 +37,12 @@ TEST_F(ScriptWindow, FunctionSkeleton)
     TJSMasterForm form(call());
     form.show();
     choose(form, 0);
-    EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Finish"_s);
     setText(&form, u"FNameEd"_s, u"f"_s);
     setText(&form, u"InValuesEd"_s, u"a, b"_s);
     check(&form, u"InsLoopChk"_s, true);
     click(&form, u"OkBtn"_s);   // a loop without its type
-    EXPECT_EQ(asker.texts(), QStringList{u"Неверно введены параметры!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"The entered parameters are not valid."_s});
     control<QComboBox>(&form, u"LoopTypeBox"_s)->setCurrentIndex(0);
     setText(&form, u"LoopCondEd"_s, u"i=0; i<a; i++"_s);
     // The if positions are disabled until "Add if" is checked.
@@ -58,7 +58,7 @@ TEST_F(ScriptWindow, FunctionSkeleton)
     control<QSpinBox>(&form, u"InsSwEndSpn"_s)->setValue(2);
     grab(&form, u"jsmaster-function"_s);
     click(&form, u"ChkBtn"_s);
-    EXPECT_EQ(sources.value(0), u"Источник - JS Builder"_s);
+    EXPECT_EQ(sources.value(0), u"Source - JavaScript Builder"_s);
     click(&form, u"OkBtn"_s);
     EXPECT_EQ(page.text(), u"x// sel\nfunction f(a, b) {\n\nfor (i=0; i<a; i++) {\n if (i == 2) {\n  \n }\n} //End of for\n"
                            u" switch (a) {\n  case :\n  case :\n }\n\n} //end of f"_s);
@@ -74,7 +74,7 @@ TEST_F(ScriptWindow, StatementsWithoutName)
     setText(&form, u"InsIFBeginEd"_s, u"x"_s);
     check(&form, u"InsIFelseChk1"_s, true);
     click(&form, u"OkBtn"_s);   // No: stays
-    EXPECT_EQ(asker.texts().last(), u"Имя функции не указано.\nВсавить только операторы?"_s);
+    EXPECT_EQ(asker.texts().last(), u"No function name is given.\nInsert the statements only?"_s);
     EXPECT_TRUE(form.isVisible());
     asker.queueAnswer(AskAnswer::Yes);
     click(&form, u"OkBtn"_s);
@@ -93,7 +93,7 @@ TEST_F(ScriptWindow, ExternalFileAndTemplates)
         choose(form, 1);
         setText(&form, u"JSFileEd"_s, lib + u"x"_s);
         click(&form, u"OkBtn"_s);
-        EXPECT_EQ(asker.texts(), (QStringList{u"Файл "_s + lib + u"x не найден!"_s, u"Ошибка!"_s}));
+        EXPECT_EQ(asker.texts(), QStringList{u"The file "_s + lib + u"x was not found."_s});
         EXPECT_TRUE(form.isVisible());
         asker.queueFile(lib);
         click(&form, u"JSBrowsBtn"_s);
@@ -119,7 +119,7 @@ TEST_F(ScriptWindow, ExternalFileAndTemplates)
     auto *list = control<QListWidget>(&form, u"SamplesList"_s);
     ASSERT_EQ(list->count(), 2);
     click(&form, u"OkBtn"_s);
-    EXPECT_EQ(asker.texts().last(), u"Ни один из пунктов не выбран!"_s);
+    EXPECT_EQ(asker.texts().last(), u"No item is selected."_s);
     list->setCurrentRow(1);
     EXPECT_EQ(control<QPlainTextEdit>(&form, u"DescrBox"_s)->toPlainText(), u"Second one. \nCopyright me "_s);
     grab(&form, u"jsmaster-templates"_s);
@@ -134,7 +134,8 @@ TEST_F(ScriptWindow, MissingTemplateFolderIsReported)
     QDir(ProgramDirFile(u"templates/JavaScript/"_s)).removeRecursively();
     TJSMasterForm form(call());
     EXPECT_EQ(asker.texts(),
-              QStringList{u"Ошибка при попытке доступа к шаблонам.\nВозможно, программа установлена не полностью."_s});
+              QStringList{u"Could not read the script templates in "_s + ProgramDirFile(u"templates/JavaScript/"_s)
+                          + u".\nThe program may not be installed completely."_s});
 }
 
 } // namespace

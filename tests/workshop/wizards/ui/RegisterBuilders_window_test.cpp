@@ -23,10 +23,10 @@ TEST(BuilderRegistration, EveryBuilderWordStartsItsWindow)
 
     struct Case { QString word; QString title; std::function<void(QWidget *)> fill; QString inserted; };
     const Case cases[] = {
-        {u"h0"_s, u"Мастер: H"_s, [](QWidget *w) { control<QSpinBox>(w, u"HeadSpn"_s)->setValue(2); },
+        {u"h0"_s, u"Wizard: H"_s, [](QWidget *w) { control<QSpinBox>(w, u"HeadSpn"_s)->setValue(2); },
          u"<h2>sel</h2>"_s},
-        {u"paragraf"_s, u"Мастер: P"_s, [](QWidget *) {}, u"<p>sel</p>"_s},
-        {u"applet"_s, u"Мастер: APPLET"_s,
+        {u"paragraf"_s, u"Wizard: P"_s, [](QWidget *) {}, u"<p>sel</p>"_s},
+        {u"applet"_s, u"Wizard: APPLET"_s,
          [](QWidget *w) { control<QComboBox>(w, u"URLEd"_s)->setCurrentText(u"A.class"_s); },
          u"<applet code=\"A.class\">sel</applet>"_s},
         {u"table"_s, u"Table Wizard"_s, [](QWidget *) {},

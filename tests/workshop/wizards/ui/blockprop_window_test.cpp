@@ -20,7 +20,7 @@ TEST_F(BlockWindow, HeadingWithLevelInEveryStyle)
         form.show();
         EXPECT_TRUE(control<QSpinBox>(&form, u"HeadSpn"_s)->isVisible());
         control<QSpinBox>(&form, u"HeadSpn"_s)->setValue(3);
-        EXPECT_EQ(form.windowTitle(), u"Мастер: H3"_s);
+        EXPECT_EQ(form.windowTitle(), u"Wizard: H3"_s);
         control<QComboBox>(&form, u"AlignBox"_s)->setCurrentIndex(3);
         setText(&form, u"TitleEd"_s, u"T"_s);
         if (!style.tagStyle.xhtml && !style.tagStyle.lowercase)

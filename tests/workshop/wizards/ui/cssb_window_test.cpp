@@ -39,7 +39,7 @@ TEST_F(StyleBuilderWindow, InlineElementWithTagInEveryStyle)
         EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Next >"_s);
         EXPECT_FALSE(control<QPushButton>(&form, u"BackBtn"_s)->isEnabled());
         choose(form, 0);
-        EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"Готово!"_s);
+        EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Finish"_s);
         check(&form, u"TagChk"_s, true);
         control<QComboBox>(&form, u"TagBox"_s)->setCurrentText(u"DIV"_s);
         control<QComboBox>(&form, u"AlignBox"_s)->setCurrentIndex(3);
@@ -59,7 +59,7 @@ TEST_F(StyleBuilderWindow, BareDeclarationColoursAndEmptyAnswers)
     form.show();
     choose(form, 0);
     click(&form, u"OkBtn"_s);   // nothing chosen
-    EXPECT_EQ(asker.texts(), QStringList{u"Неверно введены параметры!"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"The entered parameters are not valid."_s});
     EXPECT_TRUE(form.isVisible());
 
     asker.queueColor(0x0000FF);   // red
@@ -69,7 +69,7 @@ TEST_F(StyleBuilderWindow, BareDeclarationColoursAndEmptyAnswers)
     EXPECT_TRUE(control<QCheckBox>(&form, u"PadLeftChk"_s)->isChecked());
     EXPECT_EQ(control<QCheckBox>(&form, u"TopChk"_s)->text(), u"Top offset"_s);
     click(&form, u"ChkBtn"_s);
-    EXPECT_EQ(sources, (QStringList{u"Источник - CSS Builder"_s, u"padding-left: 2em; color: #FF0000;"_s}));
+    EXPECT_EQ(sources, (QStringList{u"Source - Style Builder"_s, u"padding-left: 2em; color: #FF0000;"_s}));
     click(&form, u"OkBtn"_s);
     EXPECT_EQ(page.text(), u"padding-left: 2em; color: #FF0000;"_s);
     EXPECT_TRUE(WizardChecks::ValidDeclarations(page.text()));
@@ -83,7 +83,7 @@ TEST_F(StyleBuilderWindow, DocumentRulesInStyleContainer)
         form.show();
         choose(form, 1);
         click(&form, u"AddBtn"_s);   // no selector: asked, No stays
-        EXPECT_EQ(asker.shown.last().text, u"Не указано ни элемента, ни класса, ни селектора.\nПрдолжить?"_s);
+        EXPECT_EQ(asker.shown.last().text, u"No element, class or selector is given.\nContinue?"_s);
         EXPECT_EQ(control<QStackedWidget>(&form, u"Book1"_s)->currentIndex(), TCSSBForm::DocLevel);
         check(&form, u"ElChk"_s, true);
         control<QComboBox>(&form, u"ElBox"_s)->setCurrentText(u"P"_s);
@@ -91,7 +91,7 @@ TEST_F(StyleBuilderWindow, DocumentRulesInStyleContainer)
         setText(&form, u"ClassEd"_s, u"note"_s);
         click(&form, u"AddBtn"_s);
         EXPECT_FALSE(control<QCheckBox>(&form, u"TagChk"_s)->isEnabled());
-        EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Далее >"_s);
+        EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Next >"_s);
         check(&form, u"BoldCheck"_s, true);
         click(&form, u"OkBtn"_s);
         check(&form, u"BoldCheck"_s, false);
@@ -126,7 +126,7 @@ TEST_F(StyleBuilderWindow, ExternalFileCopiedOrLinked)
         click(&form, u"CSSBrowsBtn"_s);
         check(&form, u"ImportChk"_s, true);
         click(&form, u"ViewSrcBtn"_s);
-        EXPECT_EQ(sources.value(0), u"Источник - style.css"_s);
+        EXPECT_EQ(sources.value(0), u"Source - style.css"_s);
         click(&form, u"OkBtn"_s);
         EXPECT_EQ(page.text(), u"@import URL(style.css);"_s);
         EXPECT_EQ(TestSupport::readAll(site + u"style.css"_s), "p { color: red; }");
@@ -151,7 +151,7 @@ TEST_F(StyleBuilderWindow, ExternalFileCopiedOrLinked)
     choose(form, 2);
     setText(&form, u"CSSFileEd"_s, sheets + u"none.css"_s);
     click(&form, u"OkBtn"_s);
-    EXPECT_EQ(asker.texts().last(), u"Файл "_s + sheets + u"none.css не найден!"_s);
+    EXPECT_EQ(asker.texts().last(), u"The file "_s + sheets + u"none.css was not found."_s);
     EXPECT_EQ(page.text(), QString());
     EXPECT_TRUE(form.isVisible());
 }
@@ -167,7 +167,7 @@ TEST_F(StyleBuilderWindow, DeclarationOnlyMode)
     preset.font = u"Serif"_s;
     form.setDeclarationOnly(preset);
     form.show();
-    EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&form, u"OkBtn"_s)->text(), u"&Finish"_s);
     EXPECT_FALSE(control<QPushButton>(&form, u"BackBtn"_s)->isEnabled());
     EXPECT_FALSE(control<QGroupBox>(&form, u"ElementGrp"_s)->isEnabled());
     EXPECT_FALSE(control<QGroupBox>(&form, u"BlockGrp"_s)->isEnabled());

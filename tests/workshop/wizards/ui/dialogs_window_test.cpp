@@ -76,12 +76,12 @@ TEST(NewFileWindow, ShippedTemplatesAndACopyIntoTheProject)
     list->setCurrentItem(list->topLevelItem(1));
     click(&form, u"NextBtn"_s);
     ASSERT_EQ(form.currentPage(), 1);
-    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Finish"_s);
     EXPECT_EQ(control<QComboBox>(&form, u"RootBox"_s)->currentText(), u"MainRoot"_s);
     EXPECT_EQ(control<QComboBox>(&form, u"FEBox"_s)->currentText(), u"htm"_s);
     host.scripted.queueText(u"../up"_s);   // refused: it would leave the root
     click(&form, u"NewDirBtn"_s);
-    EXPECT_TRUE(host.scripted.texts().last().contains(u"за пределы папки проекта"_s));
+    EXPECT_TRUE(host.scripted.texts().last().contains(u"must not lead outside the project folder"_s));
     host.scripted.queueText(u"docs"_s);
     click(&form, u"NewDirBtn"_s);
     EXPECT_EQ(control<QComboBox>(&form, u"DirBox"_s)->currentText(), u"docs"_s);
@@ -148,7 +148,7 @@ TEST(NewFileWindow, EmptyTabAsksForAChoice)
     EXPECT_TRUE(control<QLabel>(&form, u"NoImageLbl"_s)->isVisibleTo(&form));
     click(&form, u"NextBtn"_s);
     EXPECT_EQ(form.currentPage(), 0);
-    EXPECT_EQ(host.scripted.texts(), QStringList{u"Сначала выберите один из вариантов"_s});
+    EXPECT_EQ(host.scripted.texts(), QStringList{u"Choose one of the templates first."_s});
 }
 
 TEST(FileWizardWindow, ImportAndEnablingRules)
@@ -161,7 +161,7 @@ TEST(FileWizardWindow, ImportAndEnablingRules)
     TFileWizForm wizard(host, {dir + u"MainRoot/x.htm"_s, &project, 0, {}, {}, false}, u"X"_s);
     wizard.show();
     click(&wizard, u"NextBtn"_s);
-    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Finish"_s);
     auto *import = control<QComboBox>(&wizard, u"ImportBox"_s);
     EXPECT_EQ(import->count(), 3);
     EXPECT_FALSE(control<QCheckBox>(&wizard, u"NoDecorChk"_s)->isEnabled());
@@ -178,7 +178,7 @@ TEST(FileWizardWindow, ImportAndEnablingRules)
     EXPECT_FALSE(control<QLineEdit>(&wizard, u"BgColorEd"_s)->isEnabled());
     grab(&wizard, u"filewiz_project"_s);
     click(&wizard, u"BackBtn"_s);
-    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Далее >"_s);
+    EXPECT_EQ(control<QPushButton>(&wizard, u"NextBtn"_s)->text(), u"&Next >"_s);
     EXPECT_FALSE(control<QPushButton>(&wizard, u"BackBtn"_s)->isEnabled());
 }
 
@@ -218,7 +218,7 @@ TEST(RootWindow, TakenAliasStaysThenNewRootIsMade)
     setText(&form, u"DefRootNameEd"_s, u"MainRoot"_s);
     click(&form, u"NextBtn"_s);
     EXPECT_EQ(form.currentPage(), 0);
-    EXPECT_EQ(host.scripted.texts().last(), u"Корень с указанным именем уже существует!"_s);
+    EXPECT_EQ(host.scripted.texts().last(), u"A root named \"MainRoot\" already exists."_s);
     setText(&form, u"DefRootNameEd"_s, u"Cgi"_s);
     setText(&form, u"RootDirNameEd"_s, u"cgi-bin"_s);
     click(&form, u"NextBtn"_s);
@@ -251,13 +251,17 @@ TEST(ProjPropWindow, OkStoresAddressAndApplyCancelStaysOpen)
     grab(&form, u"projprop"_s);
     setText(&form, u"WWWEd"_s, u"http://moved.example/"_s);
     control<QComboBox>(&form, u"CharsetNameBox"_s)->setCurrentText(u"KOI8-R"_s);
+    EXPECT_FALSE(control<QCheckBox>(&form, u"UploadOnSaveChk"_s)->isChecked());   // off by default
+    control<QCheckBox>(&form, u"UploadOnSaveChk"_s)->setChecked(true);
     click(&form, u"ApplyBtn"_s);   // the question is answered Cancel
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(project.ProjUrl, u"http://www.site.example/"_s);
+    EXPECT_FALSE(project.UploadOnSave);
     click(&form, u"OkBtn"_s);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(project.ProjUrl, u"http://moved.example/"_s);
     EXPECT_EQ(project.Decoration.CodePage, 8);
+    EXPECT_TRUE(project.UploadOnSave);
 }
 
 TEST(LanguageFile, AppliedToTheWizards)

@@ -25,7 +25,7 @@ TEST_F(ObjectWindow, EmbedAroundSelectionInEveryStyle)
         {
             TInsObjForm form(call(style.tagStyle), u"EMBED"_s);
             form.show();
-            EXPECT_EQ(form.windowTitle(), u"Мастер: EMBED"_s);
+            EXPECT_EQ(form.windowTitle(), u"Wizard: EMBED"_s);
             control<QComboBox>(&form, u"TypeBox"_s)->setCurrentText(u"http://"_s);
             control<QComboBox>(&form, u"URLEd"_s)->setCurrentText(u"x.test/m.swf"_s);
             control<QComboBox>(&form, u"PluginBox"_s)->setCurrentText(u"http://plug.test/"_s);

@@ -59,7 +59,7 @@ TEST_F(ListWindow, StyleFormAndLoadedItems)
     TListForm again(call(), {});
     asker.queueFile(file + u".missing"_s);
     click(&again, u"LoadBtn"_s);
-    EXPECT_EQ(asker.texts().last(), u"Ошибка при загрузке файла "_s);
+    EXPECT_TRUE(asker.texts().last().contains(file + u".missing"_s)) << asker.texts().last().toStdString();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
 
     TNewProjForm form(host);
     form.show();
-    EXPECT_EQ(form.windowTitle(), u"Project Wizard - Этап 1 из 5"_s);
+    EXPECT_EQ(form.windowTitle(), u"Project Wizard - Step 1 of 5"_s);
     EXPECT_EQ(control<QLineEdit>(&form, u"DirEd"_s)->text(), QDir::homePath() + u"/MySite"_s);
     setText(&form, u"DirEd"_s, dir);
     setText(&form, u"FilenameEd"_s, u"demo"_s);
@@ -72,7 +72,7 @@ TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
     grab(&form, u"newproj4"_s);
     click(&form, u"NextBtn"_s);
     ASSERT_EQ(form.currentPage(), 4);
-    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Finish"_s);
     control<QToolButton>(&form, u"FrameRadio2"_s)->click();
     EXPECT_TRUE(control<QCheckBox>(&form, u"UseFramesChk"_s)->isChecked());
     setText(&form, u"ff1Ed"_s, u"menu.htm"_s);
@@ -99,7 +99,7 @@ TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
     for (const QString &file : {u"demo.klp"_s, u"MainRoot/index.htm"_s, u"MainRoot/menu.htm"_s,
                                 u"MainRoot/main.htm"_s, u"MainRoot/hidden.htm"_s,
                                 u"MainRoot/default.css"_s, u"CgiRoot"_s, u"FtpRoot"_s,
-                                u"ImgRoot"_s, u"Шаблон/counter.htm"_s})
+                                u"ImgRoot"_s, u"Template/counter.htm"_s})
         EXPECT_TRUE(QFileInfo::exists(dir + u'/' + file)) << file.toStdString();
     EXPECT_TRUE(TestSupport::readAll(dir + u"/MainRoot/menu.htm"_s).contains("<!-- counter -->"));
     EXPECT_TRUE(TestSupport::readAll(dir + u"/MainRoot/menu.htm"_s).contains("Charset=KOI8-R"));
@@ -119,7 +119,7 @@ TEST(NewProjWindow, AllRootsFramesetAndFtpAccount)
     files.sort();
     EXPECT_EQ(files, (QStringList{u"MainRoot/default.css"_s, u"MainRoot/hidden.htm"_s,
                                   u"MainRoot/index.htm"_s, u"MainRoot/main.htm"_s,
-                                  u"MainRoot/menu.htm"_s, u"Шаблон/counter.htm"_s}));
+                                  u"MainRoot/menu.htm"_s, u"Template/counter.htm"_s}));
     EXPECT_EQ(shown[u"Roots"_s].toArray().size(), 5);
 }
 

@@ -33,7 +33,7 @@ TEST(NewProjAdoptWindow, ExistingFolderWithASecondRootInOneStep)
     check(&form, u"ExistingChk"_s, true);
     EXPECT_TRUE(control<QWidget>(&form, u"SecondRootEd"_s)->isVisible());
     EXPECT_FALSE(control<QCheckBox>(&form, u"StorePathChk"_s)->isEnabled());
-    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Готово"_s);
+    EXPECT_EQ(control<QPushButton>(&form, u"NextBtn"_s)->text(), u"&Finish"_s);
     setText(&form, u"DirEd"_s, site);
     setText(&form, u"SecondRootEd"_s, parent + u"cgi-bin"_s);
     EXPECT_EQ(control<QLineEdit>(&form, u"FilenameEd"_s)->placeholderText(), parent + u"site.klp"_s);
@@ -76,7 +76,7 @@ TEST(NewProjAdoptWindow, StartPageNeverReplacesOneWithoutAsking)
     click(&form, u"NextBtn"_s);
 
     ASSERT_TRUE(host.openProject_) << host.scripted.texts().join(u'|').toStdString();
-    EXPECT_EQ(host.scripted.texts().first(), u"Перезаписать существующий файл "_s + site + u"index.htm?"_s);
+    EXPECT_EQ(host.scripted.texts().first(), u"Overwrite the existing file "_s + site + u"index.htm?"_s);
     EXPECT_EQ(TestSupport::readAll(site + u"index.htm"_s), "<p>mine</p>\n");
     EXPECT_EQ(host.openProject_->FileName, parent + u"named.klp"_s);
     EXPECT_NE(host.openProject_->FindUnit(0, site + u"index.htm"_s), nullptr);

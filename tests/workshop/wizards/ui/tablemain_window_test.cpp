@@ -72,7 +72,7 @@ TEST_F(TableWindow, CellGridAndCsvImport)
     asker.queueFile(csv);
     asker.queueAnswer(AskAnswer::Yes);   // the file has more lines than the grid
     click(&form, u"LoadBtn"_s);
-    EXPECT_EQ(asker.texts(), QStringList{u"Импротируемая таблица больше, чем установленная. Увеличить размеры?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"The imported table is larger than the one set. Enlarge the table?"_s});
     EXPECT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->columnCount(), 3);
     grid->setItem(2, 2, new QTableWidgetItem(u"!"_s));

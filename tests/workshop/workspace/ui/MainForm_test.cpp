@@ -209,7 +209,7 @@ TEST_F(MainFormTest, TextToolsReachTheActivePage)
     EXPECT_EQ(editor->text(), u"<B>Hello</B> world\r\n"_s);
     EXPECT_EQ(asker.shown.size(), 2);
     EXPECT_EQ(asker.shown.last().text,
-              u"В окне нет выделенного текста\nПрименить действие ко всему документу?"_s);
+              u"No text is selected in the window.\nApply the command to the whole document?"_s);
 
     editor->setSelection(0, 13, 0, 18);
     form.action(u"ToUppercase1"_s)->trigger();

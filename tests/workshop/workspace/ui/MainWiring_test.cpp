@@ -209,7 +209,7 @@ TEST_F(MainWiringTest, ConsoleAndPaletteStartTheBuilders)
                                     u"JSMasterForm", u"InsertImgForm"})
         EXPECT_TRUE(opened.contains(QString::fromUtf16(builder))) << opened.join(u' ').toStdString();
     for (const QString &text : asker.texts())
-        EXPECT_FALSE(text.contains(u"пока недоступен"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"is not available yet"_s)) << text.toStdString();
     asker.queueAnswer(AskAnswer::No);
     closeForm(form);
 }
@@ -224,7 +224,7 @@ TEST_F(MainWiringTest, TextToolItemsChangeThePageInOneStep)
     asker.queueAnswer(AskAnswer::Yes);
     form.action(u"ToUppercase1"_s)->trigger();
     EXPECT_EQ(page->text(), u"<B>ПРИВЕТ</B> GHBDTN"_s);
-    EXPECT_EQ(asker.texts(), QStringList{u"В окне нет выделенного текста\nПрименить действие ко всему документу?"_s});
+    EXPECT_EQ(asker.texts(), QStringList{u"No text is selected in the window.\nApply the command to the whole document?"_s});
     EXPECT_EQ(page->undoSteps(), 1);
 
     page->loadText(u"keep ghbdtn"_s);
