@@ -3,6 +3,7 @@
 
 #include "platform/DesktopEntry.h"
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,11 +11,12 @@ namespace BundlerSetup {
 
 void WriteRegistry(Registry &currentUser, const QString &ownPath)
 {
-    if (!currentUser.openKey(QString::fromUtf16(SdkKey), true))
+    using namespace SuiteSettings;
+    if (!currentUser.openKey(Tools.path(), true))
         return;
-    (void)currentUser.writeString(u"path"_s, ownPath);
-    (void)currentUser.writeInteger(u"version"_s, 1);
-    (void)currentUser.writeInteger(u"sversion"_s, 0);
+    (void)WriteKey(currentUser, CollectionEditorPath, ownPath);
+    (void)WriteKey(currentUser, CollectionEditorVersion, CollectionEditorVersion.Default);
+    (void)WriteKey(currentUser, CollectionEditorSubVersion, CollectionEditorSubVersion.Default);
     currentUser.closeKey();
 }
 

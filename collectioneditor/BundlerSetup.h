@@ -9,12 +9,11 @@ class Registry;
 // can start it, and the ".kpk" file type, opened with it from the desktop.
 namespace BundlerSetup {
 
-inline constexpr char16_t SdkKey[] = u"SOFTWARE\\Tarvo\\KLWSDK";
 inline constexpr char16_t PackageMimeType[] = u"application/x-pagekiln-package";
 inline constexpr char16_t PackageTypeName[] = u"Tarvo Pagekiln Package";
 inline constexpr char16_t DesktopFileName[] = u"bundler.desktop";
 
-// Writes path (`ownPath`), version 1 and sversion 0 under SdkKey; failures are ignored.
+// Writes its path (`ownPath`) and version under SuiteSettings::Tools; failures are ignored.
 void WriteRegistry(Registry &currentUser, const QString &ownPath);
 
 // Registers the MIME type of "*.kpk" and bundler.desktop (starting `ownPath` on the file)

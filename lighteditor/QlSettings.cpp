@@ -2,6 +2,7 @@
 #include "lighteditor/QlSettings.h"
 
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 
 #include <variant>
 
@@ -87,7 +88,7 @@ void WriteProgramPath(Registry &currentUser, const QString &programPath)
 {
     if (!currentUser.openKey(QString::fromUtf16(Key), true))
         return;
-    (void)currentUser.writeString(u"Path"_s, programPath);
+    (void)WriteKey(currentUser, ProgramPath, programPath);
     currentUser.closeKey();
 }
 
@@ -98,8 +99,8 @@ void CompleteFirstStart(QlSettings &settings, Registry &currentUser, const QStri
         settings.fontsize = 10;
         settings.highlite = true;
         settings.DefFT = 0;
-        if (currentUser.openKeyReadOnly(QString::fromUtf16(WorkshopKey))) {
-            settings.extended = currentUser.readString(u"Path"_s, QString());
+        if (currentUser.openKeyReadOnly(SuiteSettings::Workshop.path())) {
+            settings.extended = ReadKey(currentUser, SuiteSettings::WorkshopPath);
             currentUser.closeKey();
         }
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "platform/SettingKey.h"
 
-class Registry;
+#include <QString>
 
 // The light editor's settings, kept under \Software\Tarvo\QL of the current user as text
 // values (numbers in decimal, booleans "True"/"False"). Missing or unreadable values keep
@@ -32,7 +32,10 @@ struct QlSettings
 namespace QlSettingsStore {
 
 inline constexpr char16_t Key[] = u"Software\\Tarvo\\QL";
-inline constexpr char16_t WorkshopKey[] = u"Software\\Tarvo\\KLW3";
+inline constexpr TextKey ProgramPath{u"Path", u""};
+// The window: "1" normal, "3" maximized; its normal geometry as "x,y,width,height".
+inline constexpr TextKey ShowCmd{u"ShowCmd", u""};
+inline constexpr TextKey NormPos{u"NormPos", u""};
 inline constexpr int MinFontSize = 6;
 inline constexpr int MaxFontSize = 72;
 

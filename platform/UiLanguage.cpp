@@ -3,6 +3,7 @@
 
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString ChoiceKey = u"Software\\Tarvo\\KLW3"_s;
-const QString ChoiceValue = u"Language"_s;
 
 UiLanguage g_current = UiLanguage::English;
 // The translators of the current language, removed when another language is installed.
@@ -64,9 +63,9 @@ UiLanguage ResolveUiLanguage(UiLanguageChoice choice, const QLocale &system)
 UiLanguageChoice ReadUiLanguageChoice()
 {
     Registry store(RegistryRoot::CurrentUser);
-    if (!store.openKeyReadOnly(ChoiceKey))
+    if (!store.openKeyReadOnly(SuiteSettings::Workshop.path()))
         return UiLanguageChoice::System;
-    const QString stored = store.readString(ChoiceValue, QString());
+    const QString stored = ReadKey(store, SuiteSettings::Language);
     for (const ChoiceName &entry : ChoiceNames)
         if (entry.name.compare(stored, Qt::CaseInsensitive) == 0)
             return entry.choice;
@@ -76,13 +75,13 @@ UiLanguageChoice ReadUiLanguageChoice()
 Status WriteUiLanguageChoice(UiLanguageChoice choice)
 {
     Registry store(RegistryRoot::CurrentUser);
-    if (!store.openKey(ChoiceKey, true))
+    if (!store.openKey(SuiteSettings::Workshop.path(), true))
         return Status::failure(QCoreApplication::translate("UiLanguage",
                                    "Cannot write the settings file %1")
                                    .arg(Registry::hiveFile(RegistryRoot::CurrentUser)));
     for (const ChoiceName &entry : ChoiceNames)
         if (entry.choice == choice)
-            return store.writeString(ChoiceValue, entry.name);
+            return WriteKey(store, SuiteSettings::Language, entry.name);
     return Status();
 }
 

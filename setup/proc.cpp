@@ -256,9 +256,9 @@ void Installer::recordCreatedKeys(const IniFile &log, const SetupStores &stores)
 {
     m_createdKeys = QStringList{u"HKLM\\"_s + UninstallKey + m_script.appname,
                                 u"HKLM\\"_s + ArpCacheKey + m_script.appname};
-    const int count = IniCount::read(log, RegSection, u"keycount"_s);
+    const int count = IniCount::read(log, RegSection, InstallLog::KeyCount.name());
     for (int i = 1; i <= count; ++i) {
-        const QString reference = log.readString(RegSection, u"key"_s + QString::number(i));
+        const QString reference = log.readString(RegSection, InstallLog::keyEntry(i));
         QString rootName, key;
         if (!reference.contains(u'#') && splitRootReference(reference, &rootName, &key)
             && isBelowSuiteKey(key) && !stores.keyExists(reference))
@@ -270,20 +270,20 @@ void Installer::writeLog()
 {
     IniFile log(withSlash(m_choices.root) + QString::fromUtf16(InstallLogName));
     for (int i = 0; i < m_createdKeys.size(); ++i)
-        log.writeString(CreatedSection, u"key"_s + QString::number(i + 1), m_createdKeys.at(i));
-    log.writeInteger(CreatedSection, u"keycount"_s, int(m_createdKeys.size()));
-    const QString files = u"FILES"_s;
+        log.writeString(CreatedSection, InstallLog::keyEntry(i + 1), m_createdKeys.at(i));
+    WriteKey(log, CreatedSection, InstallLog::KeyCount, int(m_createdKeys.size()));
+    const QString &files = InstallLog::FilesSection;
     for (int i = 0; i < m_logged.size(); ++i) {
         const QString &path = m_logged.at(i);
-        log.writeString(files, u"file"_s + QString::number(i + 1), path);
+        log.writeString(files, InstallLog::fileEntry(i + 1), path);
         // The digest of the file as installed: the uninstaller leaves a file the user changed.
         const QFileInfo info(path);
         if (info.isFile() && !info.isSymLink())
-            log.writeString(files, u"sha"_s + QString::number(i + 1), fileSha256(path));
+            log.writeString(files, InstallLog::digestEntry(i + 1), fileSha256(path));
     }
-    log.writeInteger(files, u"filecount"_s, int(m_logged.size()));
+    WriteKey(log, files, InstallLog::FileCount, int(m_logged.size()));
     if (m_choices.progMan)
-        log.writeString(u"DDE"_s, u"progman1"_s, m_choices.groupName);
+        WriteKey(log, InstallLog::GroupSection, InstallLog::ProgramGroup, m_choices.groupName);
     if (const Status saved = log.save(); !saved)
         m_failures << saved.error();
 }

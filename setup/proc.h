@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/SettingKey.h"
 #include "setup/SetupScript.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,21 @@ inline constexpr char16_t UninstallerName[] = u"inst";
 // the installer's own registration) that the installation found missing and so may remove.
 inline const QString RegSection = QStringLiteral("REG");
 inline const QString CreatedSection = QStringLiteral("CREATED");
+
+// The other parts of "install.log". Lists are numbered from 1 and end with their count.
+namespace InstallLog {
+inline constexpr IntKey KeyCount{u"keycount", 0};   // of REG and CREATED: "key1"...
+inline QString keyEntry(int n) { return QStringLiteral("key") + QString::number(n); }
+inline const QString FilesSection = QStringLiteral("FILES");
+inline constexpr IntKey FileCount{u"filecount", 0};
+inline QString fileEntry(int n) { return QStringLiteral("file") + QString::number(n); }
+// The digest of the file as installed, beside its "file" entry.
+inline QString digestEntry(int n) { return QStringLiteral("sha") + QString::number(n); }
+inline const QString GroupSection = QStringLiteral("DDE");
+inline constexpr TextKey ProgramGroup{u"progman1", u""};
+inline const QString MainSection = QStringLiteral("MAIN");
+inline constexpr TextKey AppName{u"AppName", u""};   // missing: "Application" in the user's language
+} // namespace InstallLog
 
 // The installation: `install` runs once when the wizard reaches its third page (download,
 // unpack, desktop shortcuts), `finish` when the user presses "&Finish!" (read-me, web site,

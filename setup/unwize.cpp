@@ -60,17 +60,17 @@ bool mayTouch(const QString &referenceKey, const QString &key)
 void removeStoreEntries(const IniFile &log, const SetupStores &stores)
 {
     QSet<QString> created;
-    const int createdCount = IniCount::read(log, CreatedSection, u"keycount"_s);
+    const int createdCount = IniCount::read(log, CreatedSection, InstallLog::KeyCount.name());
     for (int i = 1; i <= createdCount; ++i) {
         QString rootName, key;
-        if (splitRootReference(log.readString(CreatedSection, u"key"_s + QString::number(i)),
+        if (splitRootReference(log.readString(CreatedSection, InstallLog::keyEntry(i)),
                                &rootName, &key))
             created.insert(referenceKey(rootName, key));
     }
-    const int count = IniCount::read(log, RegSection, u"keycount"_s);
+    const int count = IniCount::read(log, RegSection, InstallLog::KeyCount.name());
     for (int i = 1; i <= count; ++i) {
         QString rootName, key;
-        if (!splitRootReference(log.readString(RegSection, u"key"_s + QString::number(i)),
+        if (!splitRootReference(log.readString(RegSection, InstallLog::keyEntry(i)),
                                 &rootName, &key))
             continue;
         const auto store = stores.open(rootName);
@@ -125,7 +125,7 @@ void removeSuiteAssociations(const QString &installDir)
 // A logged file whose content differs from what was installed is the user's now.
 bool changedSinceInstalled(const IniFile &log, int index, const QString &path)
 {
-    const QString installed = log.readString(u"FILES"_s, u"sha"_s + QString::number(index));
+    const QString installed = log.readString(InstallLog::FilesSection, InstallLog::digestEntry(index));
     const QFileInfo info(path);
     return !installed.isEmpty() && info.isFile() && !info.isSymLink()
            && fileSha256(path) != installed;
@@ -149,7 +149,8 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
         return false;
     }
     const IniFile log(logPath);
-    const QString appName = log.readString(u"MAIN"_s, u"AppName"_s, QCoreApplication::translate("Uninstall", "Application"));
+    const QString appName = log.readString(InstallLog::MainSection, InstallLog::AppName.name(),
+                                           QCoreApplication::translate("Uninstall", "Application"));
     if (!asker.confirm(QCoreApplication::translate("Uninstall", "Uninstall %1 and all components?").arg(appName))) {
         asker.inform(QCoreApplication::translate("Uninstall", "Uninstall aborted!"));
         return false;
@@ -165,9 +166,9 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     // Files and links first, then folders from the deepest up, so that a folder shared by
     // several tools is empty by the time its turn comes, whatever the order of the log.
     QStringList folders;
-    const int count = IniCount::read(log, u"FILES"_s, u"filecount"_s);
+    const int count = IniCount::read(log, InstallLog::FilesSection, InstallLog::FileCount.name());
     for (int i = 1; i <= count; ++i) {
-        const QString entry = log.readString(u"FILES"_s, u"file"_s + QString::number(i));
+        const QString entry = log.readString(InstallLog::FilesSection, InstallLog::fileEntry(i));
         const QString path = entry.isEmpty() ? QString() : resolvedPath(entry);
         const bool inside = std::any_of(allowed.cbegin(), allowed.cend(), [&](const QString &root) {
             return isInsideFolder(path, root) && QDir::cleanPath(path) != root;
@@ -186,7 +187,7 @@ bool runUninstall(const UninstallPlaces &places, Asker &asker)
     for (const QString &folder : std::as_const(folders))
         removeFileOrEmptyFolder(folder);
 
-    const QString group = log.readString(u"DDE"_s, u"progman1"_s);
+    const QString group = ReadKey(log, InstallLog::GroupSection, InstallLog::ProgramGroup);
     if (!group.isEmpty())
         DesktopLinks::deleteMenuGroup(DesktopLinks::menuGroup(group));
 

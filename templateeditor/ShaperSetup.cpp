@@ -2,6 +2,7 @@
 #include "templateeditor/ShaperSetup.h"
 
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 
 #include <QFileInfo>
 
@@ -11,18 +12,19 @@ namespace ShaperSetup {
 
 void WriteRegistry(Registry &currentUser, const QString &ownPath)
 {
-    if (!currentUser.openKey(QString::fromUtf16(SdkKey), true))
+    using namespace SuiteSettings;
+    if (!currentUser.openKey(Tools.path(), true))
         return;
-    (void)currentUser.writeString(u"pathT"_s, ownPath);
-    (void)currentUser.writeInteger(u"versionT"_s, 1);
-    (void)currentUser.writeInteger(u"sversionT"_s, 0);
+    (void)WriteKey(currentUser, TemplateEditorPath, ownPath);
+    (void)WriteKey(currentUser, TemplateEditorVersion, TemplateEditorVersion.Default);
+    (void)WriteKey(currentUser, TemplateEditorSubVersion, TemplateEditorSubVersion.Default);
     currentUser.closeKey();
 }
 
 std::optional<QString> FindWorkshopFolder(Registry &currentUser, const QString &programDir)
 {
-    if (currentUser.openKeyReadOnly(QString::fromUtf16(WorkshopKey))) {
-        QString path = currentUser.readString(u"Path"_s, QString());
+    if (currentUser.openKeyReadOnly(SuiteSettings::Workshop.path())) {
+        QString path = ReadKey(currentUser, SuiteSettings::WorkshopPath);
         currentUser.closeKey();
         path.replace(u'\\', u'/');
         if (!path.isEmpty())

@@ -11,10 +11,7 @@ class Registry;
 // it lives, and finds the workshop's installation (templates/ and init/ft.ini beside it).
 namespace ShaperSetup {
 
-inline constexpr char16_t SdkKey[] = u"SOFTWARE\\Tarvo\\KLWSDK";
-inline constexpr char16_t WorkshopKey[] = u"SOFTWARE\\Tarvo\\KLW3";
-
-// Writes pathT (`ownPath`), versionT 1 and sversionT 0 under SdkKey; failures are ignored.
+// Writes its path (`ownPath`) and version under SuiteSettings::Tools; failures are ignored.
 void WriteRegistry(Registry &currentUser, const QString &ownPath);
 
 // The folder of the workshop program, ending in '/': the folder of the registry's `Path`

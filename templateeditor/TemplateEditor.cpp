@@ -6,17 +6,19 @@
 #include "platform/IniCount.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "workshop/wizards/TemplateDescription.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
+using namespace TemplateDescription;
 
 namespace {
 
-const QString TemplateSection = u"TEMPLATE"_s;
-const QString ResSection = u"RES"_s;
+const QString Template = QString::fromUtf16(TemplateSection);
+const QString Res = QString::fromUtf16(ResSection);
 
 // The name without everything from its last full stop on.
 QString baseNameOf(const QString &fileName)
@@ -84,10 +86,10 @@ QSet<QString> otherTemplatesFiles(const QString &folder, const QString &ownDescr
                 names << file;
         }
         const IniFile ini(dir.filePath(entry));
-        names << storedFileName(ini.readString(TemplateSection, u"picture"_s));
-        const int count = IniCount::read(ini, ResSection, u"rescount"_s);
+        names << storedFileName(ReadKey(ini, Template, Picture));
+        const int count = IniCount::read(ini, Res, ResCount.name());
         for (int i = 0; i < count; ++i)
-            names << storedFileName(ini.readString(ResSection, u"res"_s + QString::number(i)));
+            names << storedFileName(ini.readString(Res, resKey(i)));
     }
     names.remove(QString());
     return names;
@@ -164,16 +166,16 @@ Status TemplateEditor::Load(const QString &contentFile)
     const QString description = descriptionFileOf(TemplateFile);
     if (QFileInfo(description).isFile()) {
         const IniFile ini(description);
-        fields.picture = ini.readString(TemplateSection, u"picture"_s);
-        fields.info = ini.readString(TemplateSection, u"info"_s);
-        fields.author = ini.readString(TemplateSection, u"author"_s);
-        fields.over = ini.readString(TemplateSection, u"over"_s);
+        fields.picture = ReadKey(ini, Template, Picture);
+        fields.info = ReadKey(ini, Template, Info);
+        fields.author = ReadKey(ini, Template, Author);
+        fields.over = ReadKey(ini, Template, Over);
         bool damaged = false;
-        const int count = IniCount::read(ini, ResSection, u"rescount"_s, &damaged);
+        const int count = IniCount::read(ini, Res, ResCount.name(), &damaged);
         if (damaged)
-            m_asker.warn(IniCount::damagedText(description, ResSection, u"rescount"_s));
+            m_asker.warn(IniCount::damagedText(description, Res, ResCount.name()));
         for (int i = 0; i < count; ++i) {
-            const QString value = ini.readString(ResSection, u"res"_s + QString::number(i));
+            const QString value = ini.readString(Res, resKey(i));
             if (!value.isEmpty())
                 fields.resources << value;
         }
@@ -280,9 +282,9 @@ Status TemplateEditor::writeDescription()
 {
     const QString folder = folderOf(TemplateFile);
     IniFile ini(descriptionFileOf(TemplateFile));
-    ini.writeString(TemplateSection, u"info"_s, fields.info);
-    ini.writeString(TemplateSection, u"author"_s, fields.author);
-    ini.writeString(TemplateSection, u"over"_s, fields.over);
+    WriteKey(ini, Template, Info, fields.info);
+    WriteKey(ini, Template, Author, fields.author);
+    WriteKey(ini, Template, Over, fields.over);
 
     // A file that cannot be copied is reported; the description names it all the same.
     const QSet<QString> reserved = CopyFiles ? otherTemplatesFiles(folder, descriptionFileOf(TemplateFile))
@@ -294,22 +296,22 @@ Status TemplateEditor::writeDescription()
         if (Status copied = copyReplacing(source, folder + picture); !copied)
             m_asker.error(copied.error());
     }
-    ini.writeString(TemplateSection, u"picture"_s, picture);
+    WriteKey(ini, Template, Picture, picture);
 
     // The section is written anew, so no key of an earlier version outlives a skipped line.
-    ini.eraseSection(ResSection);
-    ini.writeInteger(ResSection, u"rescount"_s, int(fields.resources.size()));
+    ini.eraseSection(Res);
+    WriteKey(ini, Res, ResCount, int(fields.resources.size()));
     for (qsizetype i = 0; i < fields.resources.size(); ++i) {
-        const QString key = u"res"_s + QString::number(i);
+        const QString key = resKey(i);
         if (!CopyFiles) {
-            ini.writeString(ResSection, key, fields.resources[i]);
+            ini.writeString(Res, key, fields.resources[i]);
             continue;
         }
         const QString source = sourceOf(fields.resources[i]);
         const QString name = placeFor(source, folder, reserved, true);
         if (Status copied = copyReplacing(source, folder + name); !copied)
             m_asker.error(copied.error());
-        ini.writeString(ResSection, key, name);
+        ini.writeString(Res, key, name);
     }
     if (Status saved = ini.saveAs(descriptionFileOf(TemplateFile)); !saved)
         return saved;

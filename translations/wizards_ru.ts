@@ -1921,6 +1921,14 @@ Insert the statements only?</source>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
+    <message>
+        <source>Upload pages when saved</source>
+        <translation>Загружать страницы при сохранении</translation>
+    </message>
+    <message>
+        <source>A saved page of an uploaded root goes to its server at once, in the background</source>
+        <translation>Сохранённая страница загружаемого корня сразу, в фоне, отправляется на сервер</translation>
+    </message>
 </context>
 <context>
     <name>TTableForm</name>

@@ -174,38 +174,44 @@ double timed(const QString &program, const QStringList &args, const QProcessEnvi
     return seconds;
 }
 
-double klcSeconds(const Server &server, const QString &folder, const QString &site, const QString &remoteDir)
+double klcSeconds(const Server &server, const QString &folder, const QString &site, const QString &remoteDir,
+                  int connections)
 {
     const QString project = writeProject(folder + u"project-"_s + remoteDir + u'/', site, server, remoteDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"BENCH_PASS"_s, Password);
     return timed(QStringLiteral(WEBORIA_KLC_PROGRAM),
-                 {u"publish"_s, project, u"--password-from-env"_s, u"BENCH_PASS"_s}, env);
+                 {u"publish"_s, project, u"--password-from-env"_s, u"BENCH_PASS"_s, u"--connections"_s,
+                  QString::number(connections)}, env);
 }
 
 double lftpSeconds(const Server &server, const QString &site, const QString &remoteDir)
 {
     return timed(u"lftp"_s, {u"-u"_s, User + u',' + Password, u"-e"_s,
-                             u"set ftp:ssl-allow no; mirror -R --parallel=4 %1 %2; quit"_s.arg(site, remoteDir),
+                             u"set ftp:ssl-allow no; mirror -R --no-symlinks --parallel=4 %1 %2; quit"_s.arg(site, remoteDir),
                              u"ftp://127.0.0.1:%1"_s.arg(server.port)});
 }
 
+// klc with the default 4 connections (lftp's --parallel=4) and with 8, lftp beside them.
 void compareWithLftp(const char *what, const Server &server, const QString &folder, const QString &site,
                      qint64 bytes, int runs)
 {
-    double klc = 1e9, lftp = 1e9;
+    double klc = 1e9, klc8 = 1e9, lftp = 1e9;
     const QString home = folder + u"home/"_s;
     for (int run = 0; run < runs; ++run) {
-        const QString a = u"klc%1"_s.arg(run), b = u"lftp%1"_s.arg(run);
+        const QString a = u"klc%1"_s.arg(run), a8 = u"klc8-%1"_s.arg(run), b = u"lftp%1"_s.arg(run);
         QDir().mkpath(home + a);
-        klc = std::min(klc, klcSeconds(server, folder, site, a));
+        QDir().mkpath(home + a8);
+        klc = std::min(klc, klcSeconds(server, folder, site, a, 4));
         lftp = std::min(lftp, lftpSeconds(server, site, b));
-        QDir(home + a).removeRecursively();
-        QDir(home + b).removeRecursively();
+        klc8 = std::min(klc8, klcSeconds(server, folder, site, a8, 8));
+        for (const QString &remote : {a, a8, b})
+            QDir(home + remote).removeRecursively();
     }
     const double mb = double(bytes) / (1 << 20);
-    std::printf("%-28s klc publish %8.3f s (%6.1f MB/s)   lftp mirror -R --parallel=4 %8.3f s (%6.1f MB/s)   klc/lftp %.3f\n",
-                what, klc, mb / klc, lftp, mb / lftp, klc / lftp);
+    std::printf("%-28s klc publish %8.3f s (%6.1f MB/s)   lftp mirror -R --parallel=4 %8.3f s (%6.1f MB/s)   klc/lftp %.3f"
+                "   (8 connections: %.3f s, %.3f)\n",
+                what, klc, mb / klc, lftp, mb / lftp, klc / lftp, klc8, klc8 / lftp);
     std::fflush(stdout);
 }
 

@@ -289,8 +289,8 @@ void TQLMainForm::readPlacement()
 {
     if (!m_registry.openKeyReadOnly(QString::fromUtf16(QlSettingsStore::Key)))
         return;
-    const QStringList normal = m_registry.readString(u"NormPos"_s, QString()).split(u',');
-    const bool maximized = m_registry.readString(u"ShowCmd"_s, QString()) == u"3"_s;
+    const QStringList normal = ReadKey(m_registry, QlSettingsStore::NormPos).split(u',');
+    const bool maximized = ReadKey(m_registry, QlSettingsStore::ShowCmd) == u"3"_s;
     m_registry.closeKey();
     if (normal.size() == 4) {
         const QRect rect(normal[0].toInt(), normal[1].toInt(), normal[2].toInt(),
@@ -307,8 +307,8 @@ void TQLMainForm::writePlacement()
     if (!m_registry.openKey(QString::fromUtf16(QlSettingsStore::Key), true))
         return;
     const QRect rect = normalGeometry();
-    (void)m_registry.writeString(u"ShowCmd"_s, isMaximized() ? u"3"_s : u"1"_s);
-    (void)m_registry.writeString(u"NormPos"_s, u"%1,%2,%3,%4"_s.arg(rect.x()).arg(rect.y())
+    (void)WriteKey(m_registry, QlSettingsStore::ShowCmd, isMaximized() ? u"3"_s : u"1"_s);
+    (void)WriteKey(m_registry, QlSettingsStore::NormPos, u"%1,%2,%3,%4"_s.arg(rect.x()).arg(rect.y())
                                                    .arg(rect.width()).arg(rect.height()));
     m_registry.closeKey();
 }

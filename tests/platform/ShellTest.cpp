@@ -3,30 +3,24 @@
 
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using TestSupport::freshDir;
 
 namespace {
 
 bool waitForFile(const QString &path)
 {
-    QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
+    return TestSupport::waitUntil([&] { return QFileInfo::exists(path); }, 10s);
 }
 
 TEST(Shell, FailuresMapOntoTheSuiteTexts)

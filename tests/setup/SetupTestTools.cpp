@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/setup/SetupTestTools.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace SetupTestTools {
 
@@ -119,17 +120,13 @@ HttpServer::HttpServer(const QString &folder, bool tls) : m_tls(tls)
                                                  folder});
     if (!m_process->waitForStarted(5000))
         return;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
+    const auto accepts = [port] {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, port);
-        if (socket.waitForConnected(200)) {
-            m_port = port;
-            return;
-        }
-        QThread::msleep(50);
-    }
+        return socket.waitForConnected(200);
+    };
+    if (TestSupport::waitUntil(accepts, 10s))
+        m_port = port;
 }
 
 HttpServer::~HttpServer()

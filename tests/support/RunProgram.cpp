@@ -10,13 +10,14 @@
 namespace TestSupport {
 
 namespace {
-constexpr int TimeoutMs = 30000;
+constexpr int TimeoutMs = 60000;
 } // namespace
 
 ProgramRun runProgram(const QString &binary, const QStringList &args, const QByteArray &input,
-                      const QString &workDir)
+                      const QString &workDir, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
     process.start(binDir() + binary, args);
@@ -36,6 +37,11 @@ ProgramRun runProgram(const QString &binary, const QStringList &args, const QByt
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+ProgramTextRun asText(const ProgramRun &run)
+{
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 } // namespace TestSupport

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,21 @@ struct ProgramRun
     QByteArray err;
 };
 
-// Runs `binary` (a program of binDir()) with `args`, feeds it `input` on standard input and
-// waits for it to end. A program that does not start or runs out of time fails the test.
+// The same run with its output decoded from UTF-8, for tests that compare texts.
+struct ProgramTextRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs `binary` (a program of binDir()) with `args` in `environment`, feeds it `input` on
+// standard input and waits for it to end. A program that does not start or runs out of time
+// fails the test.
 ProgramRun runProgram(const QString &binary, const QStringList &args, const QByteArray &input = {},
-                      const QString &workDir = {});
+                      const QString &workDir = {},
+                      const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+ProgramTextRun asText(const ProgramRun &run);
 
 } // namespace TestSupport

@@ -113,6 +113,10 @@ TEST_F(ShaperTest, NewTemplateIsOfferedAndCreatedByTheNewFileDialog)
     EXPECT_EQ(ini.readString(u"RES"_s, u"res0"_s), u"logo.png"_s);
     EXPECT_EQ(ini.readString(u"RES"_s, u"res1"_s), u"card.css"_s);
     EXPECT_EQ(ini.readString(u"RES"_s, u"res2"_s), u"extra.gif"_s);
+    // The names as the workshop and earlier versions read them, letter case and all.
+    EXPECT_EQ(ini.sections(), (QStringList{u"TEMPLATE"_s, u"RES"_s}));
+    EXPECT_EQ(ini.keys(u"TEMPLATE"_s), (QStringList{u"info"_s, u"author"_s, u"over"_s, u"picture"_s}));
+    EXPECT_EQ(ini.keys(u"RES"_s), (QStringList{u"rescount"_s, u"res0"_s, u"res1"_s, u"res2"_s}));
     for (const QString &file : {u"card.png"_s, u"logo.png"_s, u"card.css"_s, u"extra.gif"_s})
         EXPECT_EQ(bytes(htmlFolder() + file), bytes(outside + file)) << file.toStdString();
     EXPECT_EQ(editor->TemplateFile, target);

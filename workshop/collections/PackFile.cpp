@@ -7,34 +7,35 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+using namespace PackKeys;
 
 namespace {
 
 const QString MainData = QString::fromUtf16(MainDataSection);
 
-QString compSection(int n) { return u"Comp"_s + QString::number(n); }
-
 PackComponent readComponent(const IniFile &ini, const QString &section)
 {
     PackComponent c;
-    c.TrueButton = ini.readBool(section, u"TrueButton"_s, true);
+    c.TrueButton = ReadKey(ini, section, TrueButton);
     if (!c.TrueButton) {
         c.ShortName = u"-"_s;
         return c;
     }
-    c.ShortName = ini.readString(section, u"ShortName"_s);
-    c.LongName = ini.readString(section, u"LongName"_s);
-    c.Caption = ini.readString(section, u"Caption"_s);
-    c.PictureIndex = ini.readInteger(section, u"PictureIndex"_s, 0);
-    c.GroupName = ini.readString(section, u"GroupName"_s);
-    c.HotKey = TextToShortCut(ini.readString(section, u"HotKey"_s));
-    c.MenuEnabled = ini.readBool(section, u"MenuEnabled"_s, true);
-    c.Macro = DecodeMacro(ini.readString(section, u"Marco"_s));
-    c.MainGroup = ini.readInteger(section, u"MainGroup"_s, 1);
+    c.ShortName = ReadKey(ini, section, ShortName);
+    c.LongName = ReadKey(ini, section, LongName);
+    c.Caption = ReadKey(ini, section, Caption);
+    c.PictureIndex = ReadKey(ini, section, PictureIndex);
+    c.GroupName = ReadKey(ini, section, GroupName);
+    c.HotKey = TextToShortCut(ReadKey(ini, section, HotKey));
+    c.MenuEnabled = ReadKey(ini, section, MenuEnabled);
+    c.Macro = DecodeMacro(ReadKey(ini, section, Macro));
+    c.MainGroup = ReadKey(ini, section, MainGroup);
     return c;
 }
 
 } // namespace
+
+QString PackComponentSection(int n) { return u"Comp"_s + QString::number(n); }
 
 QString EncodeMacro(const QString &macro)
 {
@@ -56,39 +57,39 @@ PackFile ReadPackFile(const QString &path)
 {
     const IniFile ini(path);
     PackFile pack;
-    pack.Name = ini.readString(MainData, u"Name"_s, QString::fromUtf16(UnnamedPack));
-    if (ini.valueExists(MainData, u"Res"_s))
-        pack.Res = ini.readString(MainData, u"Res"_s);
-    pack.Info = ini.readString(MainData, u"Info"_s, u"Unknown"_s);
-    pack.Description = ini.readString(MainData, u"Description"_s);
-    pack.CompCount = std::clamp(ini.readInteger(MainData, u"CompCount"_s, 0), 0, MaxPackComponents);
+    pack.Name = ReadKey(ini, MainData, Name);
+    if (ini.valueExists(MainData, Res.name()))
+        pack.Res = ReadKey(ini, MainData, Res);
+    pack.Info = ReadKey(ini, MainData, Info);
+    pack.Description = ReadKey(ini, MainData, Description);
+    pack.CompCount = std::clamp(ReadKey(ini, MainData, CompCount), 0, MaxPackComponents);
     for (int n = 1; n <= pack.CompCount; ++n)
-        pack.components.append(readComponent(ini, compSection(n)));
+        pack.components.append(readComponent(ini, PackComponentSection(n)));
     return pack;
 }
 
 Status WritePackFile(const QString &path, const PackFile &pack)
 {
     IniFile ini(path);
-    ini.writeString(MainData, u"Name"_s, pack.Name);
-    ini.writeString(MainData, u"Res"_s, pack.Res.value_or(QString()));
-    ini.writeString(MainData, u"Info"_s, pack.Info);
-    ini.writeString(MainData, u"Description"_s, pack.Description);
-    ini.writeInteger(MainData, u"CompCount"_s, int(pack.components.size()));
+    WriteKey(ini, MainData, Name, pack.Name);
+    WriteKey(ini, MainData, Res, pack.Res.value_or(QString()));
+    WriteKey(ini, MainData, Info, pack.Info);
+    WriteKey(ini, MainData, Description, pack.Description);
+    WriteKey(ini, MainData, CompCount, int(pack.components.size()));
     int n = 0;
     for (const PackComponent &c : pack.components) {
-        const QString section = compSection(++n);
-        ini.writeString(section, u"ShortName"_s, c.ShortName);
-        ini.writeString(section, u"LongName"_s, c.LongName);
-        ini.writeString(section, u"HotKey"_s, ShortCutToText(c.HotKey));
-        ini.writeString(section, u"Marco"_s, EncodeMacro(c.Macro));
-        ini.writeString(section, u"Caption"_s, c.Caption);
-        ini.writeInteger(section, u"PictureIndex"_s, c.PictureIndex);
-        ini.writeString(section, u"GroupName"_s, c.GroupName);
-        ini.writeBool(section, u"MenuEnabled"_s, c.MenuEnabled);
-        ini.writeBool(section, u"TrueButton"_s, c.TrueButton);
-        ini.writeString(section, u"Info"_s, QString());
-        ini.writeInteger(section, u"MainGroup"_s, c.MainGroup);
+        const QString section = PackComponentSection(++n);
+        WriteKey(ini, section, ShortName, c.ShortName);
+        WriteKey(ini, section, LongName, c.LongName);
+        WriteKey(ini, section, HotKey, ShortCutToText(c.HotKey));
+        WriteKey(ini, section, Macro, EncodeMacro(c.Macro));
+        WriteKey(ini, section, Caption, c.Caption);
+        WriteKey(ini, section, PictureIndex, c.PictureIndex);
+        WriteKey(ini, section, GroupName, c.GroupName);
+        WriteKey(ini, section, MenuEnabled, c.MenuEnabled);
+        WriteKey(ini, section, TrueButton, c.TrueButton);
+        WriteKey(ini, section, ComponentInfo, QString());
+        WriteKey(ini, section, MainGroup, c.MainGroup);
     }
     return ini.saveAs(path);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Result.h"
+#include "platform/SettingKey.h"
 
 #include <QKeyCombination>
 #include <QList>
@@ -44,6 +45,30 @@ inline constexpr char16_t MainDataSection[] = u"MAINDATA";
 // create millions of empty components.
 inline constexpr int MaxPackComponents = 10000;
 inline constexpr char16_t UnnamedPack[] = u"Uncnown";
+
+// The keys of MAINDATA and of the CompN sections, with the readers' defaults.
+namespace PackKeys {
+inline constexpr TextKey Name{u"Name", UnnamedPack};
+inline constexpr TextKey Res{u"Res", u""};
+inline constexpr TextKey Info{u"Info", u"Unknown"};
+inline constexpr TextKey Description{u"Description", u""};
+inline constexpr IntKey CompCount{u"CompCount", 0};
+
+inline constexpr TextKey ShortName{u"ShortName", u""};
+inline constexpr TextKey LongName{u"LongName", u""};
+inline constexpr TextKey HotKey{u"HotKey", u""};
+inline constexpr TextKey Macro{u"Marco", u""};   // spelled so
+inline constexpr TextKey Caption{u"Caption", u""};
+inline constexpr IntKey PictureIndex{u"PictureIndex", 0};
+inline constexpr TextKey GroupName{u"GroupName", u""};
+inline constexpr BoolKey MenuEnabled{u"MenuEnabled", true};
+inline constexpr BoolKey TrueButton{u"TrueButton", true};
+inline constexpr TextKey ComponentInfo{u"Info", u""};
+inline constexpr IntKey MainGroup{u"MainGroup", 1};
+} // namespace PackKeys
+
+// The section of the component numbered `n` (from 1).
+QString PackComponentSection(int n);
 
 // Reads a collection file with the readers' defaults; a missing file reads as an empty
 // collection. Line breaks of macros are decoded (0x7F -> CR LF).

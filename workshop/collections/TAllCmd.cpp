@@ -17,7 +17,13 @@ constexpr int BuiltInPictureCount = 13;
 constexpr int FirstBuiltInPicture = 64;
 
 QString packSection(int n) { return u"PACK"_s + QString::number(n); }
+// The list of installed collections: [PACKS] Count, then [PACK1]... in list order.
 const QString PacksSection = u"PACKS"_s;
+constexpr IntKey PackCountKey{u"Count", 0};
+constexpr TextKey PackFileKey{u"filename", u""};
+constexpr TextKey PackNameKey{u"packname", u""};
+constexpr TextKey PackInUseKey{u"inuse", u"1"};
+constexpr TextKey PackInfoKey{u"packinfo", u"1"};
 
 bool hasFolderPart(const QString &name)
 {
@@ -58,17 +64,17 @@ int TAllCmd::LoadPackList()
     PackInUse.clear();
     PackInfos.clear();
     const IniFile ini(listFile());
-    const int count = ini.readInteger(PacksSection, u"Count"_s, 0);
+    const int count = ReadKey(ini, PacksSection, PackCountKey);
     for (int n = 1; n <= count; ++n) {
         const QString section = packSection(n);
-        QString file = ini.readString(section, u"filename"_s);
+        QString file = ReadKey(ini, section, PackFileKey);
         if (file.isEmpty())
             break;
         file.replace(u'\\', u'/');
         PackFiles.append(hasFolderPart(file) ? file : m_packagesDir + file);
-        PackNames.append(ini.readString(section, u"packname"_s));
-        PackInUse.append(ini.readString(section, u"inuse"_s, u"1"_s));
-        PackInfos.append(ini.readString(section, u"packinfo"_s, u"1"_s));
+        PackNames.append(ReadKey(ini, section, PackNameKey));
+        PackInUse.append(ReadKey(ini, section, PackInUseKey));
+        PackInfos.append(ReadKey(ini, section, PackInfoKey));
     }
     PackCount = int(PackFiles.size());
     return PackCount;
@@ -79,7 +85,7 @@ Status TAllCmd::SetPackInUse(int i, bool inUse)
     if (i < 0 || i >= PackCount)
         return {};
     IniFile ini(listFile());
-    ini.writeString(packSection(i + 1), u"inuse"_s, inUse ? u"1"_s : u"0"_s);
+    WriteKey(ini, packSection(i + 1), PackInUseKey, inUse ? u"1"_s : u"0"_s);
     if (Status saved = ini.save(); !saved)
         return saved;
     PackInUse[i] = inUse ? u"1"_s : u"0"_s;
@@ -91,11 +97,12 @@ TPackData TAllCmd::ReadPackHeader(const QString &fileName) const
     const IniFile ini(fileName);
     const QString main = QString::fromUtf16(MainDataSection);
     TPackData data;
-    data.Name = ini.readString(main, u"Name"_s, u"Untitled"_s);
-    data.Res = ini.readString(main, u"Res"_s);
-    data.Info = ini.readString(main, u"Info"_s, u"Unknown"_s);
-    data.Description = ini.readString(main, u"Description"_s);
-    data.CompCount = ini.readInteger(main, u"CompCount"_s, 0);
+    // A collection being added without a name shows as untitled, not as unknown.
+    data.Name = ini.readString(main, PackKeys::Name.name(), u"Untitled"_s);
+    data.Res = ReadKey(ini, main, PackKeys::Res);
+    data.Info = ReadKey(ini, main, PackKeys::Info);
+    data.Description = ReadKey(ini, main, PackKeys::Description);
+    data.CompCount = ReadKey(ini, main, PackKeys::CompCount);
     data.FileName = fileName;
     return data;
 }
@@ -104,12 +111,12 @@ void TAllCmd::AddPack(const TPackData &data)
 {
     const int n = PackCount + 1;
     IniFile ini(listFile());
-    ini.writeInteger(PacksSection, u"Count"_s, n);
+    WriteKey(ini, PacksSection, PackCountKey, n);
     const QString section = packSection(n);
-    ini.writeString(section, u"filename"_s, data.FileName);
-    ini.writeString(section, u"packname"_s, data.Name);
-    ini.writeString(section, u"packinfo"_s, data.Description);
-    ini.writeString(section, u"inuse"_s, u"0"_s);
+    WriteKey(ini, section, PackFileKey, data.FileName);
+    WriteKey(ini, section, PackNameKey, data.Name);
+    WriteKey(ini, section, PackInfoKey, data.Description);
+    WriteKey(ini, section, PackInUseKey, u"0"_s);
     if (!ini.save())
         return;
     PackCount = n;
@@ -128,12 +135,12 @@ Status TAllCmd::RemovePack(int i)
         ini.eraseSection(packSection(n));
     for (int k = i + 1; k < PackCount; ++k) {
         const QString section = packSection(k);
-        ini.writeString(section, u"filename"_s, PackFiles[k]);
-        ini.writeString(section, u"packname"_s, PackNames[k]);
-        ini.writeString(section, u"packinfo"_s, PackInfos[k]);
-        ini.writeString(section, u"inuse"_s, PackInUse[k]);
+        WriteKey(ini, section, PackFileKey, PackFiles[k]);
+        WriteKey(ini, section, PackNameKey, PackNames[k]);
+        WriteKey(ini, section, PackInfoKey, PackInfos[k]);
+        WriteKey(ini, section, PackInUseKey, PackInUse[k]);
     }
-    ini.writeInteger(PacksSection, u"Count"_s, PackCount - 1);
+    WriteKey(ini, PacksSection, PackCountKey, PackCount - 1);
     if (Status saved = ini.save(); !saved)
         return saved;
     --PackCount;
@@ -147,11 +154,11 @@ Status TAllCmd::RemovePack(int i)
 Status TAllCmd::SaveCommand(const QString &fileName, const TMyCmd &command) const
 {
     IniFile ini(fileName);
-    const QString section = u"Comp"_s + QString::number(command.CompNumber);
-    ini.writeString(section, u"ShortName"_s, command.ShortName);
-    ini.writeString(section, u"LongName"_s, command.LongName);
-    ini.writeString(section, u"HotKey"_s, ShortCutToText(command.HotKey));
-    ini.writeString(section, u"Marco"_s, EncodeMacro(command.Macro));
+    const QString section = PackComponentSection(command.CompNumber);
+    WriteKey(ini, section, PackKeys::ShortName, command.ShortName);
+    WriteKey(ini, section, PackKeys::LongName, command.LongName);
+    WriteKey(ini, section, PackKeys::HotKey, ShortCutToText(command.HotKey));
+    WriteKey(ini, section, PackKeys::Macro, EncodeMacro(command.Macro));
     return ini.save();
 }
 

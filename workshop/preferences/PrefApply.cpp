@@ -121,7 +121,7 @@ PrefPages FillPages(const WorkshopSettings &settings)
     pages.editor.newFilesCrLf = NewFileLineEnd::get() == TextFile::LineEnd::CrLf;
     pages.colours = user.EditorOpt;
     pages.syntax = user.SyntaxOpt;
-    pages.system = {sys.FastWeb, BufferSizeIndex(sys.BufSz), sys.Backups};
+    pages.system = {sys.FastWeb, BufferSizeIndex(sys.BufSz), sys.Backups, sys.FtpConnections};
     pages.applications = {sys.NCPath,  sys.IEint,   sys.OB1Path,   sys.OB2Path,
                           sys.GE1Path, sys.GE2Path, sys.Util1Path, sys.Util2Path};
     pages.fileTypes = owner.FileTypes;
@@ -205,6 +205,7 @@ void ApplySystemPages(const PrefPages &pages, TSysUser &sysUser)
     sysUser.Backups = pages.system.backups;
     sysUser.FastWeb = pages.system.fastWeb;
     sysUser.BufSz = BufferSizeAt(pages.system.bufferIndex);
+    sysUser.FtpConnections = pages.system.ftpConnections;
     const ApplicationValues &apps = pages.applications;
     sysUser.NCPath = apps.netscape;
     sysUser.IEint = apps.builtInBrowser;

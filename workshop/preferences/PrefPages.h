@@ -81,6 +81,7 @@ struct SystemValues
     bool fastWeb = false;
     int bufferIndex = 1;      // position in "4096", "8192", "16384", "32768"
     bool backups = true;
+    int ftpConnections = 4;   // parallel connections per FTP account (Apps\FtpConnections)
 };
 
 // "Applications".

@@ -42,7 +42,9 @@ struct TFTPInfo
     QString ProxyPass;
     QString ProxyUser;
     bool UseTls = false;    // explicit TLS (FTPS) with certificate checks
+    QString KeyFile;        // SFTP: the private key to log in with; the password is its passphrase
 
+    bool operator==(const TFTPInfo &) const = default;
     void Assign(const TFTPInfo &source) { *this = source; }
 };
 
@@ -89,6 +91,7 @@ struct TDecoration
     int AddCharset = 0;         // 0 none, 1 when a file is created, 2 on upload
     bool ConvertOnFtp = false;
 
+    bool operator==(const TDecoration &) const = default;
     // Copies every field but CSSFileID and IMGFileID (indexes into one root's files).
     void Assign(const TDecoration &source);
 };
@@ -216,6 +219,9 @@ public:
     // Wildcards of files and folders the project leaves out of its site (besides the
     // kinds the suite always leaves out). Kept under a key older readers pass over.
     QStringList ExcludePatterns;
+    // "Upload pages when saved": a saved page of an uploaded root is sent at once. Kept under
+    // a key older readers pass over, written only when on.
+    bool UploadOnSave = false;
     TDecoration Decoration;
     int TemplateRootId = 0;
 

@@ -46,49 +46,53 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
     IniFile ini = IniFile::fromText(base.join(u"\r\n"_s));
     QStringList problems;
 
-    ini.writeString(FileMainInfo, u"Generator_Name"_s, GeneratorName);
-    ini.writeInteger(FileMainInfo, u"Generator_Version"_s, GeneratorVersion);
-    ini.writeInteger(FileMainInfo, u"Generator_SubVersion"_s, GeneratorSubVersion);
-    ini.writeInteger(FileMainInfo, u"Project_Version"_s, project.ProjectVersion);
-    ini.writeString(FileMainInfo, u"Date_Of_Begin"_s, DayCount::formatDate(project.DateOfBegin));
-    ini.writeString(FileMainInfo, u"Date_Of_Finish"_s, DayCount::formatDate(project.DateOfFinish));
+    WriteKey(ini, FileMainInfo, GeneratorNameKey, QString::fromUtf16(GeneratorNameKey.Default));
+    WriteKey(ini, FileMainInfo, GeneratorVersionKey, GeneratorVersionKey.Default);
+    WriteKey(ini, FileMainInfo, GeneratorSubVersionKey, GeneratorSubVersionKey.Default);
+    WriteKey(ini, FileMainInfo, ProjectVersionKey, project.ProjectVersion);
+    WriteKey(ini, FileMainInfo, DateOfBeginKey, DayCount::formatDate(project.DateOfBegin));
+    WriteKey(ini, FileMainInfo, DateOfFinishKey, DayCount::formatDate(project.DateOfFinish));
 
-    ini.writeString(ProjMainInfo, u"Project_Alias"_s, project.Alias);
-    ini.writeString(ProjMainInfo, u"Project_Author"_s, project.Author);
-    ini.writeBool(ProjMainInfo, u"Path_Virtual"_s, project.PathVirtual);
-    ini.writeString(ProjMainInfo, u"RootDir"_s, project.GetRootDir());
-    ini.writeString(ProjMainInfo, u"ProjUrl"_s, project.ProjUrl);
-    ini.writeBool(ProjMainInfo, u"ProjUrlOne"_s, project.ProjUrlOne);
-    ini.writeInteger(ProjMainInfo, u"Num_Roots"_s, project.NumRoots());
-    ini.writeInteger(ProjMainInfo, u"Def_Root"_s, project.DefRoot);
-    ini.writeInteger(ProjMainInfo, u"TemplateRootId"_s, project.TemplateRootId);
-    ini.writeString(ProjMainInfo, u"Last_FTP"_s, DayCount::formatDate(project.LastFTP));
+    WriteKey(ini, ProjMainInfo, ProjectAliasKey, project.Alias);
+    WriteKey(ini, ProjMainInfo, ProjectAuthorKey, project.Author);
+    WriteKey(ini, ProjMainInfo, PathVirtualKey, project.PathVirtual);
+    WriteKey(ini, ProjMainInfo, ProjectRootDirKey, project.GetRootDir());
+    WriteKey(ini, ProjMainInfo, ProjUrlKey, project.ProjUrl);
+    WriteKey(ini, ProjMainInfo, ProjUrlOneKey, project.ProjUrlOne);
+    WriteKey(ini, ProjMainInfo, NumRootsKey, project.NumRoots());
+    WriteKey(ini, ProjMainInfo, DefRootKey, project.DefRoot);
+    WriteKey(ini, ProjMainInfo, TemplateRootIdKey, project.TemplateRootId);
+    WriteKey(ini, ProjMainInfo, LastFtpKey, DayCount::formatDate(project.LastFTP));
 
     writeFtp(ini, ProjMainFTP, project.FTP, previous, problems);
     writeDecoration(ini, ProjMainDecor, project.Decoration);
-    ini.writeString(ProjMainInfo, u"Frame_List"_s, JoinText(project.FrameList, u";"_s));
+    WriteKey(ini, ProjMainInfo, FrameListKey, JoinText(project.FrameList, u";"_s));
     if (project.ExcludePatterns.isEmpty())
-        ini.deleteKey(ProjMainInfo, ExcludeKey);
+        ini.deleteKey(ProjMainInfo, ExcludeKey.name());
     else
-        ini.writeString(ProjMainInfo, ExcludeKey, project.ExcludePatterns.join(u';'));
+        WriteKey(ini, ProjMainInfo, ExcludeKey, project.ExcludePatterns.join(u';'));
+    if (project.UploadOnSave)
+        WriteKey(ini, ProjMainInfo, UploadOnSaveKey, true);
+    else
+        ini.deleteKey(ProjMainInfo, UploadOnSaveKey.name());
 
     for (const auto &root : project.Roots()) {
         const QString section = rootSection(root->RootID);
-        ini.writeString(section, u"RootAlias"_s, root->Alias);
-        ini.writeInteger(section, u"RootID"_s, root->RootID);
-        ini.writeInteger(section, u"RootType"_s, root->RootType);
-        ini.writeString(section, u"RootDir"_s, root->RootDir);
-        ini.writeString(section, u"RootURL"_s, root->RootURL);
-        ini.writeInteger(section, u"NumUnits"_s, root->NumUnits());
-        ini.writeInteger(section, u"NumDirs"_s, root->NumDirs());
-        ini.writeBool(section, u"Uploaded"_s, root->Uploaded);
-        ini.writeBool(section, u"FullPath"_s, root->FullPath);
+        WriteKey(ini, section, RootAliasKey, root->Alias);
+        WriteKey(ini, section, RootIdKey, root->RootID);
+        WriteKey(ini, section, RootTypeKey, root->RootType);
+        WriteKey(ini, section, RootDirKey, root->RootDir);
+        WriteKey(ini, section, RootUrlKey, root->RootURL);
+        WriteKey(ini, section, NumUnitsKey, root->NumUnits());
+        WriteKey(ini, section, NumDirsKey, root->NumDirs());
+        WriteKey(ini, section, UploadedKey, root->Uploaded);
+        WriteKey(ini, section, FullPathKey, root->FullPath);
         writeFtp(ini, section, root->FTP, previous, problems);
         writeDecoration(ini, section, root->Decoration);
     }
     // The raw part follows "[OverPart]" and its one line, so the section must come last.
     ini.eraseSection(OverPart);
-    ini.writeString(OverPart, u"foo"_s, u"Tarvo"_s);
+    WriteKey(ini, OverPart, OverPartLineKey, QString::fromUtf16(OverPartLineKey.Default));
 
     if (!problems.isEmpty())
         return Status::failure(problems.first());

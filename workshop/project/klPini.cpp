@@ -17,8 +17,6 @@ const QString ProjMainInfo = u"ProjMainInfo"_s;
 const QString ProjMainFTP = u"ProjMainFTP"_s;
 const QString ProjMainDecor = u"ProjMainDecor"_s;
 const QString OverPart = u"OverPart"_s;
-const QString GeneratorName = u"Tarvo Pagekiln"_s;
-const QString ExcludeKey = u"Exclude_Patterns"_s;
 
 QString rootSection(int n) { return u"ProjRoot"_s + QString::number(n); }
 
@@ -32,8 +30,8 @@ struct Field
 {
     const char16_t *key;
     std::variant<QString T::*, int T::*, bool T::*> member;
-    // WhenSet: a switch added later, written only when on, so older readers see the
-    // layout they know and an absent key reads as off.
+    // WhenSet: a switch or text added later, written only when on or not empty, so older
+    // readers see the layout they know and an absent key reads as off or empty.
     enum Kind { Plain, FileName, Secret, WhenSet } kind = Plain;
     bool T::*saveSwitch = nullptr;
 };
@@ -56,6 +54,7 @@ const Field<TFTPInfo> ftpFields[] = {
     {u"ProxyPass", &TFTPInfo::ProxyPass, Field<TFTPInfo>::Secret, &TFTPInfo::SaveProxyPass},
     {u"ProxyUser", &TFTPInfo::ProxyUser},
     {u"FTPtls", &TFTPInfo::UseTls, Field<TFTPInfo>::WhenSet},
+    {u"FTPkeyfile", &TFTPInfo::KeyFile, Field<TFTPInfo>::WhenSet},
 };
 
 using D = TDecoration;
@@ -170,7 +169,8 @@ void writeFields(IniFile &ini, const QString &section, const T &object,
             } else if (field.kind == Field<T>::Secret) {
                 value.clear();   // written in its place by writeSecrets
             }
-            ini.writeString(section, key, value);
+            if (!value.isEmpty() || field.kind != Field<T>::WhenSet)
+                ini.writeString(section, key, value);
         } else if (auto number = std::get_if<int T::*>(&field.member)) {
             ini.writeInteger(section, key, object.*(*number));
         } else {

@@ -4,6 +4,7 @@
 // The INI part of the ".klp" file: section names and the keys of FTP accounts and
 // decorations, in file order. Internal to the project library.
 
+#include "platform/SettingKey.h"
 #include "workshop/project/DayCount.h"
 
 #include <QString>
@@ -20,11 +21,47 @@ extern const QString ProjMainInfo;
 extern const QString ProjMainFTP;
 extern const QString ProjMainDecor;
 extern const QString OverPart;
-extern const QString GeneratorName;
-// The project's exclude patterns joined with ';', written only when there are some.
-extern const QString ExcludeKey;
 inline constexpr int GeneratorVersion = 3;
 inline constexpr int GeneratorSubVersion = 5;
+
+// [FileMainInfo]; dates are written as DayCount::formatDate gives them.
+inline constexpr TextKey GeneratorNameKey{u"Generator_Name", u"Tarvo Pagekiln"};
+inline constexpr IntKey GeneratorVersionKey{u"Generator_Version", GeneratorVersion};
+inline constexpr IntKey GeneratorSubVersionKey{u"Generator_SubVersion", GeneratorSubVersion};
+inline constexpr IntKey ProjectVersionKey{u"Project_Version", 0};
+inline constexpr TextKey DateOfBeginKey{u"Date_Of_Begin", u""};
+inline constexpr TextKey DateOfFinishKey{u"Date_Of_Finish", u""};
+
+// [ProjMainInfo]
+inline constexpr TextKey ProjectAliasKey{u"Project_Alias", u""};
+inline constexpr TextKey ProjectAuthorKey{u"Project_Author", u""};
+inline constexpr BoolKey PathVirtualKey{u"Path_Virtual", false};
+inline constexpr TextKey ProjectRootDirKey{u"RootDir", u""};
+inline constexpr TextKey ProjUrlKey{u"ProjUrl", u""};
+inline constexpr BoolKey ProjUrlOneKey{u"ProjUrlOne", false};
+inline constexpr IntKey NumRootsKey{u"Num_Roots", 0};
+inline constexpr IntKey DefRootKey{u"Def_Root", 0};
+inline constexpr IntKey TemplateRootIdKey{u"TemplateRootId", 0};
+inline constexpr TextKey LastFtpKey{u"Last_FTP", u""};
+inline constexpr TextKey FrameListKey{u"Frame_List", u""};   // joined with ';'
+// The project's exclude patterns joined with ';', written only when there are some.
+inline constexpr TextKey ExcludeKey{u"Exclude_Patterns", u""};
+// "Upload pages when saved", written only when on.
+inline constexpr BoolKey UploadOnSaveKey{u"Upload_On_Save", false};
+
+// [ProjRoot<n>]
+inline constexpr TextKey RootAliasKey{u"RootAlias", u"Untitled"};
+inline constexpr IntKey RootIdKey{u"RootID", 0};
+inline constexpr IntKey RootTypeKey{u"RootType", 0};
+inline constexpr TextKey RootDirKey{u"RootDir", u""};
+inline constexpr TextKey RootUrlKey{u"RootURL", u""};
+inline constexpr IntKey NumUnitsKey{u"NumUnits", 0};
+inline constexpr IntKey NumDirsKey{u"NumDirs", 0};
+inline constexpr BoolKey UploadedKey{u"Uploaded", true};
+inline constexpr BoolKey FullPathKey{u"FullPath", false};
+
+// [OverPart]: one fixed line, after which the raw part begins.
+inline constexpr TextKey OverPartLineKey{u"foo", u"Tarvo"};
 
 QString rootSection(int n);
 

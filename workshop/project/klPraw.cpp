@@ -103,13 +103,13 @@ void ProjectFileReader::readRawPart(const QStringList &lines, const IniFile &ini
         if (TProjectObserver *observer = m_project.environment().observer)
             observer->rootLoaded(root);
         if (at < lines.size()) {
-            at = readDirs(lines, at + 1, root, storedCount(ini, section, u"NumDirs"_s));
+            at = readDirs(lines, at + 1, root, storedCount(ini, section, ProjectIni::NumDirsKey.name()));
         } else {
             warn(u"Root \"%1\": the list of its folders is missing."_s.arg(root.Alias));
         }
         at = skipTo(lines, at, ProjectFile::unitMarker(n));
         if (at < lines.size()) {
-            at = readUnits(lines, at + 1, root, storedCount(ini, section, u"NumUnits"_s));
+            at = readUnits(lines, at + 1, root, storedCount(ini, section, ProjectIni::NumUnitsKey.name()));
         } else {
             warn(u"Root \"%1\": the list of its files is missing."_s.arg(root.Alias));
         }

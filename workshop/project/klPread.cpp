@@ -28,11 +28,11 @@ Status ProjectFileReader::checkGenerator(const IniFile &ini)
     const auto agreed = [asker](const QString &question) {
         return asker && asker->ask(AskIcon::Warning, question, AskButtons::YesNo) == AskAnswer::Yes;
     };
-    const QString name = ini.readString(FileMainInfo, u"Generator_Name"_s, GeneratorName);
+    const QString name = ReadKey(ini, FileMainInfo, GeneratorNameKey);
     if (!name.contains(u"Tarvo"_s) && !name.contains(u"Pagekiln"_s)
         && !agreed(QCoreApplication::translate("TProject", "The file %1 was made by an unknown program.\nTry to load it?").arg(m_project.FileName)))
         return Status::failure({});
-    if (ini.readInteger(FileMainInfo, u"Generator_Version"_s, GeneratorVersion) != GeneratorVersion
+    if (ReadKey(ini, FileMainInfo, GeneratorVersionKey) != GeneratorVersion
         && !agreed(QCoreApplication::translate("TProject", "The file %1 was made by another version of the program.\nTry to load it?").arg(m_project.FileName)))
         return Status::failure({});
     return {};
@@ -42,24 +42,25 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
 {
     TProject &p = m_project;
     QStringList problems;
-    p.ProjectVersion = ini.readInteger(FileMainInfo, u"Project_Version"_s, p.ProjectVersion);
-    p.DateOfBegin = readDate(ini, FileMainInfo, u"Date_Of_Begin"_s, p.DateOfBegin);
-    p.DateOfFinish = readDate(ini, FileMainInfo, u"Date_Of_Finish"_s, p.DateOfFinish);
-    p.Alias = ini.readString(ProjMainInfo, u"Project_Alias"_s, p.Alias);
-    p.Author = ini.readString(ProjMainInfo, u"Project_Author"_s, p.Author);
-    p.PathVirtual = ini.readBool(ProjMainInfo, u"Path_Virtual"_s, p.PathVirtual);
-    p.TemplateRootId = ini.readInteger(ProjMainInfo, u"TemplateRootId"_s, p.TemplateRootId);
+    ReadKey(ini, FileMainInfo, ProjectVersionKey, p.ProjectVersion);
+    p.DateOfBegin = readDate(ini, FileMainInfo, DateOfBeginKey.name(), p.DateOfBegin);
+    p.DateOfFinish = readDate(ini, FileMainInfo, DateOfFinishKey.name(), p.DateOfFinish);
+    ReadKey(ini, ProjMainInfo, ProjectAliasKey, p.Alias);
+    ReadKey(ini, ProjMainInfo, ProjectAuthorKey, p.Author);
+    ReadKey(ini, ProjMainInfo, PathVirtualKey, p.PathVirtual);
+    ReadKey(ini, ProjMainInfo, TemplateRootIdKey, p.TemplateRootId);
     p.SetRootDir(ProjectNames::toLocalSeparators(
-        ini.readString(ProjMainInfo, u"RootDir"_s, p.GetRootDir())));
-    p.ProjUrl = ini.readString(ProjMainInfo, u"ProjUrl"_s, p.ProjUrl);
-    p.ProjUrlOne = ini.readBool(ProjMainInfo, u"ProjUrlOne"_s, p.ProjUrlOne);
-    p.DefRoot = ini.readInteger(ProjMainInfo, u"Def_Root"_s, p.DefRoot);
-    p.LastFTP = readDate(ini, ProjMainInfo, u"Last_FTP"_s, p.LastFTP);
+        ini.readString(ProjMainInfo, ProjectRootDirKey.name(), p.GetRootDir())));
+    ReadKey(ini, ProjMainInfo, ProjUrlKey, p.ProjUrl);
+    ReadKey(ini, ProjMainInfo, ProjUrlOneKey, p.ProjUrlOne);
+    ReadKey(ini, ProjMainInfo, DefRootKey, p.DefRoot);
+    p.LastFTP = readDate(ini, ProjMainInfo, LastFtpKey.name(), p.LastFTP);
     readFtp(ini, ProjMainFTP, p.FTP, problems);
     // The stored root folder, before a relocatable project moves it.
     readDecoration(ini, ProjMainDecor, p.Decoration, p.GetRootDir());
-    p.FrameList = SplitText(ini.readString(ProjMainInfo, u"Frame_List"_s), u";"_s);
-    p.ExcludePatterns = ini.readString(ProjMainInfo, ExcludeKey).split(u';', Qt::SkipEmptyParts);
+    p.FrameList = SplitText(ReadKey(ini, ProjMainInfo, FrameListKey), u";"_s);
+    p.ExcludePatterns = ReadKey(ini, ProjMainInfo, ExcludeKey).split(u';', Qt::SkipEmptyParts);
+    p.UploadOnSave = ReadKey(ini, ProjMainInfo, UploadOnSaveKey);
     if (p.PathVirtual)
         p.SetRootDir(QFileInfo(p.FileName).absolutePath());
     for (const QString &problem : std::as_const(problems))
@@ -69,10 +70,10 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
 int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines)
 {
     // Every saved project names its roots; a file without the count was cut short.
-    if (!ini.valueExists(ProjMainInfo, u"Num_Roots"_s))
+    if (!ini.valueExists(ProjMainInfo, NumRootsKey.name()))
         warn(u"The file names no number of roots; it may have been cut short."_s);
     // A damaged count reads the roots the file holds.
-    const int stated = storedCount(ini, ProjMainInfo, u"Num_Roots"_s);
+    const int stated = storedCount(ini, ProjMainInfo, NumRootsKey.name());
     const int limit = stated < 0 ? std::numeric_limits<int>::max() : stated;
     // A root needs its section or its raw part; a count beyond them is damage, not roots.
     int count = 0;
@@ -93,12 +94,12 @@ void ProjectFileReader::readRoots(const IniFile &ini, int count)
         if (!ini.sectionExists(section))
             warn(u"The section [%1] is missing; the root takes default settings."_s.arg(section));
         auto root = std::make_unique<TProjectRoot>(m_project.environment().decoration);
-        root->Alias = ini.readString(section, u"RootAlias"_s, root->Alias);
-        root->RootType = ini.readInteger(section, u"RootType"_s, root->RootType);
-        root->Uploaded = ini.readBool(section, u"Uploaded"_s, root->Uploaded);
-        root->FullPath = ini.readBool(section, u"FullPath"_s, root->FullPath);
-        root->RootURL = ini.readString(section, u"RootURL"_s, root->RootURL);
-        root->RootDir = ini.readString(section, u"RootDir"_s, root->RootDir);
+        ReadKey(ini, section, RootAliasKey, root->Alias);
+        ReadKey(ini, section, RootTypeKey, root->RootType);
+        ReadKey(ini, section, UploadedKey, root->Uploaded);
+        ReadKey(ini, section, FullPathKey, root->FullPath);
+        ReadKey(ini, section, RootUrlKey, root->RootURL);
+        ReadKey(ini, section, RootDirKey, root->RootDir);
         root->RootID = n;
         if (!ProjectNames::isSingleName(root->RootDir)) {
             root->NameRefused = true;

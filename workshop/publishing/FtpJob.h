@@ -14,7 +14,7 @@
 // How the engine connects, beyond the account itself.
 struct FtpConnectOptions
 {
-    int bufferSize = 8192;   // SysUser.BufSz; libcurl raises an upload buffer below 16 KB
+    int bufferSize = 8192;   // SysUser.BufSz: the least; uploads write in larger blocks
     bool tls = false;        // explicit TLS on control and data, certificates checked
     QString caFile;          // certificates to trust instead of the system's (tests)
     int connections = 4;     // parallel connections of one account; 1 sends in list order

@@ -69,7 +69,7 @@ Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, co
     QStringList paths;
     for (int index : units) {
         const TUnit &unit = *root.unit(index);
-        const QString path = FtpUploadItem{{}, unit.Name, unit.Dir, unit.SubDir, {}, 0, -1}.remotePath();
+        const QString path = FtpWiz::remotePath(unit);
         const SentRecord *record = state.find(account, path);
         if (!record || (record->remoteSize < 0 && record->remoteTime.isEmpty()))
             continue;
@@ -123,7 +123,7 @@ Result<MirrorPlan> planDeletions(const TProject &project, int rootIndex, const F
     const TProjectRoot &root = *project.GetRoot(rootIndex);
     QSet<QString> keep;
     for (const auto &unit : root.Units())
-        keep.insert(FtpUploadItem{{}, unit->Name, unit->Dir, unit->SubDir, {}, 0, -1}.remotePath());
+        keep.insert(FtpWiz::remotePath(*unit));
     MirrorPlan plan;
     // What the project leaves out of its site is not its to delete either.
     const auto excluded = [&project](const QString &path) {

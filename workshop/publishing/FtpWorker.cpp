@@ -4,6 +4,7 @@
 #include "workshop/publishing/ftpwork.h"
 
 #include <QEventLoop>
+#include <QMetaMethod>
 #include <QThread>
 
 #include <mutex>
@@ -17,10 +18,19 @@ namespace {
 class SignalEvents : public FtpSession::Events
 {
 public:
-    SignalEvents(FtpWorker &worker, std::atomic_bool &greeted) : m_worker(worker), m_greeted(greeted) {}
+    SignalEvents(FtpWorker &worker, std::atomic_bool &greeted)
+        : m_worker(worker), m_greeted(greeted),
+          m_logged(worker.logHeard())
+    {
+    }
     int item = -1;
 
-    void logLine(const QString &line) override { emit m_worker.logLine(line); }
+    // Several lines a file: when nobody reads them, the receiving thread is not woken for them.
+    void logLine(const QString &line) override
+    {
+        if (m_logged)
+            emit m_worker.logLine(line);
+    }
     // Every connection logs in; the user reads the server's message once.
     void greeting(const QString &text) override
     {
@@ -32,6 +42,7 @@ public:
 private:
     FtpWorker &m_worker;
     std::atomic_bool &m_greeted;
+    const bool m_logged;
 };
 
 } // namespace
@@ -71,6 +82,8 @@ void FtpWorker::start()
 }
 
 void FtpWorker::abort() { m_abort = true; }
+
+bool FtpWorker::logHeard() const { return isSignalConnected(QMetaMethod::fromSignal(&FtpWorker::logLine)); }
 
 bool FtpWorker::isRunning() const { return m_thread && m_thread->isRunning(); }
 
@@ -152,10 +165,8 @@ FtpRootResult EventLoopRunner::run(const FtpRootJob &job, const SentSink &onSent
     FtpWorker worker(job);
     QEventLoop loop;
     FtpRootResult outcome;
-    QObject::connect(&worker, &FtpWorker::logLine, &loop, [this](const QString &line) {
-        if (onLog)
-            onLog(line);
-    });
+    if (onLog)
+        QObject::connect(&worker, &FtpWorker::logLine, &loop, onLog);
     QObject::connect(&worker, &FtpWorker::greeting, &loop, [this](const QString &text) {
         if (onGreeting)
             onGreeting(text);

@@ -28,6 +28,8 @@ public:
     void start();
     void abort();
     bool isRunning() const;
+    // Whether anyone listens to logLine: else its lines are not carried across threads.
+    bool logHeard() const;
 
 signals:
     void logLine(const QString &line);

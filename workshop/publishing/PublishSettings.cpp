@@ -2,19 +2,22 @@
 #include "workshop/publishing/PublishSettings.h"
 
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace PublishSettings {
+
+namespace {
+constexpr IntKey FtpConnections{u"FtpConnections", DefaultConnections};
+} // namespace
 
 int connections()
 {
     Registry store(RegistryRoot::CurrentUser);
-    if (!store.openKeyReadOnly(u"Software\\Tarvo\\KLW3\\Apps"_s))
-        return DefaultConnections;
-    return std::clamp(store.readInteger(u"FtpConnections"_s, DefaultConnections), 1, MaxConnections);
+    if (!store.openKeyReadOnly(SuiteSettings::Apps.path()))
+        return FtpConnections.Default;
+    return std::clamp(ReadKey(store, FtpConnections), 1, MaxConnections);
 }
 
 } // namespace PublishSettings

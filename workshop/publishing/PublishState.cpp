@@ -9,11 +9,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QByteArray Header = "@KLPSENT1\n";
+// The kinds of journal line: a file sent (9 fields) and a file forgotten (3 fields).
+const QByteArray SentKind = "S";
+constexpr qsizetype SentFields = 9;
+const QByteArray ForgetKind = "F";
+constexpr qsizetype ForgetFields = 3;
 constexpr qsizetype ReadBlock = 1 << 16;
 
 QByteArray encoded(const QString &text) { return QUrl::toPercentEncoding(text, "/:@"); }
@@ -21,7 +28,7 @@ QString decoded(const QByteArray &text) { return QUrl::fromPercentEncoding(text)
 
 QByteArray recordLine(const QString &account, const QString &path, const SentRecord &r)
 {
-    return "S\t" + encoded(account) + '\t' + encoded(path) + '\t' + QByteArray::number(r.local.size)
+    return SentKind + '\t' + encoded(account) + '\t' + encoded(path) + '\t' + QByteArray::number(r.local.size)
            + '\t' + QByteArray::number(r.local.mtimeMs) + '\t' + r.local.digest + '\t'
            + DayCount::formatIso(r.sent).toLatin1() + '\t' + QByteArray::number(r.remoteSize) + '\t'
            + encoded(r.remoteTime) + '\n';
@@ -29,7 +36,7 @@ QByteArray recordLine(const QString &account, const QString &path, const SentRec
 
 QByteArray forgetLine(const QString &account, const QString &path)
 {
-    return "F\t" + encoded(account) + '\t' + encoded(path) + '\n';
+    return ForgetKind + '\t' + encoded(account) + '\t' + encoded(path) + '\n';
 }
 
 } // namespace
@@ -109,7 +116,7 @@ Status PublishState::load()
         const QList<QByteArray> fields = bytes->sliced(at, end - at).split('\t');
         at = end + 1;
         ++m_lines;
-        if (fields.value(0) == "S" && fields.size() == 9) {
+        if (fields.value(0) == SentKind && fields.size() == SentFields) {
             SentRecord r;
             r.local.size = fields[3].toLongLong();
             r.local.mtimeMs = fields[4].toLongLong();
@@ -118,7 +125,7 @@ Status PublishState::load()
             r.remoteSize = fields[7].toLongLong();
             r.remoteTime = decoded(fields[8]);
             m_records.insert(key(decoded(fields[1]), decoded(fields[2])), r);
-        } else if (fields.value(0) == "F" && fields.size() == 3) {
+        } else if (fields.value(0) == ForgetKind && fields.size() == ForgetFields) {
             m_records.remove(key(decoded(fields[1]), decoded(fields[2])));
         }
     }
@@ -135,6 +142,8 @@ Status PublishState::append(const QByteArray &line)
 {
     if (m_path.isEmpty())
         return {};
+    if (m_journal && replaced())
+        m_journal.reset();
     if (!m_journal) {
         const bool fresh = !QFileInfo::exists(m_path);
         auto journal = std::make_unique<QFile>(m_path);
@@ -164,10 +173,21 @@ Status PublishState::forget(const QString &account, const QString &remotePath)
     return append(forgetLine(account, remotePath));
 }
 
+bool PublishState::replaced() const
+{
+    struct stat onDisk = {}, open = {};
+    return ::stat(QFile::encodeName(m_path).constData(), &onDisk) != 0 || ::fstat(m_journal->handle(), &open) != 0
+           || onDisk.st_ino != open.st_ino || onDisk.st_dev != open.st_dev;
+}
+
 Status PublishState::compact()
 {
     if (m_path.isEmpty() || m_lines <= 2 * m_records.size() + 16)
         return {};
+    // Another writer (a background upload beside the wizard) may have added marks since this
+    // state was read: the file, which gets every mark at once, holds them all.
+    if (Status read = load(); !read)
+        return read;
     QByteArray bytes = Header;
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
         bytes += recordLine(it.key().section(u'\n', 0, 0), it.key().section(u'\n', 1), *it);

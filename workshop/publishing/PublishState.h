@@ -63,6 +63,8 @@ public:
 
 private:
     Status append(const QByteArray &line);
+    // The file was replaced (compacted by another writer) since the journal was opened.
+    bool replaced() const;
     static QString key(const QString &account, const QString &remotePath);
 
     QString m_path;

@@ -68,6 +68,28 @@ QString defaultKeyFile()
     return {};
 }
 
+bool keyHasPassphrase(const QString &keyFile)
+{
+    QFile file(keyFile);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20))
+        return false;
+    const QByteArray text = file.readAll();
+    if (text.contains("ENCRYPTED"))
+        return true;
+    const QByteArray begin = "-----BEGIN OPENSSH PRIVATE KEY-----";
+    const qsizetype start = text.indexOf(begin);
+    const qsizetype end = text.indexOf("-----END", start + 1);
+    if (start < 0 || end < 0)
+        return false;
+    // "openssh-key-v1\0", then the cipher's name as a 32-bit length and its bytes.
+    const QByteArray key = QByteArray::fromBase64(text.mid(start + begin.size(), end - start - begin.size()));
+    const QByteArray magic("openssh-key-v1\0", 15);
+    if (!key.startsWith(magic) || key.size() < magic.size() + 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(key.constData() + magic.size());
+    return key.mid(magic.size() + 4, qsizetype(length)) != "none";
+}
+
 QString knownHostsFile()
 {
     return QDir::homePath() + u"/.ssh/known_hosts"_s;

@@ -27,6 +27,10 @@ QString hostName(const QString &server);
 // The user's own key to log in with: the first of ~/.ssh/id_ed25519, id_ecdsa, id_rsa
 // that exists, or empty.
 QString defaultKeyFile();
+// Whether a private key file is locked with a passphrase (OpenSSH's own format names its
+// cipher, PEM files say ENCRYPTED). A file that cannot be read counts as unlocked: the log-in
+// then reports it.
+bool keyHasPassphrase(const QString &keyFile);
 
 // The user's known hosts file, ~/.ssh/known_hosts.
 QString knownHostsFile();

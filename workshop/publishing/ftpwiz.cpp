@@ -8,6 +8,7 @@
 #include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/PublishState.h"
+#include "workshop/publishing/SftpPaths.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -17,11 +18,6 @@ using namespace Qt::StringLiterals;
 namespace FtpWiz {
 
 namespace {
-
-QString remotePath(const TUnit &unit)
-{
-    return FtpUploadItem{{}, unit.Name, unit.Dir, unit.SubDir, {}, 0, -1}.remotePath();
-}
 
 // The later of the model's Modified and the file's own time: another program's change counts.
 TDateTime lastChange(const TUnit &unit)
@@ -35,9 +31,7 @@ TDateTime lastChange(const TUnit &unit)
 bool listed(const TProject &project, const TUnit &unit, TDateTime changed, const QString &account,
             const Criteria &criteria)
 {
-    if (!unit.Uploadable || unit.NameRefused)
-        return false;
-    if (SiteExclusion::isExcluded(remotePath(unit), project.ExcludePatterns))
+    if (!uploadable(project, unit))
         return false;
     if (changed < criteria.from || changed > criteria.to)
         return false;
@@ -129,6 +123,17 @@ bool settleConflicts(const TProject &project, int rootIndex, QList<int> &units,
 
 } // namespace
 
+QString remotePath(const TUnit &unit)
+{
+    return FtpUploadItem{{}, unit.Name, unit.Dir, unit.SubDir, {}, 0, -1}.remotePath();
+}
+
+bool uploadable(const TProject &project, const TUnit &unit)
+{
+    return unit.Uploadable && !unit.NameRefused
+           && !SiteExclusion::isExcluded(remotePath(unit), project.ExcludePatterns);
+}
+
 QList<int> uploadedRoots(const TProject &project)
 {
     QList<int> roots;
@@ -196,7 +201,15 @@ FtpRootJob rootJob(const TProject &project, int rootIndex, const QList<int> &uni
 
 bool needsPassword(const TFTPInfo &account)
 {
-    return !account.SavePass && account.Password.isEmpty() && !account.User.isEmpty();
+    if (account.SavePass || !account.Password.isEmpty() || account.User.isEmpty())
+        return false;
+    // With a key file of its own the password is the key's passphrase, if it has one.
+    return !usesKeyFile(account) || SftpPaths::keyHasPassphrase(account.KeyFile);
+}
+
+bool usesKeyFile(const TFTPInfo &account)
+{
+    return SftpPaths::isSftp(account.Server) && !account.KeyFile.isEmpty();
 }
 
 bool needsProxyPassword(const TFTPInfo &account)

@@ -32,6 +32,12 @@ inline QString ConnectionLostText()
 }
 inline QString WorkDoneText() { return QCoreApplication::translate("FtpWiz", "The work is done.\nClose the wizard?"); }
 
+// A file's path below its account's start folder ("dir/subDir/name").
+QString remotePath(const TUnit &unit);
+// Whether a file of the project may be sent at all: marked uploadable, its name accepted, and
+// not left out of the site by the project's exclusions.
+bool uploadable(const TProject &project, const TUnit &unit);
+
 // The roots the wizard offers: those that are uploaded, in project order.
 QList<int> uploadedRoots(const TProject &project);
 
@@ -75,6 +81,8 @@ FtpRootJob rootJob(const TProject &project, int rootIndex, const QList<int> &uni
 
 // A password the account needs but that is neither saved nor typed yet.
 bool needsPassword(const TFTPInfo &account);
+// An SFTP account that logs in with a key file of its own (its password is the passphrase).
+bool usesKeyFile(const TFTPInfo &account);
 bool needsProxyPassword(const TFTPInfo &account);
 
 // Where the sending reaches the caller: who runs a connection, who answers questions, and
@@ -83,18 +91,18 @@ struct SendContext
 {
     FtpRootRunner &runner;
     Asker &asker;
-    FtpConnectOptions options;
-    std::function<bool(TProjectRoot &root)> completeAccount;
+    FtpConnectOptions options{};
+    std::function<bool(TProjectRoot &root)> completeAccount{};
     PublishState *state = nullptr;   // receives each file's mark as soon as it went through
     // With a state: ask the server for its copies before and after sending (conflicts, and
     // the facts that find the next conflicts).
     bool checkServer = false;
     // Asked for each selected file whose server copy changed since its last upload: true
     // overwrites it, false leaves it out. Unset: no file is checked.
-    std::function<bool(int rootIndex, const FtpSync::Conflict &conflict)> overwriteChanged;
+    std::function<bool(int rootIndex, const FtpSync::Conflict &conflict)> overwriteChanged{};
     // SFTP: asked when the server shows a host key the known hosts do not hold; true accepts
     // it (it joins the known hosts). Unset: refused. A changed key is always refused.
-    std::function<bool(const TProjectRoot &root, const QString &fingerprint)> acceptHostKey;
+    std::function<bool(const TProjectRoot &root, const QString &fingerprint)> acceptHostKey{};
 };
 
 struct SendOutcome

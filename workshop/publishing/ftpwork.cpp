@@ -16,6 +16,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -46,6 +47,7 @@ constexpr qint64 ProgressIntervalMs = 40;
 // The longest wait for socket activity. libcurl's own wait can stall for a second when a
 // passive data connection opens between two of its polls; a short wait bounds that stall.
 constexpr int PollMs = 5;
+constexpr int MinUploadBuffer = 64 * 1024;   // libcurl's own default
 
 } // namespace
 
@@ -152,9 +154,12 @@ void FtpSession::Private::setUpSftp()
     curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
     curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, &Private::checkHostKey);
     curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, this);
-    // The user's own key first (the password doubles as its passphrase), then the password.
-    long methods = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
-    if (const QString key = SftpPaths::defaultKeyFile(); !key.isEmpty()) {
+    // The account's key file alone when it names one: the password is its passphrase and never
+    // goes to the server. Else the user's own key first (the password doubles as its
+    // passphrase), then the password.
+    const bool ownKey = !account.KeyFile.isEmpty();
+    long methods = ownKey ? 0 : CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    if (const QString key = ownKey ? account.KeyFile : SftpPaths::defaultKeyFile(); !key.isEmpty()) {
         keyFile = QFile::encodeName(key);
         curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, keyFile.constData());
         curl_easy_setopt(curl, CURLOPT_KEYPASSWD, password.constData());
@@ -245,6 +250,9 @@ Status FtpSession::Private::setUp()
     if (!account.Dir.isEmpty() && FtpCommands::unsafeName(account.Dir))
         return Status::failure(u"The start folder holds a line break."_s);
     baseUrl = url.toEncoded();
+    if (sftp && !account.KeyFile.isEmpty() && !QFileInfo(account.KeyFile).isReadable())
+        return Status::failure(QCoreApplication::translate("FtpSession", "%1: the key file cannot be read.")
+                                   .arg(account.KeyFile));
     if (sftp) {
         sftpRoot = SftpPaths::rootPath(account.Dir);
         baseUrl += SftpPaths::encoded(sftpRoot);
@@ -276,7 +284,9 @@ Status FtpSession::Private::setUp()
     // Paths are sent as they stand: the session walks the folders itself.
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long(options.bufferSize));
-    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(options.bufferSize));
+    // The setting is the least: a server reads what one write gives it, so few large writes
+    // spare it (and us) most of the per-call work on a fast line.
+    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(std::max(options.bufferSize, MinUploadBuffer)));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, account.Binary || sftp ? 0L : 1L);
     if (sftp)
         setUpSftp();

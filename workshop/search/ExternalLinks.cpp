@@ -38,6 +38,9 @@ struct Transfer
 
 class Session
 {
+    // Named as the translation tools name a class in a namespace.
+    Q_DECLARE_TR_FUNCTIONS(ExternalLinks::Session)
+
 public:
     Session(const Limits &limits, const std::function<bool(int, int)> &progress)
         : m_limits(limits), m_progress(progress), m_multi(curl_multi_init())

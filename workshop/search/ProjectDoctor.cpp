@@ -27,6 +27,8 @@ struct ProjectDoctorText
 // Diskless removal of a missing file, or deletion from the disk too for a blank one.
 class Doctor
 {
+    Q_DECLARE_TR_FUNCTIONS(Doctor)
+
 public:
     Doctor(TProject &project, const DoctorRequest &request, Asker &asker, DoctorTree *tree,
            const std::function<void(const QString &)> &onFinding)
@@ -184,14 +186,14 @@ DoctorResult runDoctor(TProject &project, const DoctorRequest &request, Asker &a
         LinkCheck::Options options;
         options.internal = request.links;
         options.external = request.externalLinks;
-        options.progress = stage(ProjectDoctorText::tr("Reading the pages"));
-        options.externalProgress = stage(ProjectDoctorText::tr("Checking links to other sites"));
+        options.progress = stage(Doctor::tr("Reading the pages"));
+        options.externalProgress = stage(Doctor::tr("Checking links to other sites"));
         result.findings = LinkCheck::check(project, options);
     }
     if (request.html && !result.cancelled)
-        result.findings += HtmlCheck::checkProject(project, stage(ProjectDoctorText::tr("Checking HTML")));
+        result.findings += HtmlCheck::checkProject(project, stage(Doctor::tr("Checking HTML")));
     if (request.encodings && !result.cancelled)
-        result.findings += SiteCharsets::auditProject(project, stage(ProjectDoctorText::tr("Checking encodings")));
+        result.findings += SiteCharsets::auditProject(project, stage(Doctor::tr("Checking encodings")));
     if (onFinding) {
         for (const SiteFinding &f : std::as_const(result.findings))
             onFinding(SiteFindings::lineText(f));

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace SiteFindings {
@@ -68,8 +70,14 @@ QList<Finding> toFindings(const QList<SiteFinding> &findings)
     }
     QList<Finding> grouped;
     grouped.reserve(findings.size());
-    for (const QString &file : std::as_const(order))
-        grouped += byFile.value(file);
+    for (const QString &file : std::as_const(order)) {
+        // Each check lists in text order; together they are read in text order too.
+        QList<Finding> group = byFile.value(file);
+        std::stable_sort(group.begin(), group.end(), [](const Finding &a, const Finding &b) {
+            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+        });
+        grouped += group;
+    }
     return grouped;
 }
 

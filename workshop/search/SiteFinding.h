@@ -44,7 +44,8 @@ namespace SiteFindings {
 QString kindText(SiteFinding::Kind kind);
 // "file:line:column: kind: target" (the place left out when it is 0), as compilers print.
 QString lineText(const SiteFinding &finding);
-// The findings as entries of the results panel, grouped by file in order of first mention.
+// The findings as entries of the results panel, grouped by file in order of first mention,
+// each file's in text order.
 QList<Finding> toFindings(const QList<SiteFinding> &findings);
 // A new list `title` in the results panel with the findings, brought to the front; the
 // messages get one line: title and summary.

@@ -45,6 +45,9 @@ int codePageNumber(const QByteArray &charset, int old)
 
 class Recoder
 {
+    // Named as the translation tools name a class in a namespace.
+    Q_DECLARE_TR_FUNCTIONS(SiteRecode::Recoder)
+
 public:
     Recoder(TProject &project, const QByteArray &charset, const QDateTime &now, const Progress &progress)
         : m_project(project), m_charset(charset), m_progress(progress)

@@ -2,7 +2,7 @@
 #include "workshop/settings/EditorOptions.h"
 
 #include "platform/IniFile.h"
-#include "workshop/settings/SettingKey.h"
+#include "platform/SettingKey.h"
 
 #include <QCoreApplication>
 
@@ -90,22 +90,28 @@ const SettingKey<const char16_t *> DoctypeKey{u"DoctypeStr",
                                              u"-//W3C//DTD HTML 4.0 Transitional//EN"};
 const SettingKey<const char16_t *> LangNameKey{u"LangName", u"Russian"};
 
+// A font style's keys: the style's prefix followed by these.
+const QString BackgroundSuffix = u"BGC"_s;
+const QString ForegroundSuffix = u"FGC"_s;
+const QString BoldSuffix = u"BOLD"_s;
+const QString ItalicSuffix = u"ITALIC"_s;
+
 } // namespace
 
 void TFontOpt::Read(const IniFile &ini, const QString &section, const QString &prefix)
 {
-    Background = ini.readInteger(section, prefix + u"BGC"_s, EditorColors::NoColor);
-    Foreground = ini.readInteger(section, prefix + u"FGC"_s, EditorColors::NoColor);
-    Bold = ini.readBool(section, prefix + u"BOLD"_s, false);
-    Italic = ini.readBool(section, prefix + u"ITALIC"_s, false);
+    Background = ini.readInteger(section, prefix + BackgroundSuffix, EditorColors::NoColor);
+    Foreground = ini.readInteger(section, prefix + ForegroundSuffix, EditorColors::NoColor);
+    Bold = ini.readBool(section, prefix + BoldSuffix, false);
+    Italic = ini.readBool(section, prefix + ItalicSuffix, false);
 }
 
 void TFontOpt::Write(IniFile &ini, const QString &section, const QString &prefix) const
 {
-    ini.writeInteger(section, prefix + u"BGC"_s, Background);
-    ini.writeInteger(section, prefix + u"FGC"_s, Foreground);
-    ini.writeBool(section, prefix + u"BOLD"_s, Bold);
-    ini.writeBool(section, prefix + u"ITALIC"_s, Italic);
+    ini.writeInteger(section, prefix + BackgroundSuffix, Background);
+    ini.writeInteger(section, prefix + ForegroundSuffix, Foreground);
+    ini.writeBool(section, prefix + BoldSuffix, Bold);
+    ini.writeBool(section, prefix + ItalicSuffix, Italic);
 }
 
 void TFontOpts::Read(const IniFile &ini, const QString &section)

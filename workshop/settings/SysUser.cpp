@@ -3,6 +3,8 @@
 
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
+#include "workshop/settings/WindowKeys.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,11 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString KlwKey = u"Software\\Tarvo\\KLW3"_s;
-const QString AppsKey = u"Software\\Tarvo\\KLW3\\Apps"_s;
-const QString RecentKey = u"Software\\Tarvo\\KLW3\\Rescent"_s;   // spelled so
-const QString SdkKey = u"Software\\Tarvo\\KLWSDK"_s;
-const QString FtpClientKey = u"Software\\Tarvo\\TarvoFTP"_s;
+const QString KlwKey = SuiteSettings::Workshop.path();
+const QString AppsKey = SuiteSettings::Apps.path();
+const QString RecentKey = SuiteSettings::Workshop.sub(u"Rescent"_s);   // spelled so
+const QString RecentProjectPrefix = u"project"_s;
+const QString RecentFilePrefix = u"unit"_s;
 const QString OlderUserKey = u"SOFTWARE\\Tarvo\\KLW\\User"_s;
 const QString ProjectExtension = u".klp"_s;
 
@@ -37,7 +39,7 @@ const AppsValue appsValues[] = {
     {u"GE2Path", &TSysUser::GE2Path},     {u"Util1Path", &TSysUser::Util1Path},
     {u"Util2Path", &TSysUser::Util2Path}, {u"FastWeb", &TSysUser::FastWeb},
     {u"Backups", &TSysUser::Backups},     {u"StoreSettings", &TSysUser::StoreSettings},
-    {u"BufSz", &TSysUser::BufSz},
+    {u"BufSz", &TSysUser::BufSz},         {u"FtpConnections", &TSysUser::FtpConnections},
 };
 
 std::unique_ptr<Registry> openStore(const QString &hiveFile)
@@ -127,6 +129,8 @@ void TSysUser::ReadSettings()
     }
     if (!validBufferSize(BufSz))
         BufSz = 4096;
+    if (FtpConnections < 1 || FtpConnections > MaxFtpConnections)
+        FtpConnections = DefaultFtpConnections;
 
     if (store->openKey(RecentKey, true)) {
         const auto readList = [&](const QString &prefix, int count, QStringList &list) {
@@ -137,8 +141,8 @@ void TSysUser::ReadSettings()
                     list << path;
             }
         };
-        readList(u"project"_s, MaxRecentProjects, RecentProjects);
-        readList(u"unit"_s, MaxRecentFiles, RecentFiles);
+        readList(RecentProjectPrefix, MaxRecentProjects, RecentProjects);
+        readList(RecentFilePrefix, MaxRecentFiles, RecentFiles);
     }
     BuildRecentMenu();
 }
@@ -153,7 +157,7 @@ Status TSysUser::WriteSettings(const QString &programPath)
         return failed(KlwKey);
     const QString path = programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                                : programPath;
-    if (Status written = store->writeString(u"Path"_s, path); !written)
+    if (Status written = WriteKey(*store, SuiteSettings::WorkshopPath, path); !written)
         return written;
 
     if (!store->openKey(AppsKey, true))
@@ -175,11 +179,11 @@ Status TSysUser::WriteSettings(const QString &programPath)
         return failed(RecentKey);
     // Entries beyond the lists' lengths stay as they are in the store.
     for (qsizetype i = 0; i < RecentProjects.size(); ++i) {
-        if (Status written = store->writeString(u"project"_s + QString::number(i), RecentProjects[i]); !written)
+        if (Status written = store->writeString(RecentProjectPrefix + QString::number(i), RecentProjects[i]); !written)
             return written;
     }
     for (qsizetype i = 0; i < RecentFiles.size(); ++i) {
-        if (Status written = store->writeString(u"unit"_s + QString::number(i), RecentFiles[i]); !written)
+        if (Status written = store->writeString(RecentFilePrefix + QString::number(i), RecentFiles[i]); !written)
             return written;
     }
     return {};
@@ -188,9 +192,9 @@ Status TSysUser::WriteSettings(const QString &programPath)
 void TSysUser::ReadProgramPaths()
 {
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
-    if (store->openKeyReadOnly(SdkKey)) {
-        CollectionEditorPath = store->readString(u"path"_s, QString());
-        TemplateEditorPath = store->readString(u"pathT"_s, QString());
+    if (store->openKeyReadOnly(SuiteSettings::Tools.path())) {
+        CollectionEditorPath = ReadKey(*store, SuiteSettings::CollectionEditorPath);
+        TemplateEditorPath = ReadKey(*store, SuiteSettings::TemplateEditorPath);
     }
     // The editors installed beside the workshop count before they have run once.
     const auto besideWorkshop = [](QString &path, const QString &name) {
@@ -200,8 +204,8 @@ void TSysUser::ReadProgramPaths()
     };
     besideWorkshop(CollectionEditorPath, u"bundler"_s);
     besideWorkshop(TemplateEditorPath, u"shaper"_s);
-    if (store->openKeyReadOnly(FtpClientKey)) {
-        QString folder = store->readString(u"path"_s, QString());
+    if (store->openKeyReadOnly(SuiteSettings::FtpClient.path())) {
+        QString folder = ReadKey(*store, SuiteSettings::FtpClientFolder);
         if (!folder.isEmpty() && !folder.endsWith(u'/'))
             folder += u'/';
         FtpClientPath = folder.isEmpty() ? QString() : folder + u"tarvoftp"_s;
@@ -263,28 +267,28 @@ Status TSysUser::SaveWindow(TWindowOpt &options, const QString &formName,
     if (!store->openKey(key, true))
         return Status::failure(u"The settings key \""_s + key + u"\" cannot be written."_s);
     options.Max = placement.maximized;
-    Status written = store->writeBool(u"Max"_s, options.Max);
+    Status written = WriteKey(*store, WindowKeys::Maximized, options.Max);
     // A maximized window keeps the placement it had before.
     if (written && !placement.maximized) {
         options.Left = placement.left;
         options.Top = placement.top;
         options.Height = placement.height;
         options.Width = placement.width;
-        for (const auto &[name, value] : {std::pair{u"Left"_s, options.Left},
-                                          std::pair{u"Top"_s, options.Top},
-                                          std::pair{u"Height"_s, options.Height},
-                                          std::pair{u"Width"_s, options.Width}}) {
+        for (const auto &[key, value] : {std::pair{WindowKeys::Left, options.Left},
+                                         std::pair{WindowKeys::Top, options.Top},
+                                         std::pair{WindowKeys::Height, options.Height},
+                                         std::pair{WindowKeys::Width, options.Width}}) {
             if (written)
-                written = store->writeInteger(name, value);
+                written = WriteKey(*store, key, value);
         }
     }
     if (written && !folder.isEmpty()) {
         options.Path = folder;
-        written = store->writeString(u"Path"_s, folder);
+        written = WriteKey(*store, WindowKeys::Folder, folder);
     }
     if (written && filterIndex >= -1) {
         options.ext = filterIndex;
-        written = store->writeInteger(u"ext"_s, filterIndex);
+        written = WriteKey(*store, WindowKeys::FilterIndex, filterIndex);
     }
     return written;
 }
@@ -294,20 +298,20 @@ bool TSysUser::LoadWindow(TWindowOpt &options, const QString &formName) const
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
     if (!store->openKeyReadOnly(KlwKey + u'\\' + formName))
         return false;
-    const std::optional<int> max = store->readInteger(u"Max"_s);
+    const std::optional<int> max = store->readInteger(WindowKeys::Maximized.name());
     if (!max)
         return false;
     options.Max = *max != 0;
-    for (const auto &[name, field] : {std::pair{u"Left"_s, &options.Left},
-                                      std::pair{u"Top"_s, &options.Top},
-                                      std::pair{u"Height"_s, &options.Height},
-                                      std::pair{u"Width"_s, &options.Width}}) {
-        const std::optional<int> number = store->readInteger(name);
+    for (const auto &[key, field] : {std::pair{WindowKeys::Left, &options.Left},
+                                     std::pair{WindowKeys::Top, &options.Top},
+                                     std::pair{WindowKeys::Height, &options.Height},
+                                     std::pair{WindowKeys::Width, &options.Width}}) {
+        const std::optional<int> number = store->readInteger(key.name());
         if (!number)
             return false;   // the values read before the gap stay
         *field = *number;
     }
-    options.Path = store->readString(u"Path"_s).value_or(QString());
-    options.ext = store->readInteger(u"ext"_s).value_or(-2);
+    options.Path = ReadKey(*store, WindowKeys::Folder);
+    options.ext = ReadKey(*store, WindowKeys::FilterIndex);
     return true;
 }

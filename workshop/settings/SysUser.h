@@ -69,6 +69,11 @@ public:
     int BufSz = 8192;
     bool Backups = true;
     bool StoreSettings = true;
+    // Parallel connections of one FTP account while publishing (1 sends the files one by one
+    // in list order).
+    int FtpConnections = DefaultFtpConnections;
+    static constexpr int DefaultFtpConnections = 4;
+    static constexpr int MaxFtpConnections = 16;
     QStringList RecentProjects;
     QStringList RecentFiles;
     TWindowOpt MainWindow;

@@ -4,9 +4,9 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "platform/Registry.h"
+#include "platform/SettingKey.h"
 #include "workshop/settings/Associations.h"
 #include "workshop/settings/PasswordCheck.h"
-#include "workshop/settings/SettingKey.h"
 
 #include <array>
 
@@ -16,17 +16,17 @@ using namespace PasswordCheck;
 namespace {
 
 // The text keys of TUser in the order they are stored; the password follows `Alias`.
-struct TextKey
+struct UserTextField
 {
     const char16_t *Name;
     QString TUser::*Field;
 };
-const std::array<TextKey, 3> NameKeys = {{
+const std::array<UserTextField, 3> NameKeys = {{
     {u"First_Name", &TUser::First_Name},
     {u"Last_Name", &TUser::Last_Name},
     {AliasKey, &TUser::Alias},
 }};
-const std::array<TextKey, 9> ContactKeys = {{
+const std::array<UserTextField, 9> ContactKeys = {{
     {u"Org", &TUser::Org},
     {u"Addr", &TUser::Addr},
     {u"Zip", &TUser::Zip},
@@ -102,22 +102,22 @@ bool TPassword::Matches(const QString &typed) const
 
 void TUser::ReadUser(const IniFile &ini, const QString &section, const ScramblerKeys &keys)
 {
-    for (const TextKey &key : NameKeys)
+    for (const UserTextField &key : NameKeys)
         this->*key.Field = ini.readString(section, QString::fromUtf16(key.Name));
     Password.SetStored(ini.readString(section, QString::fromUtf16(PasswordKey)), keys);
-    for (const TextKey &key : ContactKeys)
+    for (const UserTextField &key : ContactKeys)
         this->*key.Field = ini.readString(section, QString::fromUtf16(key.Name));
     ReadKey(ini, section, StoreSettingsKey, StoreSettings);
 }
 
 Status TUser::WriteUser(IniFile &ini, const QString &section) const
 {
-    for (const TextKey &key : NameKeys)
+    for (const UserTextField &key : NameKeys)
         ini.writeString(section, QString::fromUtf16(key.Name), this->*key.Field);
     const Result<QString> password = Password.StoredValue();
     if (password)
         ini.writeString(section, QString::fromUtf16(PasswordKey), password.value());
-    for (const TextKey &key : ContactKeys)
+    for (const UserTextField &key : ContactKeys)
         ini.writeString(section, QString::fromUtf16(key.Name), this->*key.Field);
     WriteKey(ini, section, StoreSettingsKey, StoreSettings);
     return password.status();

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramDir.h"
 #include "workshop/settings/FileTypes.h"
+#include "workshop/wizards/TemplateDescription.h"
 #include "workshop/wizards/WizardNames.h"
 
 #include <QCoreApplication>
@@ -51,10 +52,12 @@ TemplateEntry describe(const QString &contentPath, const QString &folder)
     entry.wizard = info.suffix().toLower() == u"klw"_s;
     entry.iniPath = QDir(folder).absoluteFilePath(entry.baseName + u".ini"_s);
     const IniFile ini(entry.iniPath);
-    entry.info = ini.readString(u"TEMPLATE"_s, u"info"_s);
-    entry.author = ini.readString(u"TEMPLATE"_s, u"author"_s);
-    entry.over = ini.readString(u"TEMPLATE"_s, u"over"_s);
-    const QString picture = ini.readString(u"TEMPLATE"_s, u"picture"_s);
+    using namespace TemplateDescription;
+    const QString section = QString::fromUtf16(TemplateSection);
+    entry.info = ReadKey(ini, section, Info);
+    entry.author = ReadKey(ini, section, Author);
+    entry.over = ReadKey(ini, section, Over);
+    const QString picture = ReadKey(ini, section, Picture);
     if (!picture.isEmpty()) {
         entry.picture = resolveInside(picture, folder);
         if (entry.picture.isEmpty())
@@ -88,9 +91,11 @@ Associated associatedFiles(const TemplateEntry &entry)
     Associated result;
     const QString folder = QFileInfo(entry.contentPath).absolutePath();
     const IniFile ini(entry.iniPath);
-    const int count = IniCount::read(ini, u"RES"_s, u"rescount"_s, &result.damaged);
+    using namespace TemplateDescription;
+    const QString section = QString::fromUtf16(ResSection);
+    const int count = IniCount::read(ini, section, ResCount.name(), &result.damaged);
     for (int i = 0; i < count; ++i) {
-        const QString value = ini.readString(u"RES"_s, u"res"_s + QString::number(i));
+        const QString value = ini.readString(section, resKey(i));
         if (value.isEmpty())
             continue;
         const QString path = resolveInside(value, folder);

@@ -9,6 +9,7 @@
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
+#include "workshop/wizards/TemplateDescription.h"
 #include "workshop/wizards/WizardHost.h"
 #include "workshop/wizards/WizardNames.h"
 
@@ -99,7 +100,9 @@ Result<NewFileOutcome> FinishNewFile(const NewFileAnswers &a, WizardHost &host)
         asker.warn(QCoreApplication::translate("NewFile", "Files outside the template's folder are not copied:\n%1")
                        .arg(assoc.refused.join(u'\n')));
     if (assoc.damaged)
-        asker.warn(IniCount::damagedText(a.entry.iniPath, u"RES"_s, u"rescount"_s));
+        asker.warn(IniCount::damagedText(a.entry.iniPath,
+                                         QString::fromUtf16(TemplateDescription::ResSection),
+                                         TemplateDescription::ResCount.name()));
     if (!project) {
         for (const QString &file : assoc.kept) {
             const QString copy = folder + QFileInfo(file).fileName();

@@ -58,6 +58,7 @@ ProjPropAnswers InitialProjProp(const TProject &project)
     a.ProjName = project.Alias;
     a.WWW = project.ProjUrl;
     a.FTP = project.FTP;
+    a.UploadOnSave = project.UploadOnSave;
     a.texts = SiteTextsOf(project.Decoration, project.RootLocalPath(project.TemplateRootId));
     a.texts.Lang = LanguageOf(project.Decoration.CodePage, false);
     return a;
@@ -73,6 +74,7 @@ Status ApplyProjProp(TProject &project, const ProjPropAnswers &a, WizardHost &ho
         return Status::failure({});
     }
     project.FTP = a.FTP;
+    project.UploadOnSave = a.UploadOnSave;
     project.Alias = a.ProjName;
     if (!project.ProjUrlOne)
         project.ProjUrl = a.WWW;

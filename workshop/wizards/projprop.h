@@ -13,6 +13,7 @@ struct ProjPropAnswers
     QString ProjName;
     QString WWW;
     TFTPInfo FTP;
+    bool UploadOnSave = false;   // "Upload pages when saved"
     SiteTexts texts;
 };
 

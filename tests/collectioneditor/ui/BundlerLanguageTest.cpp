@@ -7,6 +7,8 @@
 #include "tests/support/LanguageWalk.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;

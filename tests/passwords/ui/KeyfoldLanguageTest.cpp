@@ -15,6 +15,7 @@
 #include "tests/support/TestSupport.h"
 #include "workshop/settings/PasswordCheck.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;

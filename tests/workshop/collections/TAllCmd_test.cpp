@@ -73,6 +73,19 @@ TEST(TAllCmd, RemovingEntryTwoOfFourRenumbersTheRest)
     EXPECT_FALSE(ini.sectionExists(u"PACK4"_s));
 }
 
+// Older versions and the collection editor read the list under these names.
+TEST(TAllCmd, AddedCollectionIsListedUnderTheNamesOfEarlierVersions)
+{
+    const QString packages = freshDir(u"add"_s);
+    TAllCmd all(packages);
+    all.AddPack(TPackData{u"Tags"_s, {}, {}, u"HTML tags"_s, packages + u"tags.kpk"_s, 3});
+    EXPECT_EQ(readAll(packages + u"defpkg.ini"_s),
+              "[PACKS]\r\nCount=1\r\n[PACK1]\r\nfilename=" + (packages + u"tags.kpk"_s).toUtf8()
+                  + "\r\npackname=Tags\r\npackinfo=HTML tags\r\ninuse=0\r\n");
+    ASSERT_TRUE(all.SetPackInUse(0, true).ok());
+    EXPECT_TRUE(readAll(packages + u"defpkg.ini"_s).endsWith("inuse=1\r\n"));
+}
+
 TEST(TAllCmd, SetPackInUseWritesAtOnce)
 {
     const QString packages = freshDir(u"inuse"_s);

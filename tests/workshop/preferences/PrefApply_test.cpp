@@ -187,7 +187,7 @@ TEST(PrefRulesTest, BufferSizesByPosition)
 TEST_F(PrefTest, SystemPagesGoIntoSysUser)
 {
     PrefPages pages = Preferences::FillPages(*settings);
-    pages.system = {true, 3, false};
+    pages.system = {true, 3, false, 6};
     pages.applications = {u"/usr/bin/firefox"_s, true, u"c1"_s, u"c2"_s, u"g1"_s, u"g2"_s,
                           u"u1"_s, u"u2"_s};
     Preferences::ApplySystemPages(pages, settings->SysUser);
@@ -195,6 +195,7 @@ TEST_F(PrefTest, SystemPagesGoIntoSysUser)
     EXPECT_TRUE(sys.FastWeb);
     EXPECT_EQ(sys.BufSz, 32768);
     EXPECT_FALSE(sys.Backups);
+    EXPECT_EQ(sys.FtpConnections, 6);
     EXPECT_EQ(sys.NCPath, u"/usr/bin/firefox"_s);
     EXPECT_TRUE(sys.IEint);
     EXPECT_EQ(QStringList({sys.OB1Path, sys.OB2Path, sys.GE1Path, sys.GE2Path, sys.Util1Path,

@@ -2,6 +2,7 @@
 // The four browser commands: what is written, which address is shown, and with what.
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/text/PrintQString.h"
 #include "tests/workshop/search/SearchFixture.h"
 #include "workshop/preview/PreviewCommand.h"
@@ -11,14 +12,13 @@
 #include "workshop/settings/SysUser.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using TestSupport::readAll;
 
 namespace {
@@ -74,21 +74,20 @@ public:
     void addMessage(const QString &text) override { messages << text; }
 };
 
-// A "browser" that writes the argument it got into a file.
+// A "browser" that writes the argument it got into a file, whole once it appears.
 QString recordingBrowser(const QString &folder, const QString &record)
 {
     const QString script = folder + u"browser.sh"_s;
-    TestSupport::writeAll(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record.toUtf8() + "'\n");
+    const QByteArray target = record.toUtf8();
+    TestSupport::writeAll(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + target + ".part' && mv '" + target
+                                      + ".part' '" + target + "'\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return script;
 }
 
 QByteArray waitForFile(const QString &path)
 {
-    const QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(path) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QThread::msleep(50);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QFileInfo::exists(path); }, 10s)) << path.toStdString();
     return readAll(path);
 }
 

@@ -94,65 +94,12 @@ TEST(ProjectFile, SavedFileIsLaidOutExactly)
     EXPECT_EQ(readAll(file).toStdString(), expected.toStdString());
 }
 
-void expectSameFtp(const TFTPInfo &a, const TFTPInfo &b)
-{
-    EXPECT_EQ(a.Server, b.Server);
-    EXPECT_EQ(a.Dir, b.Dir);
-    EXPECT_EQ(a.User, b.User);
-    EXPECT_EQ(a.Password, b.Password);
-    EXPECT_EQ(a.Account, b.Account);
-    EXPECT_EQ(a.Port, b.Port);
-    EXPECT_EQ(a.SavePass, b.SavePass);
-    EXPECT_EQ(a.Binary, b.Binary);
-    EXPECT_EQ(a.UseProxy, b.UseProxy);
-    EXPECT_EQ(a.ProxyServer, b.ProxyServer);
-    EXPECT_EQ(a.SocksType, b.SocksType);
-    EXPECT_EQ(a.SocksPort, b.SocksPort);
-    EXPECT_EQ(a.UseProxyLogin, b.UseProxyLogin);
-    EXPECT_EQ(a.SaveProxyPass, b.SaveProxyPass);
-    EXPECT_EQ(a.ProxyPass, b.ProxyPass);
-    EXPECT_EQ(a.ProxyUser, b.ProxyUser);
-    EXPECT_EQ(a.UseTls, b.UseTls);
-}
-
-void expectSameDecoration(const TDecoration &a, const TDecoration &b)
-{
-    EXPECT_EQ(a.BGColor, b.BGColor);
-    EXPECT_EQ(a.BGImage, b.BGImage);
-    EXPECT_EQ(a.DefBGPosX, b.DefBGPosX);
-    EXPECT_EQ(a.DefBGPosY, b.DefBGPosY);
-    EXPECT_EQ(a.DefBGRepeat, b.DefBGRepeat);
-    EXPECT_EQ(a.DefBgNoScroll, b.DefBgNoScroll);
-    EXPECT_EQ(a.DefFontName, b.DefFontName);
-    EXPECT_EQ(a.DefFontSize, b.DefFontSize);
-    EXPECT_EQ(a.DefFontSzType, b.DefFontSzType);
-    EXPECT_EQ(a.TextStyle, b.TextStyle);
-    EXPECT_EQ(a.LinkStyle, b.LinkStyle);
-    EXPECT_EQ(a.VLinkStyle, b.VLinkStyle);
-    EXPECT_EQ(a.ALinkStyle, b.ALinkStyle);
-    EXPECT_EQ(a.HLinkStyle, b.HLinkStyle);
-    EXPECT_EQ(a.DefLinkUnderline, b.DefLinkUnderline);
-    EXPECT_EQ(a.DefHLinkRev, b.DefHLinkRev);
-    EXPECT_EQ(a.UseCSS, b.UseCSS);
-    EXPECT_EQ(a.StyleFile, b.StyleFile);
-    EXPECT_EQ(a.CSSFileID, b.CSSFileID);
-    EXPECT_EQ(a.IMGFileID, b.IMGFileID);
-    EXPECT_EQ(a.HeadIns, b.HeadIns);
-    EXPECT_EQ(a.BodyIns, b.BodyIns);
-    EXPECT_EQ(a.Keywords, b.Keywords);
-    EXPECT_EQ(a.Description, b.Description);
-    EXPECT_EQ(a.CodePage, b.CodePage);
-    EXPECT_EQ(a.CodePageName, b.CodePageName);
-    EXPECT_EQ(a.AddCharset, b.AddCharset);
-    EXPECT_EQ(a.ConvertOnFtp, b.ConvertOnFtp);
-}
-
 // Every field set away from its default, so that a field the file forgets shows.
 void fillFtp(TFTPInfo &ftp, const QString &tag)
 {
     ftp = {u"ftp."_s + tag, u"/dir-"_s + tag, u"user-"_s + tag, u"pass ;=é "_s + tag,
            u"acct-"_s + tag, 2121, true, false, true, u"proxy."_s + tag, 3, 1080, true, true,
-           u"ppass-"_s + tag, u"puser-"_s + tag};
+           u"ppass-"_s + tag, u"puser-"_s + tag, false, QString()};
 }
 
 void fillDecoration(TDecoration &d, const QString &folder, const QString &tag)
@@ -227,6 +174,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     saved->FTP.SavePass = true;
     saved->FTP.SaveProxyPass = true;
     saved->GetRoot(1)->FTP.UseTls = true;
+    saved->GetRoot(1)->FTP.Server = u"sftp://host.example"_s;
+    saved->GetRoot(1)->FTP.KeyFile = u"/home/me/.ssh/site key"_s;
+    saved->UploadOnSave = true;
     ASSERT_TRUE(saved->SaveToFile(file));
 
     // Saved passwords are sealed, never in the clear.
@@ -237,6 +187,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     // The TLS switch is written only where it is on.
     EXPECT_EQ(bytes.count("FTPtls="), 1);
     EXPECT_TRUE(bytes.contains("FTPtls=1"));
+    // So are the key file and "Upload pages when saved", added later.
+    EXPECT_EQ(bytes.count("FTPkeyfile="), 1);
+    EXPECT_EQ(bytes.count("Upload_On_Save="), 1);
 
     RecordingObserver observer;
     TProjectEnvironment env;
@@ -258,8 +211,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_TRUE(loaded.ProjUrlOne);
     EXPECT_EQ(loaded.FrameList, saved->FrameList);
     EXPECT_EQ(loaded.TemplateRootId, 1);
-    expectSameFtp(loaded.FTP, saved->FTP);
-    expectSameDecoration(loaded.Decoration, saved->Decoration);
+    EXPECT_TRUE(loaded.UploadOnSave);
+    EXPECT_EQ(loaded.FTP, saved->FTP);
+    EXPECT_EQ(loaded.Decoration, saved->Decoration);
     ASSERT_EQ(loaded.NumRoots(), 2);
     for (int r = 0; r < 2; ++r) {
         const TProjectRoot &a = *loaded.GetRoot(r);
@@ -274,8 +228,8 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndLoad)
         EXPECT_EQ(a.FullPath, b.FullPath);
         EXPECT_EQ(a.NumUnits(), b.NumUnits());
         EXPECT_EQ(a.NumDirs(), b.NumDirs());
-        expectSameFtp(a.FTP, b.FTP);
-        expectSameDecoration(a.Decoration, b.Decoration);
+        EXPECT_EQ(a.FTP, b.FTP);
+        EXPECT_EQ(a.Decoration, b.Decoration);
     }
     const TDir *docs = loaded.GetDir(0, 0);
     EXPECT_EQ(docs->Name, u"docs"_s);

@@ -2,20 +2,20 @@
 #include "tests/workshop/publishing/FtpTestServer.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <optional>
 
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -63,9 +63,7 @@ FtpTestServer::FtpTestServer(const Options &options) : m_options(options)
     m_process->start(u"/usr/bin/python3"_s, args);
     if (!m_process->waitForStarted(5000))
         return;
-    const QDeadlineTimer deadline(15000);
-    while (!m_process->canReadLine() && !deadline.hasExpired())
-        m_process->waitForReadyRead(200);
+    TestSupport::waitUntil([&] { return m_process->canReadLine(); }, 15s);
     m_port = m_process->readLine().trimmed().toInt();
 }
 
@@ -101,10 +99,7 @@ SocksTestProxy::SocksTestProxy(const QString &user, const QString &password)
                                        u"-u"_s, user, u"-P"_s, password});
     if (!m_process->waitForStarted(5000))
         return;
-    const QDeadlineTimer deadline(5000);
-    while (!accepts(port) && !deadline.hasExpired())
-        QThread::msleep(50);
-    if (accepts(port))
+    if (TestSupport::waitUntil([&] { return accepts(port); }, 5s))
         m_port = port;
 }
 
@@ -137,8 +132,40 @@ std::optional<QByteArray> runTool(const QString &program, const QStringList &arg
 
 } // namespace
 
-SshTestServer::SshTestServer()
+namespace {
+
+// The shadow file with the user's password hash replaced; empty when it cannot be made.
+QByteArray shadowWithPassword(const QString &user, const QString &password)
 {
+    const std::optional<QByteArray> hash = runTool(u"/usr/bin/python3"_s, {
+        u"-W"_s, u"ignore"_s, u"-c"_s,
+        u"import crypt, sys; print(crypt.crypt(sys.argv[1], crypt.mksalt(crypt.METHOD_SHA512)))"_s, password});
+    QFile shadow(u"/etc/shadow"_s);
+    if (!hash || !shadow.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray out;
+    bool found = false;
+    for (const QByteArray &line : shadow.readAll().split('\n')) {
+        QList<QByteArray> fields = line.split(':');
+        if (fields.size() > 2 && fields[0] == user.toUtf8()) {
+            fields[1] = hash->trimmed();
+            found = true;
+        }
+        if (!line.isEmpty())
+            out += fields.join(':') + '\n';
+    }
+    return found ? out : QByteArray();
+}
+
+} // namespace
+
+SshTestServer::SshTestServer(Login login)
+{
+    if (login == Login::Password
+        && (::geteuid() != 0 || QStandardPaths::findExecutable(u"unshare"_s).isEmpty())) {
+        m_skipReason = u"a password log-in to sshd needs root and unshare (util-linux)"_s;
+        return;
+    }
     if (!QFileInfo(Sshd).isExecutable() || QStandardPaths::findExecutable(u"ssh-keygen"_s).isEmpty()) {
         m_skipReason = u"OpenSSH's server is not installed (/usr/sbin/sshd, package openssh-server)"_s;
         return;
@@ -155,23 +182,39 @@ SshTestServer::SshTestServer()
     if (::geteuid() == 0)
         QDir().mkpath(u"/run/sshd"_s);
     const int port = freePort();
+    const bool byPassword = login == Login::Password;
     const QString config = u"Port %1\nListenAddress 127.0.0.1\nHostKey %2host_key\nPidFile %2sshd.pid\n"
-                           "AuthorizedKeysFile %2authorized_keys\nPasswordAuthentication no\n"
-                           "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\nUsePAM no\n"
-                           "PermitRootLogin prohibit-password\nStrictModes no\nSubsystem sftp internal-sftp\n"
-                           "LogLevel ERROR\n"_s.arg(port).arg(m_folder);
+                           "AuthorizedKeysFile %2authorized_keys\nPasswordAuthentication %3\n"
+                           "KbdInteractiveAuthentication no\nPubkeyAuthentication %4\nUsePAM no\n"
+                           "PermitRootLogin %5\nStrictModes no\nSubsystem sftp internal-sftp\n"
+                           "LogLevel ERROR\n"_s.arg(port).arg(m_folder)
+                               .arg(byPassword ? u"yes"_s : u"no"_s, byPassword ? u"no"_s : u"yes"_s,
+                                    byPassword ? u"yes"_s : u"prohibit-password"_s);
     TestSupport::writeAll(m_folder + u"sshd_config"_s, config.toUtf8());
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(Sshd, {u"-D"_s, u"-e"_s, u"-f"_s, m_folder + u"sshd_config"_s});
+    const QStringList sshdArgs{u"-D"_s, u"-e"_s, u"-f"_s, m_folder + u"sshd_config"_s};
+    if (byPassword) {
+        const QByteArray shadow = shadowWithPassword(user(), password());
+        if (shadow.isEmpty()) {
+            m_skipReason = u"the test password could not be given to %1"_s.arg(user());
+            return;
+        }
+        TestSupport::writeAll(m_folder + u"shadow"_s, shadow);
+        QFile::setPermissions(m_folder + u"shadow"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // The copy covers /etc/shadow for sshd alone.
+        m_process->start(u"unshare"_s, QStringList{u"--mount"_s, u"sh"_s, u"-c"_s,
+                                                    u"mount --bind \"$0\" /etc/shadow && exec \"$@\""_s,
+                                                    m_folder + u"shadow"_s, Sshd} + sshdArgs);
+    } else {
+        m_process->start(Sshd, sshdArgs);
+    }
     if (!m_process->waitForStarted(5000)) {
         m_skipReason = u"sshd did not start"_s;
         return;
     }
-    const QDeadlineTimer deadline(10000);
-    while (!accepts(port) && !deadline.hasExpired() && m_process->state() == QProcess::Running)
-        QThread::msleep(50);
-    if (accepts(port))
+    const auto listensOrEnded = [&] { return accepts(port) || m_process->state() != QProcess::Running; };
+    if (TestSupport::waitUntil(listensOrEnded, 10s) && accepts(port))
         m_port = port;
     else
         m_skipReason = u"sshd did not listen on port %1 (see its messages above)"_s.arg(port);

@@ -59,13 +59,18 @@ private:
 };
 
 // A real OpenSSH server (sshd) on a free loopback port with its own host key and settings
-// in a fresh folder, letting the running user log in with a key that has a passphrase.
+// in a fresh folder, letting the running user log in with a key that has a passphrase, or
+// (Login::Password) with `password()` only: sshd then runs in a mount namespace of its own
+// where a copy of the shadow file gives the user that password, so that the machine's
+// accounts stay untouched (needs root and unshare).
 // `skipReason()` says why it could not start (no sshd installed, ...).
 class SshTestServer
 {
 public:
-    SshTestServer();
+    enum class Login { Key, Password };
+    explicit SshTestServer(Login login = Login::Key);
     ~SshTestServer();
+    static QString password() { return QStringLiteral("sftp pass 7"); }
 
     bool running() const { return m_port != 0; }
     QString skipReason() const { return m_skipReason; }

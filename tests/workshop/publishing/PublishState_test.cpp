@@ -83,6 +83,17 @@ TEST(PublishState, JournalKeepsTheLastMarkAndIgnoresATornLine)
         ASSERT_TRUE(state.record(account, u"gone.html"_s, first));
         ASSERT_TRUE(state.forget(account, u"gone.html"_s));
     }
+    // The lines as earlier versions wrote them: the header, a line per mark, one removal.
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    ASSERT_EQ(lines.size(), 7) << readAll(path).toStdString();
+    EXPECT_EQ(lines[0], "@KLPSENT1");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(lines[i].startsWith("S\tftp://u@host:21/www\t")) << lines[i].toStdString();
+        EXPECT_EQ(lines[i].count('\t'), 8) << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines[5], "F\tftp://u@host:21/www\tgone.html");
+    EXPECT_EQ(lines[6], "");
+
     // A process killed in the middle of a line leaves a line without its end.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -110,6 +121,32 @@ TEST(PublishState, JournalKeepsTheLastMarkAndIgnoresATornLine)
     ASSERT_TRUE(compacted.load());
     EXPECT_NE(compacted.find(account, u"a.html"_s), nullptr);
     EXPECT_NE(compacted.find(account, u"dir with\ttab/b.html"_s), nullptr);
+}
+
+// Two writers on one project's marks (a background upload on saving beside the wizard): a
+// compaction by one keeps the other's marks, and the other's next marks reach the new file.
+TEST(PublishState, TwoWritersLoseNoMarkThroughACompaction)
+{
+    const QString folder = TestSupport::freshDir(u"writers"_s);
+    writeAll(folder + u"a.html"_s, "a");
+    const QString path = PublishState::pathFor(folder + u"site.klp"_s);
+    const QString account = u"ftp://u@host:21/"_s;
+    const SentRecord mark = recordOf(folder + u"a.html"_s);
+    PublishState wizard(path), onSave(path);
+    ASSERT_TRUE(wizard.load());
+    ASSERT_TRUE(onSave.load());
+    ASSERT_TRUE(wizard.record(account, u"w.html"_s, mark));
+    ASSERT_TRUE(onSave.record(account, u"s1.html"_s, mark));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(wizard.record(account, u"w.html"_s, mark));
+    ASSERT_TRUE(wizard.compact());
+    EXPECT_EQ(QString::fromUtf8(readAll(path)).count(u'\n'), 3);
+    ASSERT_TRUE(onSave.record(account, u"s2.html"_s, mark));
+
+    PublishState read(path);
+    ASSERT_TRUE(read.load());
+    for (const QString &name : {u"w.html"_s, u"s1.html"_s, u"s2.html"_s})
+        EXPECT_NE(read.find(account, name), nullptr) << name.toStdString();
 }
 
 TEST(PublishState, RefusesAForeignFile)

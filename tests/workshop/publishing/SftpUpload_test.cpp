@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ struct SftpSite
     TestSite site;
     QString remote;   // the start folder, an absolute path on this machine
 
-    SftpSite()
+    explicit SftpSite(SshTestServer::Login login = SshTestServer::Login::Key) : server(login)
     {
         if (!server.running())
             return;
@@ -33,16 +34,27 @@ struct SftpSite
         f.Server = u"sftp://127.0.0.1"_s;
         f.Port = server.port();
         f.User = server.user();
-        // The user's own key, with a passphrase that the account's password gives.
+        // The user's own key, with a passphrase that the account's password gives; or the
+        // log-in's password and no key.
         QDir().mkpath(QDir::homePath() + u"/.ssh"_s);
         QFile::remove(QDir::homePath() + u"/.ssh/id_ed25519"_s);
-        QFile::copy(server.keyFile(), QDir::homePath() + u"/.ssh/id_ed25519"_s);
-        f.Password = SshTestServer::keyPassphrase();
+        const bool byKey = login == SshTestServer::Login::Key;
+        if (byKey)
+            QFile::copy(server.keyFile(), QDir::homePath() + u"/.ssh/id_ed25519"_s);
+        f.Password = byKey ? SshTestServer::keyPassphrase() : SshTestServer::password();
         f.SavePass = true;
         f.Dir = remote;
         site.addFile(0, u"index.html"_s, "<html><head></head><p>home</p></html>");
         site.addFile(0, u"run.pl"_s, "#!/usr/bin/perl\n", u"cgi"_s, {}, 5);
         site.addFile(0, u"b b.gif"_s, "GIF89a", u"img"_s, u"small"_s, 11);
+    }
+
+    // The server's key as ssh-keyscan would have written it into the known hosts.
+    void knowHostKey() const
+    {
+        QDir().mkpath(QFileInfo(SftpPaths::knownHostsFile()).absolutePath());
+        const QString key = QString::fromLatin1(readAll(server.folder() + u"host_key.pub"_s)).section(u' ', 0, 1);
+        TestSupport::writeAll(SftpPaths::knownHostsFile(), u"[127.0.0.1]:%1 %2\n"_s.arg(server.port()).arg(key).toLatin1());
     }
 
     FtpWiz::SendOutcome send(RecordingSend &send)
@@ -131,10 +143,7 @@ TEST(SftpUpload, ConvertsTheCharsetAndMirrorsLikeFtp)
 {
     SftpSite s;
     SKIP_WITHOUT_SSHD(s);
-    QDir().mkpath(QFileInfo(SftpPaths::knownHostsFile()).absolutePath());
-    // Known from the start: the key as ssh-keyscan would have written it.
-    const QString key = QString::fromLatin1(readAll(s.server.folder() + u"host_key.pub"_s)).section(u' ', 0, 1);
-    TestSupport::writeAll(SftpPaths::knownHostsFile(), u"[127.0.0.1]:%1 %2\n"_s.arg(s.server.port()).arg(key).toLatin1());
+    s.knowHostKey();
     TDecoration &d = s.site.root(0).Decoration;
     d.ConvertOnFtp = true;
     d.CodePage = 866;
@@ -158,6 +167,84 @@ TEST(SftpUpload, ConvertsTheCharsetAndMirrorsLikeFtp)
     EXPECT_FALSE(QFileInfo::exists(s.remote + u"/old.html"_s));
     EXPECT_FALSE(QFileInfo::exists(s.remote + u"/gone"_s));
     EXPECT_TRUE(QFileInfo::exists(s.remote + u"/index.html"_s));
+}
+
+TEST(SftpUpload, LogsInWithThePasswordAlone)
+{
+    SftpSite s(SshTestServer::Login::Password);
+    SKIP_WITHOUT_SSHD(s);
+    s.knowHostKey();
+    RecordingSend send;
+    const FtpWiz::SendOutcome outcome = s.send(send);
+    ASSERT_TRUE(outcome.allSent()) << outcome.errors.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(s.remote + u"/index.html"_s), "<html><head></head><p>home</p></html>");
+    EXPECT_EQ(readAll(s.remote + u"/img/small/b b.gif"_s), "GIF89a");
+
+    // A wrong password is refused, and says so.
+    TestSupport::writeAll(s.site.root(0).unit(0)->Path, "<p>changed</p>");
+    s.site.root(0).FTP.Password = u"wrong"_s;
+    RecordingSend refused;
+    const FtpWiz::SendOutcome wrong = s.send(refused);
+    EXPECT_FALSE(wrong.allSent());
+    ASSERT_FALSE(wrong.errors.isEmpty());
+    EXPECT_EQ(readAll(s.remote + u"/index.html"_s), "<html><head></head><p>home</p></html>");
+}
+
+// An account's own key file: its passphrase is the password, which never goes to the server
+// as a password (a server that takes passwords only refuses such an account).
+TEST(SftpUpload, LogsInWithTheAccountsKeyFileAndNeverSendsThePassphrase)
+{
+    SftpSite s;
+    SKIP_WITHOUT_SSHD(s);
+    s.knowHostKey();
+    QFile::remove(QDir::homePath() + u"/.ssh/id_ed25519"_s);
+    TFTPInfo &f = s.site.root(0).FTP;
+    f.KeyFile = s.server.keyFile();
+    EXPECT_TRUE(SftpPaths::keyHasPassphrase(f.KeyFile));
+    RecordingSend send;
+    const FtpWiz::SendOutcome outcome = s.send(send);
+    ASSERT_TRUE(outcome.allSent()) << outcome.errors.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(s.remote + u"/index.html"_s), "<html><head></head><p>home</p></html>");
+
+    f.KeyFile = s.server.folder() + u"missing_key"_s;
+    TestSupport::writeAll(s.site.root(0).unit(0)->Path, "<p>changed</p>");
+    RecordingSend missing;
+    const FtpWiz::SendOutcome noKey = s.send(missing);
+    ASSERT_FALSE(noKey.errors.isEmpty());
+    EXPECT_TRUE(noKey.errors[0].contains(f.KeyFile)) << noKey.errors[0].toStdString();
+
+    SftpSite byPassword(SshTestServer::Login::Password);
+    SKIP_WITHOUT_SSHD(byPassword);
+    byPassword.knowHostKey();
+    TFTPInfo &g = byPassword.site.root(0).FTP;
+    g.KeyFile = s.server.keyFile();
+    g.Password = SshTestServer::password();   // right as a password, but here the key's passphrase
+    RecordingSend refused;
+    EXPECT_FALSE(byPassword.send(refused).allSent());
+    EXPECT_FALSE(QFileInfo::exists(byPassword.remote + u"/index.html"_s));
+}
+
+// Whether the wizard must ask for a key's passphrase: only when the key has one.
+TEST(SftpPaths, TellsWhetherAKeyFileHasAPassphrase)
+{
+    const QString folder = TestSupport::freshDir(u"keys"_s);
+    for (const auto &[type, phrase] : {std::pair{u"ed25519"_s, u"p w"_s}, std::pair{u"ed25519"_s, QString()},
+                                       std::pair{u"rsa"_s, u"p w"_s}, std::pair{u"ecdsa"_s, QString()}}) {
+        const QString key = folder + type + (phrase.isEmpty() ? u"-open"_s : u"-locked"_s);
+        QProcess keygen;
+        keygen.start(u"ssh-keygen"_s, {u"-q"_s, u"-t"_s, type, u"-N"_s, phrase, u"-f"_s, key});
+        if (!keygen.waitForFinished(60000) || keygen.exitCode() != 0)
+            GTEST_SKIP() << "ssh-keygen is not installed";
+        EXPECT_EQ(SftpPaths::keyHasPassphrase(key), !phrase.isEmpty()) << key.toStdString();
+    }
+    TFTPInfo account;
+    account.Server = u"sftp://host"_s;
+    account.User = u"me"_s;
+    account.KeyFile = folder + u"ed25519-open"_s;
+    EXPECT_FALSE(FtpWiz::needsPassword(account));
+    account.KeyFile = folder + u"ed25519-locked"_s;
+    EXPECT_TRUE(FtpWiz::needsPassword(account));
+    EXPECT_FALSE(SftpPaths::keyHasPassphrase(folder + u"none"_s));
 }
 
 } // namespace

@@ -5,18 +5,18 @@
 #include "platform/IniFile.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/workshop/publishing/PublishFixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -100,7 +100,8 @@ QString fakeClient(const QString &folder)
 {
     const QString path = folder + u"ferry"_s;
     TestSupport::writeAll(path, ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + folder.toUtf8()
-                                 + "args.txt'\ncp \"$1\" '" + folder.toUtf8() + "job.ini'\n"));
+                                 + "args.txt'\ncp \"$1\" '" + folder.toUtf8() + "job.part' && mv '"
+                                 + folder.toUtf8() + "job.part' '" + folder.toUtf8() + "job.ini'\n"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
@@ -113,9 +114,7 @@ TEST(ExternalClient, StartsWithTheJobFileAndRemovesItLater)
     ScriptedAsker asker;
     ASSERT_TRUE(FtpSetup::connectWithClient(*site.project, site.root(0), fakeClient(folder),
                                             FtpSetup::StartedFrom::ProjectTree, asker, {}));
-    const QDeadlineTimer deadline(10000);
-    while (!QFile::exists(folder + u"job.ini"_s) && !deadline.hasExpired())
-        QThread::msleep(20);
+    TestSupport::waitUntil([&] { return QFile::exists(folder + u"job.ini"_s); }, 10s);
     const QStringList args = QString::fromUtf8(TestSupport::readAll(folder + u"args.txt"_s)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(args.size(), 2);
     EXPECT_TRUE(args[0].endsWith(u"/~klw_ftp_tmp.ftp"_s));

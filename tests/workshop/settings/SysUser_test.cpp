@@ -39,7 +39,7 @@ void storeAll(Registry &r)
         (void)r.writeString(name, value);
     for (const auto &[name, value] : {std::pair{u"IEint"_s, 1}, std::pair{u"FastWeb"_s, 1},
                                       std::pair{u"Backups"_s, 0}, std::pair{u"StoreSettings"_s, 0},
-                                      std::pair{u"BufSz"_s, 16384}})
+                                      std::pair{u"BufSz"_s, 16384}, std::pair{u"FtpConnections"_s, 8}})
         (void)r.writeInteger(name, value);
 }
 
@@ -54,6 +54,14 @@ TEST(SysUser, ReadingStopsAtTheFirstMissingNumber)
              EXPECT_FALSE(u.Backups);
              EXPECT_FALSE(u.StoreSettings);
              EXPECT_EQ(u.BufSz, 16384);
+             EXPECT_EQ(u.FtpConnections, 8);
+         }},
+        {"connections out of range", [](Registry &r) {
+             storeAll(r);
+             (void)r.writeInteger(u"FtpConnections"_s, 0);
+         }, [](const TSysUser &u) {
+             EXPECT_EQ(u.BufSz, 16384);
+             EXPECT_EQ(u.FtpConnections, TSysUser::DefaultFtpConnections);
          }},
         {"texts but no IEint", [](Registry &r) {
              storeAll(r);
@@ -227,6 +235,32 @@ TEST(SysUser, WindowPlacement)
     EXPECT_EQ(partial.Left, 7);
     EXPECT_EQ(partial.Top, 10);
     EXPECT_EQ(partial.Height, 768 - 40);   // not read after the gap
+}
+
+// Other programs and older versions read these keys: their names stay as they were.
+TEST(SysUser, StoredNamesAreThoseOfEarlierVersions)
+{
+    const QString hive = freshHive(u"names"_s);
+    TSysUser user(hive, 1280, 1024);
+    user.AddRecent(u"/p/a.klp"_s);
+    user.AddRecent(u"/p/b.html"_s);
+    ASSERT_TRUE(user.WriteSettings(u"/opt/kl"_s));
+    TWindowOpt options(1280, 1024);
+    ASSERT_TRUE(user.SaveWindow(options, u"MainForm"_s, {false, 30, 40, 500, 600}, u"/s"_s, 3));
+
+    const QList<QByteArray> lines = TestSupport::readAll(hive).split('\n');
+    const auto keyLines = [&lines](const QByteArray &key) {
+        QList<QByteArray> found;
+        for (qsizetype i = lines.indexOf(key) + 1; i > 0 && i < lines.size() && !lines[i].isEmpty() && !lines[i].startsWith('['); ++i)
+            found << lines[i];
+        return found;
+    };
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3]"), QList<QByteArray>{"Path=sz:/opt/kl"});
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3\\Rescent]"),
+              (QList<QByteArray>{"project0=sz:/p/a.klp", "unit0=sz:/p/b.html"}));
+    EXPECT_EQ(keyLines("[Software\\Tarvo\\KLW3\\MainForm]"),
+              (QList<QByteArray>{"Max=dword:0", "Left=dword:30", "Top=dword:40", "Height=dword:500",
+                                 "Width=dword:600", "Path=sz:/s", "ext=dword:3"}));
 }
 
 TEST(SysUser, EditorsBesideTheWorkshopAreFoundBeforeTheyEverRan)

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 PanelButton::PanelButton(const QString &caption, QWidget *parent) : QFrame(parent)
@@ -49,7 +51,8 @@ ConsoleSheet::ConsoleSheet(QWidget *parent)
     ConsoleEd->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ConsoleEd->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ExecBtnPan->setObjectName(u"ExecBtnPan"_s);
-    ExecBtnPan->setFixedWidth(56);
+    // Wide enough for the caption in every language ("Выполнить" is longer than "Exec").
+    ExecBtnPan->setFixedWidth(std::max(56, ExecBtnPan->sizeHint().width()));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

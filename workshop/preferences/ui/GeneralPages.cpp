@@ -4,6 +4,7 @@
 #include "platform/Asker.h"
 #include "workshop/preferences/PrefPages.h"
 #include "workshop/preferences/PrefRules.h"
+#include "workshop/settings/SysUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,6 +154,10 @@ SystemPage::SystemPage(QWidget *parent) : PrefPage(parent)
     auto *label = new QLabel(tr("FTP buffer size, bytes:"), group);
     label->setBuddy(BuffSzBox);
     box->addRow(label, BuffSzBox);
+    FtpConnSpn = named(new QSpinBox(group), u"FtpConnSpn"_s);
+    FtpConnSpn->setRange(1, TSysUser::MaxFtpConnections);
+    FtpConnSpn->setToolTip(tr("1 sends the files one by one, in list order"));
+    box->addRow(tr("Parallel FTP connections per account:"), FtpConnSpn);
     box->addRow(BackupChk);
     auto *layout = pageLayout(this);
     layout->addWidget(group);
@@ -163,11 +169,13 @@ void SystemPage::load(const PrefPages &pages)
     FastWebChk->setChecked(pages.system.fastWeb);
     BuffSzBox->setCurrentIndex(pages.system.bufferIndex);
     BackupChk->setChecked(pages.system.backups);
+    FtpConnSpn->setValue(pages.system.ftpConnections);
 }
 
 void SystemPage::store(PrefPages &pages) const
 {
-    pages.system = {FastWebChk->isChecked(), BuffSzBox->currentIndex(), BackupChk->isChecked()};
+    pages.system = {FastWebChk->isChecked(), BuffSzBox->currentIndex(), BackupChk->isChecked(),
+                    FtpConnSpn->value()};
 }
 
 // --- Applications ----------------------------------------------------------------------------

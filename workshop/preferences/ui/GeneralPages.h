@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 // "Appearance": which parts of the main window are shown.
 class AppearancePage : public PrefPage
@@ -59,6 +60,7 @@ public:
 
     QCheckBox *FastWebChk;
     QComboBox *BuffSzBox;
+    QSpinBox *FtpConnSpn;
     QCheckBox *BackupChk;
 };
 

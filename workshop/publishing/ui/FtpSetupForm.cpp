@@ -2,12 +2,16 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 
 #include "platform/ui/Desktop.h"
+#include "workshop/publishing/AccountProtocol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -52,16 +56,28 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     PassEd = passwordEdit(this, u"PassEd"_s);
     SavePassChk = named(new QCheckBox(tr("Save Password"), this), u"SavePassChk"_s);
     BinaryChk = named(new QCheckBox(tr("Binary mode"), this), u"BinaryChk"_s);
-    UseTlsChk = named(new QCheckBox(tr("Use TLS (FTPS)"), this), u"UseTlsChk"_s);
+    ProtocolBox = named(new QComboBox(this), u"ProtocolBox"_s);
+    ProtocolBox->addItems({tr("FTP"), tr("FTPS (FTP with TLS)"), tr("SFTP (SSH)")});
+    KeyFileEd = named(new QLineEdit(this), u"KeyFileEd"_s);
+    KeyFileEd->setPlaceholderText(tr("none: log in by password"));
+    KeyFileBtn = named(new QPushButton(u"..."_s, this), u"KeyFileBtn"_s);
+    KeyFileBtn->setAutoDefault(false);
+    KeyFileBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    KeyFileEd->setMinimumWidth(240);   // room for a path
+    auto *keyFile = new QHBoxLayout;
+    keyFile->addWidget(KeyFileEd, 1);
+    keyFile->addWidget(KeyFileBtn);
+    PassEd->setToolTip(tr("With a key file: the key's passphrase"));
     auto *server = new QFormLayout;
+    server->addRow(tr("Protocol"), ProtocolBox);
     server->addRow(u"Host"_s, HostEd);
     server->addRow(u"Port"_s, PortSpn);
     server->addRow(u"Directory"_s, DirEd);
     server->addRow(u"Login"_s, LoginEd);
     server->addRow(u"Password"_s, PassEd);
     server->addRow(QString(), SavePassChk);
+    server->addRow(tr("Key file"), keyFile);
     server->addRow(QString(), BinaryChk);
-    server->addRow(QString(), UseTlsChk);
 
     UseProxyChk = named(new QCheckBox(tr("Use proxy server"), this), u"UseProxyChk"_s);
     auto *proxyBox = new QGroupBox(this);
@@ -92,6 +108,8 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     connect(HelpBtn, &QPushButton::clicked, this, [this] { Desktop::ShowHelpTopic(82, this); });
     connect(UseProxyChk, &QCheckBox::toggled, this, &TFtpSetupForm::updateProxyControls);
     connect(PLoginChk, &QCheckBox::toggled, this, &TFtpSetupForm::updateProxyControls);
+    connect(ProtocolBox, &QComboBox::currentIndexChanged, this, &TFtpSetupForm::protocolChosen);
+    connect(KeyFileBtn, &QPushButton::clicked, this, &TFtpSetupForm::chooseKeyFile);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(server);
@@ -109,14 +127,17 @@ void TFtpSetupForm::showEvent(QShowEvent *event)
 void TFtpSetupForm::FormShow()
 {
     const TFTPInfo &f = FTPInfo;
-    HostEd->setText(f.Server);
+    m_protocol = AccountProtocol::of(f);
+    const QSignalBlocker quiet(ProtocolBox);
+    ProtocolBox->setCurrentIndex(m_protocol);
+    HostEd->setText(AccountProtocol::host(f));
     PortSpn->setValue(f.Port);
+    KeyFileEd->setText(f.KeyFile);
     DirEd->setText(f.Dir);
     LoginEd->setText(f.User);
     PassEd->setText(f.Password);
     SavePassChk->setChecked(f.SavePass);
     BinaryChk->setChecked(f.Binary);
-    UseTlsChk->setChecked(f.UseTls);
     UseProxyChk->setChecked(f.UseProxy);
     ProxyEd->setText(f.ProxyServer);
     SocksTypeBox->setCurrentIndex(std::clamp(f.SocksType, 0, 3));
@@ -126,19 +147,21 @@ void TFtpSetupForm::FormShow()
     PSavePassChk->setChecked(f.SaveProxyPass);
     PLoginChk->setChecked(f.UseProxyLogin);
     updateProxyControls();
+    protocolChosen(m_protocol);
 }
 
 void TFtpSetupForm::OkBtnClick()
 {
     TFTPInfo &f = FTPInfo;
-    f.Server = HostEd->text();
+    const auto protocol = AccountProtocol::Protocol(ProtocolBox->currentIndex());
+    AccountProtocol::set(f, protocol, HostEd->text());
     f.Port = PortSpn->value();
+    f.KeyFile = protocol == AccountProtocol::Sftp ? KeyFileEd->text().trimmed() : QString();
     f.Dir = DirEd->text();
     f.User = LoginEd->text();
     f.Password = PassEd->text();
     f.SavePass = SavePassChk->isChecked();
     f.Binary = BinaryChk->isChecked();
-    f.UseTls = UseTlsChk->isChecked();
     f.UseProxy = UseProxyChk->isChecked();
     f.ProxyServer = ProxyEd->text();
     f.SocksType = SocksTypeBox->currentIndex();
@@ -159,6 +182,28 @@ void TFtpSetupForm::updateProxyControls()
     const bool login = proxy && PLoginChk->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{PLoginEd, PPassEd, PSavePassChk})
         w->setEnabled(login);
+}
+
+// A port left at the old protocol's usual one follows the new protocol; the key file and the
+// transfer mode matter only where the protocol has them.
+void TFtpSetupForm::protocolChosen(int protocol)
+{
+    const auto chosen = AccountProtocol::Protocol(protocol);
+    if (PortSpn->value() == AccountProtocol::defaultPort(AccountProtocol::Protocol(m_protocol)))
+        PortSpn->setValue(AccountProtocol::defaultPort(chosen));
+    m_protocol = protocol;
+    const bool sftp = chosen == AccountProtocol::Sftp;
+    KeyFileEd->setEnabled(sftp);
+    KeyFileBtn->setEnabled(sftp);
+    BinaryChk->setEnabled(!sftp);
+}
+
+void TFtpSetupForm::chooseKeyFile()
+{
+    const QString start = KeyFileEd->text().isEmpty() ? QDir::homePath() + u"/.ssh"_s : KeyFileEd->text();
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Private key file"), start);
+    if (!chosen.isEmpty())
+        KeyFileEd->setText(chosen);
 }
 
 bool EditFtpSettings(TFTPInfo &account, QWidget *parent)

@@ -11,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// "FTP settings": edits its own copy of an account. "&Ok" copies every control into the
+// "FTP settings": edits its own copy of an account: its protocol (FTP, FTPS or SFTP; an SFTP
+// log-in by password or by a key file whose passphrase the password gives). "&Ok" copies every control into the
 // copy; "&Close" leaves it as it was; "&Help" opens help topic 82.
 class TFtpSetupForm : public QDialog
 {
@@ -21,11 +22,11 @@ public:
 
     TFTPInfo FTPInfo;   // the dialog's account: Assign into it before exec(), read it after
 
-    QLineEdit *HostEd, *DirEd, *LoginEd, *PassEd, *ProxyEd, *PLoginEd, *PPassEd;
+    QLineEdit *HostEd, *DirEd, *LoginEd, *PassEd, *KeyFileEd, *ProxyEd, *PLoginEd, *PPassEd;
     QSpinBox *PortSpn, *SPortSpn;
-    QCheckBox *SavePassChk, *BinaryChk, *UseProxyChk, *PSavePassChk, *PLoginChk, *UseTlsChk;
-    QComboBox *SocksTypeBox;
-    QPushButton *OkBtn, *CloseBtn, *HelpBtn;
+    QCheckBox *SavePassChk, *BinaryChk, *UseProxyChk, *PSavePassChk, *PLoginChk;
+    QComboBox *ProtocolBox, *SocksTypeBox;
+    QPushButton *KeyFileBtn, *OkBtn, *CloseBtn, *HelpBtn;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,6 +35,10 @@ private:
     void FormShow();
     void OkBtnClick();
     void updateProxyControls();
+    void protocolChosen(int protocol);
+    void chooseKeyFile();
+
+    int m_protocol = 0;   // the protocol shown before the last change
 };
 
 // Edits `account` in the dialog; true when the user pressed "&Ok" (the account changed).

@@ -5,6 +5,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/publishing/PublishQuestions.h"
 #include "workshop/publishing/PublishState.h"
+#include "workshop/publishing/SaveUploader.h"
 #include "workshop/publishing/ftpsetup.h"
 #include "workshop/publishing/ftpwiz.h"
 #include "workshop/publishing/ui/FTPWizForm.h"
@@ -42,7 +43,10 @@ bool askAccountPasswords(TProjectRoot &root, QWidget *parent)
 {
     TFTPInfo &f = root.FTP;
     if (FtpWiz::needsPassword(f)) {
-        const auto typed = askPassword(PublishingText::tr("Password of %1 at %2 (root \"%3\"):").arg(f.User, f.Server, root.Alias), parent);
+        const QString prompt = FtpWiz::usesKeyFile(f)
+            ? PublishingText::tr("Passphrase of the key %1 (root \"%2\"):").arg(f.KeyFile, root.Alias)
+            : PublishingText::tr("Password of %1 at %2 (root \"%3\"):").arg(f.User, f.Server, root.Alias);
+        const auto typed = askPassword(prompt, parent);
         if (!typed)
             return false;
         f.Password = *typed;
@@ -103,6 +107,23 @@ void ConnectRoot(TProject &project, int rootIndex, const TSysUser &sysUser, Aske
 bool EditFtpSettings(TFTPInfo &account, QWidget *parent)
 {
     return ::EditFtpSettings(account, parent);
+}
+
+std::unique_ptr<SaveUploader> MakeSaveUploader(TProject &project, const TSysUser &sysUser, QWidget *parent,
+                                               const LogSink &onLog)
+{
+    FtpConnectOptions options;
+    options.bufferSize = sysUser.BufSz;
+    options.connections = sysUser.FtpConnections;
+    auto uploader = std::make_unique<SaveUploader>(project, options);
+    uploader->completeAccount = [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); };
+    QObject::connect(uploader.get(), &SaveUploader::fileSent, uploader.get(), [onLog](const QString &path, const QString &server) {
+        onLog(QCoreApplication::translate("Publishing", "%1: sent to %2 on saving.").arg(path, server));
+    });
+    QObject::connect(uploader.get(), &SaveUploader::fileFailed, uploader.get(), [onLog](const QString &path, const QString &error) {
+        onLog(QCoreApplication::translate("Publishing", "%1: not sent on saving: %2").arg(path, error));
+    });
+    return uploader;
 }
 
 void saveAfterUpload(TProject &project, const QString &stateError, Asker &asker)

@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Asker;
+class SaveUploader;
 class QWidget;
 class TProject;
 class TProjectRoot;
@@ -34,6 +36,11 @@ void ConnectRoot(TProject &project, int rootIndex, const TSysUser &sysUser, Aske
 
 // "FTP settings" on an account; true when changed with "&Ok".
 bool EditFtpSettings(TFTPInfo &account, QWidget *parent);
+
+// "Upload pages when saved": the project's background uploader. Each file's outcome goes to
+// `onLog` as one line; a password the account does not save is asked for once.
+std::unique_ptr<SaveUploader> MakeSaveUploader(TProject &project, const TSysUser &sysUser, QWidget *parent,
+                                               const LogSink &onLog);
 
 // After an upload: saves a project that has a file and changed (its Sent dates), so that
 // nothing of the upload is lost; reports a failure to save it or its sent marks.

@@ -4,6 +4,7 @@
 #include "platform/Asker.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "platform/SuiteSettings.h"
 #include "workshop/console/FileMessages.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -52,9 +53,9 @@ W *named(W *widget, const QString &name)
 QString templateEditorPath()
 {
     Registry registry(RegistryRoot::CurrentUser);
-    if (!registry.openKeyReadOnly(u"\\Software\\Tarvo\\KLWSDK"_s))
+    if (!registry.openKeyReadOnly(SuiteSettings::Tools.path()))
         return {};
-    return registry.readString(u"pathT"_s, QString());
+    return ReadKey(registry, SuiteSettings::TemplateEditorPath);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/wizards/ui/SiteTextsPanel.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +40,11 @@ TProjPropForm::TProjPropForm(WizardHost &host, TProject &project, QWidget *paren
     form->addRow(tr("Project name (alias):"), ProjNameEd);
     form->addRow(tr("Default web address:"), WWWEd);
     form->addRow(tr("Default FTP settings:"), ftp);
+    UploadOnSaveChk = new QCheckBox(tr("Upload pages when saved"), main);
+    UploadOnSaveChk->setObjectName(u"UploadOnSaveChk"_s);
+    UploadOnSaveChk->setToolTip(tr("A saved page of an uploaded root goes to its server at once, in the background"));
+    UploadOnSaveChk->setChecked(a.UploadOnSave);
+    form->addRow(QString(), UploadOnSaveChk);
     m_texts = new SiteTextsPanel(host.asker(), this);
     m_texts->setFragmentFolder(project.RootLocalPath(project.TemplateRootId));
     m_texts->setTexts(a.texts);
@@ -78,6 +84,7 @@ ProjPropAnswers TProjPropForm::answers() const
     a.ProjName = ProjNameEd->text().trimmed();
     a.WWW = WWWEd->text().trimmed();
     a.FTP = m_ftp;
+    a.UploadOnSave = UploadOnSaveChk->isChecked();
     a.texts = m_texts->texts();
     return a;
 }

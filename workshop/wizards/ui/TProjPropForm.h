@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class SiteTextsPanel;
 class WizardHost;
@@ -29,5 +30,6 @@ private:
     TFTPInfo m_ftp;
     QLineEdit *ProjNameEd;
     QLineEdit *WWWEd;
+    QCheckBox *UploadOnSaveChk;
     SiteTextsPanel *m_texts;
 };

@@ -3,11 +3,13 @@
 
 #include "platform/Asker.h"
 #include "platform/Registry.h"
+#include "platform/SuiteSettings.h"
 #include "text/sysprocs.h"
 #include "text/tarvoStr.h"
 #include "workshop/console/ConsolePage.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/FileTypes.h"
+#include "workshop/settings/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString windowKey = u"Software\\Tarvo\\KLW3\\InsertImgForm"_s;
+const QString windowKey = SuiteSettings::Workshop.sub(u"InsertImgForm"_s);
 constexpr int previewWidth = 300;
 constexpr int previewHeight = 162;
 
@@ -179,7 +181,7 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     Registry store(RegistryRoot::CurrentUser);
     QString start = QDir::homePath();
     if (store.openKeyReadOnly(windowKey)) {
-        const QString remembered = store.readString(u"Path"_s, QString());
+        const QString remembered = ReadKey(store, WindowKeys::Folder);
         if (QFileInfo(remembered).isDir())
             start = remembered;
     }
@@ -190,7 +192,7 @@ TInsertImgForm::~TInsertImgForm()
 {
     Registry store(RegistryRoot::CurrentUser);
     if (!m_folder.isEmpty() && store.openKey(windowKey, true))
-        (void)store.writeString(u"Path"_s, m_folder);
+        (void)WriteKey(store, WindowKeys::Folder, m_folder);
 }
 
 void TInsertImgForm::setFolder(const QString &folder)

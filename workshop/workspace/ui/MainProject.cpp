@@ -5,6 +5,8 @@
 
 #include "workshop/project/klPclasses.h"
 #include "workshop/projecttree/ui/TProjTree.h"
+#include "workshop/publishing/SaveUploader.h"
+#include "workshop/publishing/ui/Publishing.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/sitedisk/SiteSync.h"
 #include "workshop/workspace/PageRules.h"
@@ -103,6 +105,7 @@ void TMainForm::CloseProject()
 {
     if (!m_project)
         return;
+    m_saveUploader.reset();
     m_project.reset();
     projectTree()->projectClosed();
     PrevImg->clear();
@@ -116,11 +119,16 @@ void TMainForm::projectPageSaved(TMyEdit &editor, bool wasModified)
 {
     if (!m_project)
         return;
-    if (wasModified) {
-        if (TUnit *unit = m_project->FindUnit(editor.RootIndex, editor.FileName))
-            unit->Modified = PageRules::nowDays();
-    }
+    TUnit *unit = m_project->FindUnit(editor.RootIndex, editor.FileName);
+    if (wasModified && unit)
+        unit->Modified = PageRules::nowDays();
     m_project->Modified = true;
+    if (unit && m_project->UploadOnSave) {
+        if (!m_saveUploader)
+            m_saveUploader = Publishing::MakeSaveUploader(*m_project, SysUser(), this,
+                                                          [this](const QString &line) { AddMessage(line); });
+        m_saveUploader->pageSaved(editor.RootIndex, unit->Index);
+    }
 }
 
 void TMainForm::projectPageClosed(TMyEdit &editor)

@@ -6,6 +6,7 @@
 #include "workshop/console/RunConsole.h"
 #include "workshop/console/ui/ConsoleSheet.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/SaveUploader.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/settings/klclasses.h"
 #include "workshop/workspace/PageRules.h"

@@ -25,6 +25,7 @@ class QTreeWidget;
 class ComponentPalette;
 struct Finding;
 class SearchResultsModel;
+class SaveUploader;
 class ConsoleSheet;
 class PanelButton;
 class TAppOnwer;
@@ -215,6 +216,7 @@ private:
     Asker &m_asker;
     std::unique_ptr<WorkshopSettings> m_settings;
     std::unique_ptr<TProject> m_project;
+    std::unique_ptr<SaveUploader> m_saveUploader;   // goes before the project it sends from
     PageOptions m_pageOptions;
     TEditPages *m_pages = nullptr;
     std::unique_ptr<WorkshopConsoleHost> m_consoleHost;

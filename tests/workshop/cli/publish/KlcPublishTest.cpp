@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // klc publish, run as a user runs it, against a real FTP server.
+#include "tests/support/RunProgram.h"
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/publishing/PublishFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,14 @@ using TestSupport::readAll;
 
 namespace {
 
-struct KlcRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using KlcRun = TestSupport::ProgramTextRun;
 
 KlcRun klc(const QStringList &args, const QString &passwordVar = {}, const QString &password = {})
 {
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!passwordVar.isEmpty())
         env.insert(passwordVar, password);
-    process.setProcessEnvironment(env);
-    process.start(TestSupport::binDir() + u"klc"_s, args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return TestSupport::asText(TestSupport::runProgram(u"klc"_s, args, {}, {}, env));
 }
 
 // A saved project with two roots on the server; the FTP password is not saved.

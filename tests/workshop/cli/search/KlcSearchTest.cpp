@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -22,20 +21,11 @@ using TestSupport::readAll;
 
 namespace {
 
-struct KlcRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using KlcRun = TestSupport::ProgramTextRun;
 
 KlcRun klc(const QStringList &args)
 {
-    QProcess process;
-    process.start(TestSupport::binDir() + u"klc"_s, args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return TestSupport::asText(TestSupport::runProgram(u"klc"_s, args));
 }
 
 QString copySite(const QString &name)

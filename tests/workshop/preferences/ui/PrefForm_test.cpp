@@ -143,6 +143,8 @@ TEST_F(PrefFormTest, ApplyOfEveryPageReachesTheSettings)
     control<QComboBox>(f, u"CharsetNameBox"_s)->setCurrentText(u"UTF-8"_s);
     control<QCheckBox>(f, u"FastWebChk"_s)->setChecked(true);                    // System
     control<QComboBox>(f, u"BuffSzBox"_s)->setCurrentIndex(2);
+    EXPECT_EQ(control<QSpinBox>(f, u"FtpConnSpn"_s)->value(), TSysUser::DefaultFtpConnections);
+    control<QSpinBox>(f, u"FtpConnSpn"_s)->setValue(7);
     control<QLineEdit>(f, u"NetscapeEd"_s)->setText(u"/opt/browser"_s);           // Applications
     control<QRadioButton>(f, u"BuildIEChk"_s)->setChecked(true);
     control<QLineEdit>(f, u"GrEd1Ed"_s)->setText(u"/usr/bin/gimp"_s);
@@ -175,6 +177,7 @@ TEST_F(PrefFormTest, ApplyOfEveryPageReachesTheSettings)
     EXPECT_EQ(user.SyntaxOpt.InsCharset, u"UTF-8"_s);
     EXPECT_TRUE(settings->SysUser.FastWeb);
     EXPECT_EQ(settings->SysUser.BufSz, 16384);
+    EXPECT_EQ(settings->SysUser.FtpConnections, 7);
     EXPECT_EQ(settings->SysUser.NCPath, u"/opt/browser"_s);
     EXPECT_TRUE(settings->SysUser.IEint);
     EXPECT_EQ(settings->SysUser.GE1Path, u"/usr/bin/gimp"_s);

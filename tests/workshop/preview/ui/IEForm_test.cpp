@@ -2,6 +2,7 @@
 // The browsing window offscreen: its panel, sizes, history and placement.
 #include "platform/ScriptedAsker.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/text/PrintQString.h"
 #include "workshop/preview/ui/TIEForm.h"
 #include "workshop/settings/SysUser.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -117,9 +118,7 @@ TEST_F(IEFormTest, LoadsPagesAndKeepsHistoryAcrossClosing)
     ASSERT_TRUE(load(form, page(u"one.html"_s, u"First page"_s)));
     EXPECT_FALSE(form.StopBtn->isEnabled());
     EXPECT_TRUE(form.AddressBar->currentMessage().endsWith(u"one.html"_s)) << form.AddressBar->currentMessage().toStdString();
-    const QDeadlineTimer deadline(10000);
-    while (form.windowTitle() != u"Preview: First page"_s && !deadline.hasExpired())
-        QTest::qWait(20);
+    TestSupport::waitUntil([&] { return form.windowTitle() == u"Preview: First page"_s; }, 10s);
     EXPECT_EQ(form.windowTitle(), u"Preview: First page"_s);
 
     ASSERT_TRUE(load(form, page(u"two.html"_s, u"Second"_s)));
@@ -176,9 +175,7 @@ document.title = got === "" ? "blocked" : "read:" + got;
             result = value;
             done = true;
         });
-        const QDeadlineTimer deadline(30000);
-        while (!done && !deadline.hasExpired())
-            QTest::qWait(20);
+        TestSupport::waitUntil([&] { return done; }, 30s);
         return result;
     };
     EXPECT_EQ(evaluate(u"document.title"_s).toString(), u"blocked"_s);
@@ -192,9 +189,7 @@ document.title = got === "" ? "blocked" : "read:" + got;
         EXPECT_TRUE(hostname.isEmpty() || !text.contains(hostname)) << frame.toStdString();
     }
     // The picture loads once the page's own loading is done.
-    const QDeadlineTimer deadline(30000);
-    while (evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt() == 0 && !deadline.hasExpired())
-        QTest::qWait(50);
+    TestSupport::waitUntil([&] { return evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt() != 0; }, 30s);
     EXPECT_EQ(evaluate(u"document.getElementById('pic').naturalWidth"_s).toInt(), 7);
     EXPECT_EQ(evaluate(u"getComputedStyle(document.body).color"_s).toString(), u"rgb(1, 2, 3)"_s);
 }

@@ -65,6 +65,46 @@ TEST(FtpSetupForm, ShowsTheAccountAndCopiesItBackOnOk)
     EXPECT_EQ(form.FTPInfo.Password, u"secret"_s);
 }
 
+// The protocol is kept as older versions read it (SFTP as an sftp:// server, FTPS as the TLS
+// switch); the key file belongs to SFTP alone; a port left at the usual one follows the protocol.
+TEST(FtpSetupForm, ReadsAndWritesTheProtocolAndTheKeyFile)
+{
+    TFtpSetupForm form;
+    form.FTPInfo.Server = u"sftp://host.example"_s;
+    form.FTPInfo.Port = 22;
+    form.FTPInfo.KeyFile = u"/home/me/.ssh/site_key"_s;
+    form.show();
+    EXPECT_EQ(form.ProtocolBox->currentIndex(), 2);
+    EXPECT_EQ(form.HostEd->text(), u"host.example"_s);
+    EXPECT_EQ(form.KeyFileEd->text(), u"/home/me/.ssh/site_key"_s);
+    EXPECT_TRUE(form.KeyFileEd->isEnabled());
+    snapshot(form, u"FtpSetupForm-sftp"_s);
+
+    form.ProtocolBox->setCurrentIndex(1);   // FTPS
+    EXPECT_EQ(form.PortSpn->value(), 21);
+    EXPECT_FALSE(form.KeyFileEd->isEnabled());
+    form.OkBtn->click();
+    EXPECT_EQ(form.FTPInfo.Server, u"host.example"_s);
+    EXPECT_TRUE(form.FTPInfo.UseTls);
+    EXPECT_EQ(form.FTPInfo.Port, 21);
+    EXPECT_TRUE(form.FTPInfo.KeyFile.isEmpty());
+
+    TFtpSetupForm again;
+    again.FTPInfo = form.FTPInfo;
+    again.FTPInfo.Port = 2121;
+    again.show();
+    EXPECT_EQ(again.ProtocolBox->currentIndex(), 1);
+    again.ProtocolBox->setCurrentIndex(2);   // SFTP, the port chosen by hand stays
+    EXPECT_EQ(again.PortSpn->value(), 2121);
+    again.HostEd->setText(u" sftp://other.example "_s);
+    again.KeyFileEd->setText(u"/keys/id"_s);
+    again.OkBtn->click();
+    EXPECT_EQ(again.FTPInfo.Server, u"sftp://other.example"_s);
+    EXPECT_FALSE(again.FTPInfo.UseTls);
+    EXPECT_EQ(again.FTPInfo.KeyFile, u"/keys/id"_s);
+    EXPECT_EQ(again.FTPInfo.Port, 2121);
+}
+
 TEST(FtpSetupForm, CloseLeavesTheAccountAsItWas)
 {
     TFTPInfo account;

@@ -251,13 +251,17 @@ TEST(ProjPropWindow, OkStoresAddressAndApplyCancelStaysOpen)
     grab(&form, u"projprop"_s);
     setText(&form, u"WWWEd"_s, u"http://moved.example/"_s);
     control<QComboBox>(&form, u"CharsetNameBox"_s)->setCurrentText(u"KOI8-R"_s);
+    EXPECT_FALSE(control<QCheckBox>(&form, u"UploadOnSaveChk"_s)->isChecked());   // off by default
+    control<QCheckBox>(&form, u"UploadOnSaveChk"_s)->setChecked(true);
     click(&form, u"ApplyBtn"_s);   // the question is answered Cancel
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(project.ProjUrl, u"http://www.site.example/"_s);
+    EXPECT_FALSE(project.UploadOnSave);
     click(&form, u"OkBtn"_s);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(project.ProjUrl, u"http://moved.example/"_s);
     EXPECT_EQ(project.Decoration.CodePage, 8);
+    EXPECT_TRUE(project.UploadOnSave);
 }
 
 TEST(LanguageFile, AppliedToTheWizards)
