@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>AdvancedPage</name>
@@ -160,8 +161,8 @@
 <context>
     <name>AtomicFile</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Невозможно записать "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Невозможно записать &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
@@ -172,8 +173,8 @@
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Невозможно прочитать "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Невозможно прочитать &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -306,8 +307,8 @@
         <translation>&amp;-последовательности</translation>
     </message>
     <message>
-        <source>&lt;a href="https://weboria.example/"&gt;Click&amp;nbsp;here!&lt;/a&gt;&lt;!--comment--&gt;</source>
-        <translation>&lt;a href="https://weboria.example/"&gt;Щелкни&amp;nbsp;здесь!&lt;/a&gt;&lt;!--комментарий--&gt;</translation>
+        <source>&lt;a href=&quot;https://weboria.example/&quot;&gt;Click&amp;nbsp;here!&lt;/a&gt;&lt;!--comment--&gt;</source>
+        <translation>&lt;a href=&quot;https://weboria.example/&quot;&gt;Щелкни&amp;nbsp;здесь!&lt;/a&gt;&lt;!--комментарий--&gt;</translation>
     </message>
     <message>
         <source>Brackets</source>
@@ -318,9 +319,9 @@
         <translation>Иной текст</translation>
     </message>
     <message>
-        <source>H1.one {background: green url('1.gif') }
+        <source>H1.one {background: green url(&apos;1.gif&apos;) }
 #foo {font-size: 8pt} /*comment*/</source>
-        <translation>H1.one {background: green url('1.gif') }
+        <translation>H1.one {background: green url(&apos;1.gif&apos;) }
 #foo {font-size: 8pt} /*комментарий*/</translation>
     </message>
     <message>
@@ -328,40 +329,40 @@
         <translation>Переменные</translation>
     </message>
     <message>
-        <source>read(STDIN,$buffer,$ENV{'CONTENT_LENGTH'});
+        <source>read(STDIN,$buffer,$ENV{&apos;CONTENT_LENGTH&apos;});
 @pairs=split(/&amp;/, $buffer); #comment</source>
-        <translation>read(STDIN,$buffer,$ENV{'CONTENT_LENGTH'});
+        <translation>read(STDIN,$buffer,$ENV{&apos;CONTENT_LENGTH&apos;});
 @pairs=split(/&amp;/, $buffer); #комментарий</translation>
     </message>
     <message>
         <source>function foo() {
-for (var i=1; i&lt;4; i++) s=s+'!' //comment</source>
+for (var i=1; i&lt;4; i++) s=s+&apos;!&apos; //comment</source>
         <translation>function foo() {
-for (var i=1; i&lt;4; i++) s=s+'!' //комментарий</translation>
+for (var i=1; i&lt;4; i++) s=s+&apos;!&apos; //комментарий</translation>
     </message>
     <message>
-        <source>for x=1 to 5 'comment
-print str="String"</source>
-        <translation>for x=1 to 5 'комментарий
-print str="Строка"</translation>
+        <source>for x=1 to 5 &apos;comment
+print str=&quot;String&quot;</source>
+        <translation>for x=1 to 5 &apos;комментарий
+print str=&quot;Строка&quot;</translation>
     </message>
     <message>
-        <source>include&lt;"xxx.html"&gt; /*comment*/
+        <source>include&lt;&quot;xxx.html&quot;&gt; /*comment*/
 $s=10;</source>
-        <translation>include&lt;"xxx.html"&gt; /*комментарий*/
+        <translation>include&lt;&quot;xxx.html&quot;&gt; /*комментарий*/
 $s=10;</translation>
     </message>
     <message>
         <source>class myclass(baseclass) {
-field1="string"; //comment</source>
+field1=&quot;string&quot;; //comment</source>
         <translation>class myclass(baseclass) {
-field1="string"; //комментарий</translation>
+field1=&quot;string&quot;; //комментарий</translation>
     </message>
     <message>
         <source>SELECT COUNT(*) FROM XXX /*comment*/
-WHERE (YYY=54) AND (ZZZ="Ok")</source>
+WHERE (YYY=54) AND (ZZZ=&quot;Ok&quot;)</source>
         <translation>SELECT COUNT(*) FROM XXX /*комментарий*/
-WHERE (YYY=54) AND (ZZZ="Ok")</translation>
+WHERE (YYY=54) AND (ZZZ=&quot;Ok&quot;)</translation>
     </message>
     <message>
         <source>Assembler</source>
@@ -369,9 +370,9 @@ WHERE (YYY=54) AND (ZZZ="Ok")</translation>
     </message>
     <message>
         <source>class myclass(baseclass) {
-int field1="string"; //comment</source>
+int field1=&quot;string&quot;; //comment</source>
         <translation>class myclass(baseclass) {
-int field1="string"; //комментарий</translation>
+int field1=&quot;string&quot;; //комментарий</translation>
     </message>
     <message>
         <source>myclass = class(TObject) 
@@ -491,12 +492,12 @@ field1: string; {комментарий}</translation>
 <context>
     <name>FileReplace</name>
     <message>
-        <source>Cannot replace in "%1": its charset %2 cannot hold "%3"</source>
-        <translation>Невозможно заменить в "%1": кодировка %2 не может содержать "%3"</translation>
+        <source>Cannot replace in &quot;%1&quot;: its charset %2 cannot hold &quot;%3&quot;</source>
+        <translation>Невозможно заменить в &quot;%1&quot;: кодировка %2 не может содержать &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>"%1" changed since it was searched: nothing was replaced in it. Search again.</source>
-        <translation>"%1" изменился после поиска: в нём ничего не заменено. Повторите поиск.</translation>
+        <source>&quot;%1&quot; changed since it was searched: nothing was replaced in it. Search again.</source>
+        <translation>&quot;%1&quot; изменился после поиска: в нём ничего не заменено. Повторите поиск.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +511,7 @@ field1: string; {комментарий}</translation>
         <translation>Открывать такие файлы этой программой из файлового менеджера</translation>
     </message>
     <message>
-        <source>Add "Open with..." to explorer's context menu</source>
+        <source>Add &quot;Open with...&quot; to explorer&apos;s context menu</source>
         <translation>Добавить «Открыть с помощью...» в меню файлового менеджера</translation>
     </message>
     <message>
@@ -584,25 +585,25 @@ field1: string; {комментарий}</translation>
 <context>
     <name>FtpListing</name>
     <message>
-        <source>The server's listing has a line that cannot be read: "%1".</source>
-        <translation>В списке файлов сервера есть строка, которую невозможно прочитать: "%1".</translation>
+        <source>The server&apos;s listing has a line that cannot be read: &quot;%1&quot;.</source>
+        <translation>В списке файлов сервера есть строка, которую невозможно прочитать: &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>FtpMirror</name>
     <message>
-        <source>/%1: the server lists a name that is left alone: "%2".</source>
-        <translation>/%1: сервер показывает имя, которое оставлено без изменений: "%2".</translation>
+        <source>/%1: the server lists a name that is left alone: &quot;%2&quot;.</source>
+        <translation>/%1: сервер показывает имя, которое оставлено без изменений: &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>FtpSession</name>
     <message>
-        <source>%1: the server's host key is not known yet (%2). Compare this fingerprint with the one the server's owner gives before accepting it.</source>
+        <source>%1: the server&apos;s host key is not known yet (%2). Compare this fingerprint with the one the server&apos;s owner gives before accepting it.</source>
         <translation>%1: ключ сервера ещё не известен (%2). Прежде чем принять его, сравните этот отпечаток с тем, который сообщает владелец сервера.</translation>
     </message>
     <message>
-        <source>%1: the server's host key has changed (now %2) and is refused. If the server was set up anew, remove its old key from %3.</source>
+        <source>%1: the server&apos;s host key has changed (now %2) and is refused. If the server was set up anew, remove its old key from %3.</source>
         <translation>%1: ключ сервера изменился (теперь %2) и отвергнут. Если сервер был установлен заново, удалите его старый ключ из %3.</translation>
     </message>
     <message>
@@ -614,7 +615,7 @@ field1: string; {комментарий}</translation>
     <name>FtpSetup</name>
     <message>
         <source>The external FTP client (Tarvo Ferry FTP 1.1 or later) is not found.
-Visit the developer's site to download Ferry FTP?</source>
+Visit the developer&apos;s site to download Ferry FTP?</source>
         <translation>Внешний клиент FTP (Tarvo Ferry FTP 1.1 или выше) не найден.
 Подключиться к сайту разрабтчика, чтобы скачать Ferry FTP?</translation>
     </message>
@@ -695,20 +696,20 @@ Close the wizard?</source>
 <context>
     <name>OpeningCopy</name>
     <message>
-        <source>Cannot keep the opening copy of "%1": %2</source>
-        <translation>Невозможно сохранить исходную копию "%1": %2</translation>
+        <source>Cannot keep the opening copy of &quot;%1&quot;: %2</source>
+        <translation>Невозможно сохранить исходную копию &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>There is no opening copy of "%1".</source>
-        <translation>Исходной копии "%1" нет.</translation>
+        <source>There is no opening copy of &quot;%1&quot;.</source>
+        <translation>Исходной копии &quot;%1&quot; нет.</translation>
     </message>
 </context>
 <context>
     <name>PackListEditor</name>
     <message>
-        <source>Remove the collection "%1"
+        <source>Remove the collection &quot;%1&quot;
 from this list?</source>
-        <translation>Удалить коллекцию "%1"
+        <translation>Удалить коллекцию &quot;%1&quot;
 из данного списка?</translation>
     </message>
     <message>
@@ -830,7 +831,7 @@ Reload this file?</source>
         <translation>Программы пакета покажут новый язык при следующем запуске.</translation>
     </message>
     <message>
-        <source>Give yourself a password on the "Users" page before you turn on "Use passwords": without one you could not log in again.</source>
+        <source>Give yourself a password on the &quot;Users&quot; page before you turn on &quot;Use passwords&quot;: without one you could not log in again.</source>
         <translation>Задайте себе пароль на странице «Пользователи», прежде чем включать «Использовать пароли»: без него вы не сможете войти снова.</translation>
     </message>
 </context>
@@ -861,11 +862,11 @@ Reload this file?</source>
         <translation>Загрузить последний файл</translation>
     </message>
     <message>
-        <source>Show "Open project" dialog</source>
+        <source>Show &quot;Open project&quot; dialog</source>
         <translation>Показать окно «Открыть проект»</translation>
     </message>
     <message>
-        <source>Show "Open file" dialog</source>
+        <source>Show &quot;Open file&quot; dialog</source>
         <translation>Показать окно «Открыть файл»</translation>
     </message>
     <message>
@@ -896,8 +897,8 @@ Reload this file?</source>
         <translation>Для этой команды не задан браузер.</translation>
     </message>
     <message>
-        <source>The web browser "%1" cannot be started: %2</source>
-        <translation>Невозможно запустить браузер "%1": %2</translation>
+        <source>The web browser &quot;%1&quot; cannot be started: %2</source>
+        <translation>Невозможно запустить браузер &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Show the page in the internal browser instead? (Preferences, Applications choose the browsers.)</source>
@@ -1024,20 +1025,20 @@ Reload this file?</source>
 <context>
     <name>ProjectFind</name>
     <message>
-        <source>"%1" changed since it was searched: nothing was replaced in it. Search again.</source>
-        <translation>"%1" изменился после поиска: в нём ничего не заменено. Повторите поиск.</translation>
+        <source>&quot;%1&quot; changed since it was searched: nothing was replaced in it. Search again.</source>
+        <translation>&quot;%1&quot; изменился после поиска: в нём ничего не заменено. Повторите поиск.</translation>
     </message>
     <message>
-        <source>"%1" was changed in its page but not saved.</source>
-        <translation>"%1" изменён на странице, но не сохранён.</translation>
+        <source>&quot;%1&quot; was changed in its page but not saved.</source>
+        <translation>&quot;%1&quot; изменён на странице, но не сохранён.</translation>
     </message>
     <message>
-        <source>Replace "%1" with "%2"</source>
-        <translation>Замена "%1" на "%2"</translation>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Замена &quot;%1&quot; на &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Find "%1"</source>
-        <translation>Поиск "%1"</translation>
+        <source>Find &quot;%1&quot;</source>
+        <translation>Поиск &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1081,12 +1082,12 @@ Reload this file?</source>
 <context>
     <name>PublishQuestions</name>
     <message>
-        <source>The server %1 (root "%2") shows a host key that is not known yet:
+        <source>The server %1 (root &quot;%2&quot;) shows a host key that is not known yet:
 
 %3
 
-Compare it with the fingerprint the server's owner gives. Accept this key and remember it?</source>
-        <translation>Сервер %1 (корень "%2") предъявляет ещё неизвестный ключ:
+Compare it with the fingerprint the server&apos;s owner gives. Accept this key and remember it?</source>
+        <translation>Сервер %1 (корень &quot;%2&quot;) предъявляет ещё неизвестный ключ:
 
 %3
 
@@ -1094,7 +1095,7 @@ Compare it with the fingerprint the server's owner gives. Accept this key and re
     </message>
     <message>
         <source>%1 was changed on the server since its last upload (now %2 bytes, %3).
-Overwrite it with the project's copy?</source>
+Overwrite it with the project&apos;s copy?</source>
         <translation>%1 изменён на сервере после последней выгрузки (теперь %2 байт, %3).
 Заменить его копией из проекта?</translation>
     </message>
@@ -1114,16 +1115,16 @@ Overwrite it with the project's copy?</source>
         <translation>Пароль FTP</translation>
     </message>
     <message>
-        <source>Password of %1 at %2 (root "%3"):</source>
-        <translation>Пароль %1 на %2 (корень "%3"):</translation>
+        <source>Password of %1 at %2 (root &quot;%3&quot;):</source>
+        <translation>Пароль %1 на %2 (корень &quot;%3&quot;):</translation>
     </message>
     <message>
         <source>Password of %1 at the proxy %2:</source>
         <translation>Пароль %1 на прокси-сервере %2:</translation>
     </message>
     <message>
-        <source>Passphrase of the key %1 (root "%2"):</source>
-        <translation>Парольная фраза ключа %1 (корень "%2"):</translation>
+        <source>Passphrase of the key %1 (root &quot;%2&quot;):</source>
+        <translation>Парольная фраза ключа %1 (корень &quot;%2&quot;):</translation>
     </message>
     <message>
         <source>%1: sent to %2 on saving.</source>
@@ -1216,8 +1217,8 @@ Overwrite it with the project's copy?</source>
         <translation>Ошибка в регулярном выражении: %1 (позиция %2)</translation>
     </message>
     <message>
-        <source>Replace this occurrence of "%1"?</source>
-        <translation>Заменить это находжение "%1"?</translation>
+        <source>Replace this occurrence of &quot;%1&quot;?</source>
+        <translation>Заменить это находжение &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Choose one of the options first</source>
@@ -1267,7 +1268,7 @@ Continue?</source>
         <translation>Ключ сохранённых паролей отсутствует (%1); введите пароль снова.</translation>
     </message>
     <message>
-        <source>A saved password belongs to another account or another user's key and cannot be read.</source>
+        <source>A saved password belongs to another account or another user&apos;s key and cannot be read.</source>
         <translation>Сохранённый пароль относится к другой учётной записи или ключу другого пользователя и не может быть прочитан.</translation>
     </message>
 </context>
@@ -1297,24 +1298,24 @@ Continue?</source>
 <context>
     <name>SiteAdopt</name>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>Папка "%1" не существует.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Папка &quot;%1&quot; не существует.</translation>
     </message>
     <message>
-        <source>The folder "%1" does not lie directly in the project's folder "%2"; a root has to be a folder there.</source>
-        <translation>Папка "%1" лежит не прямо в папке проекта "%2"; корнем может быть только папка там.</translation>
+        <source>The folder &quot;%1&quot; does not lie directly in the project&apos;s folder &quot;%2&quot;; a root has to be a folder there.</source>
+        <translation>Папка &quot;%1&quot; лежит не прямо в папке проекта &quot;%2&quot;; корнем может быть только папка там.</translation>
     </message>
     <message>
-        <source>The folder "%1" is already the root "%2".</source>
-        <translation>Папка "%1" уже является корнем "%2".</translation>
+        <source>The folder &quot;%1&quot; is already the root &quot;%2&quot;.</source>
+        <translation>Папка &quot;%1&quot; уже является корнем &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>the address</source>
         <translation>адрес</translation>
     </message>
     <message>
-        <source>"%1" is no FTP address of the form ftp://USER@HOST[:PORT]/DIR: %2</source>
-        <translation>"%1" не является адресом FTP вида ftp://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/ПАПКА: %2</translation>
+        <source>&quot;%1&quot; is no FTP address of the form ftp://USER@HOST[:PORT]/DIR: %2</source>
+        <translation>&quot;%1&quot; не является адресом FTP вида ftp://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/ПАПКА: %2</translation>
     </message>
     <message>
         <source>it does not start with ftp://</source>
@@ -1369,7 +1370,7 @@ A copy of each file that changes is kept in a backup folder beside the project f
 Копия каждого изменяемого файла сохраняется в папке резервных копий рядом с файлом проекта.</translation>
     </message>
     <message>
-        <source>Converted %1 files, left %2 alone; the project's code page is UTF-8</source>
+        <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
         <translation>Переведено файлов: %1, оставлено без изменений: %2; кодовая страница проекта - UTF-8</translation>
     </message>
     <message>
@@ -1389,7 +1390,7 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <translation>в UTF-8</translation>
     </message>
     <message>
-        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project's code page are as they were</source>
+        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
         <translation>Прервано: переведено файлов: %1, оставлено без изменений: %2; остальные файлы и кодовая страница проекта не изменились</translation>
     </message>
     <message>
@@ -1498,8 +1499,8 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <translation>У корня нет папки на диске.</translation>
     </message>
     <message>
-        <source>"%1" holds %2 files to add; with the %3 files the project already lists that makes %4, more than the %5 a project can hold. Nothing was added.</source>
-        <translation>В "%1" файлов для добавления: %2; вместе с %3 файлами, уже входящими в проект, это %4, больше чем %5, которые может содержать проект. Ничего не добавлено.</translation>
+        <source>&quot;%1&quot; holds %2 files to add; with the %3 files the project already lists that makes %4, more than the %5 a project can hold. Nothing was added.</source>
+        <translation>В &quot;%1&quot; файлов для добавления: %2; вместе с %3 файлами, уже входящими в проект, это %4, больше чем %5, которые может содержать проект. Ничего не добавлено.</translation>
     </message>
     <message>
         <source>The root is no longer in the project.</source>
@@ -1541,12 +1542,12 @@ A copy of each file that changes is kept in a backup folder beside the project f
         </translation>
     </message>
     <message>
-        <source>The folder "%1" does not exist.</source>
-        <translation>Папка "%1" не существует.</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Папка &quot;%1&quot; не существует.</translation>
     </message>
     <message>
-        <source>The folder "%1" cannot be read.</source>
-        <translation>Папку "%1" невозможно прочитать.</translation>
+        <source>The folder &quot;%1&quot; cannot be read.</source>
+        <translation>Папку &quot;%1&quot; невозможно прочитать.</translation>
     </message>
 </context>
 <context>
@@ -1675,12 +1676,12 @@ sent ideas and reports</source>
         <translation>Введите или вставьте папку или файл и нажмите Enter</translation>
     </message>
     <message>
-        <source>"%1" is not listed: the file filter or the kinds the project leaves out hide it.</source>
-        <translation>"%1" не показан: его скрывает фильтр файлов или исключаемые проектом виды файлов.</translation>
+        <source>&quot;%1&quot; is not listed: the file filter or the kinds the project leaves out hide it.</source>
+        <translation>&quot;%1&quot; не показан: его скрывает фильтр файлов или исключаемые проектом виды файлов.</translation>
     </message>
     <message>
-        <source>"%1" does not exist.</source>
-        <translation>"%1" не существует.</translation>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>&quot;%1&quot; не существует.</translation>
     </message>
     <message>
         <source>Add file to project</source>
@@ -1895,7 +1896,7 @@ sent ideas and reports</source>
         <translation>Будут удалены на сервере</translation>
     </message>
     <message>
-        <source>[%1] the server's folder could not be listed, nothing will be deleted: %2</source>
+        <source>[%1] the server&apos;s folder could not be listed, nothing will be deleted: %2</source>
         <translation>[%1] не удалось получить список папки сервера, ничего не будет удалено: %2</translation>
     </message>
     <message>
@@ -2237,7 +2238,7 @@ sent ideas and reports</source>
         <translation>нет: вход по паролю</translation>
     </message>
     <message>
-        <source>With a key file: the key's passphrase</source>
+        <source>With a key file: the key&apos;s passphrase</source>
         <translation>С файлом ключа: парольная фраза ключа</translation>
     </message>
     <message>
@@ -2749,8 +2750,8 @@ at a time.</source>
         <translation>&amp;Отмена</translation>
     </message>
     <message>
-        <source>The user "%1" has been created.</source>
-        <translation>Пользователь "%1" создан.</translation>
+        <source>The user &quot;%1&quot; has been created.</source>
+        <translation>Пользователь &quot;%1&quot; создан.</translation>
     </message>
 </context>
 <context>
@@ -2846,12 +2847,12 @@ at a time.</source>
         <translation>Добавить папку</translation>
     </message>
     <message>
-        <source>The folder "%1" does not lie in the folder of the root "%2" (%3). A folder beside the roots can become a root of its own (Project, Roots, Adopt Existing Folder).</source>
-        <translation>Папка "%1" не лежит в папке корня "%2" (%3). Папка рядом с корнями может стать отдельным корнем (Проект, Корни, Принять существующую папку).</translation>
+        <source>The folder &quot;%1&quot; does not lie in the folder of the root &quot;%2&quot; (%3). A folder beside the roots can become a root of its own (Project, Roots, Adopt Existing Folder).</source>
+        <translation>Папка &quot;%1&quot; не лежит в папке корня &quot;%2&quot; (%3). Папка рядом с корнями может стать отдельным корнем (Проект, Корни, Принять существующую папку).</translation>
     </message>
     <message>
-        <source>The folder "%1" lies more than two folder levels below the root "%2"; a project holds two levels. Such a folder can be adopted as a root of its own.</source>
-        <translation>Папка "%1" лежит больше чем на два уровня ниже корня "%2"; проект содержит два уровня. Такую папку можно сделать отдельным корнем.</translation>
+        <source>The folder &quot;%1&quot; lies more than two folder levels below the root &quot;%2&quot;; a project holds two levels. Such a folder can be adopted as a root of its own.</source>
+        <translation>Папка &quot;%1&quot; лежит больше чем на два уровня ниже корня &quot;%2&quot;; проект содержит два уровня. Такую папку можно сделать отдельным корнем.</translation>
     </message>
     <message>
         <source>%1: %2 folders and %3 files added.</source>
@@ -2876,8 +2877,8 @@ at a time.</source>
         <translation>Принять существующую папку как корень</translation>
     </message>
     <message>
-        <source>%1 became the root "%2": %3 folders and %4 files.</source>
-        <translation>%1 стала корнем "%2": папок %3, файлов %4.</translation>
+        <source>%1 became the root &quot;%2&quot;: %3 folders and %4 files.</source>
+        <translation>%1 стала корнем &quot;%2&quot;: папок %3, файлов %4.</translation>
     </message>
     <message>
         <source>Open &amp;with</source>
@@ -3267,11 +3268,11 @@ Try to go on loading?</source>
         <source>Usage: klc console PAGE [--select START:LENGTH] [--caret OFFSET]
                    [--answer yes|no|cancel] [--out FILE]
 
-Reads a program of the workshop's console language from standard input and runs it
+Reads a program of the workshop&apos;s console language from standard input and runs it
 against PAGE, loaded as the active page. The caret stands at OFFSET (default: the end
 of the text) and --select selects LENGTH characters from START; offsets count
 characters, a line break counting as one. The resulting text is written to FILE
-(default: back to PAGE) in the page's own encoding with CR LF line ends.
+(default: back to PAGE) in the page&apos;s own encoding with CR LF line ends.
 
 Every message of the interpreter goes to standard error as one line; questions get
 the --answer given (default cancel). `application savefile` and `application openfile`
@@ -3280,7 +3281,23 @@ work on real files relative to the current folder.
 Exit status: 0 after a run, 1 when an error stopped the run (the page is then not
 written), 2 for bad arguments.
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc console СТРАНИЦА [--select НАЧАЛО:ДЛИНА] [--caret ПОЗИЦИЯ]
+                   [--answer yes|no|cancel] [--out ФАЙЛ]
+
+Читает программу на языке консоли мастерской со стандартного ввода и выполняет её
+над СТРАНИЦЕЙ, загруженной как активная страница. Курсор стоит в ПОЗИЦИИ (по
+умолчанию в конце текста), а --select выделяет ДЛИНУ символов от НАЧАЛА; позиции
+считаются в символах, перевод строки считается за один. Получившийся текст
+записывается в ФАЙЛ (по умолчанию обратно в СТРАНИЦУ) в собственной кодировке
+страницы с концами строк CR LF.
+
+Каждое сообщение интерпретатора выводится в стандартный поток ошибок одной строкой;
+на вопросы дается ответ из --answer (по умолчанию cancel). `application savefile` и
+`application openfile` работают с настоящими файлами относительно текущей папки.
+
+Код завершения: 0 после выполнения, 1 ошибка остановила выполнение (страница тогда
+не записывается), 2 неверные аргументы.
+</translation>
     </message>
     <message>
         <source>run a console program from standard input against a page</source>
@@ -3291,16 +3308,16 @@ written), 2 for bad arguments.
                           [--html] [--encodings]
 
 Checks every file of the project and prints one line per finding:
-  --blank    "Find blank file: " + full name (0 bytes, or missing)
-  --missing  "Find non-existing file: " + full name
-  --dates    "Find modified file: " + full name (newer on disk than the project says)
+  --blank    &quot;Find blank file: &quot; + full name (0 bytes, or missing)
+  --missing  &quot;Find non-existing file: &quot; + full name
+  --dates    &quot;Find modified file: &quot; + full name (newer on disk than the project says)
   --links    links of HTML and CSS files into the site that name no existing file
-             ("broken link") or no existing #anchor ("missing anchor")
+             (&quot;broken link&quot;) or no existing #anchor (&quot;missing anchor&quot;)
   --external links to other sites (http, https) that answer with an error, lead
              elsewhere or do not answer; each address is asked once
   --html     errors and warnings of HTML Tidy about each page (pages are not changed)
   --encodings text files whose bytes do not decode in their declared charset,
-             pages declaring a charset other than their root's code page, files
+             pages declaring a charset other than their root&apos;s code page, files
              mixing line ends
 Site findings print as FILE:LINE:COLUMN: KIND: TARGET.
 Without a check option the first three checks run.
@@ -3309,7 +3326,7 @@ Without a check option the first three checks run.
              project, dates corrected; the project file is saved. Each cure done
              is listed. Site findings are only listed.
   --delete   with --fix: blank files are deleted from the disk too (each question
-             "Delete the blank file ... from the disk?" is printed on standard
+             &quot;Delete the blank file ... from the disk?&quot; is printed on standard
              error and answered yes); without it they stay on the disk
 
 Exit status: 0 nothing found, 1 something found or a damaged project (never saved),
@@ -3319,11 +3336,11 @@ Exit status: 0 nothing found, 1 something found or a damaged project (never save
                           [--html] [--encodings]
 
 Проверяет каждый файл проекта и выводит по строке на каждую находку:
-  --blank    "Найден пустой файл: " + полное имя (0 байт или файла нет)
-  --missing  "Найден несуществующий файл: " + полное имя
-  --dates    "Найден изменённый файл: " + полное имя (на диске новее, чем в проекте)
+  --blank    &quot;Найден пустой файл: &quot; + полное имя (0 байт или файла нет)
+  --missing  &quot;Найден несуществующий файл: &quot; + полное имя
+  --dates    &quot;Найден изменённый файл: &quot; + полное имя (на диске новее, чем в проекте)
   --links    ссылки файлов HTML и CSS внутри сайта, не ведущие ни к какому файлу
-             ("битая ссылка") или к несуществующему #якорю ("нет якоря")
+             (&quot;битая ссылка&quot;) или к несуществующему #якорю (&quot;нет якоря&quot;)
   --external ссылки на другие сайты (http, https), которые отвечают ошибкой,
              перенаправляют или не отвечают; каждый адрес запрашивается один раз
   --html     ошибки и предупреждения HTML Tidy о каждой странице (страницы не меняются)
@@ -3337,15 +3354,15 @@ Exit status: 0 nothing found, 1 something found or a damaged project (never save
              даты исправляются; файл проекта сохраняется. Каждое исправление
              выводится. Находки по сайту только выводятся.
   --delete   вместе с --fix: пустые файлы удаляются и с диска (каждый вопрос
-             "Удалить пустой файл ... с диска?" выводится в стандартный поток ошибок
-             с ответом "да"); без него они остаются на диске
+             &quot;Удалить пустой файл ... с диска?&quot; выводится в стандартный поток ошибок
+             с ответом &quot;да&quot;); без него они остаются на диске
 
 Код завершения: 0 ничего не найдено, 1 что-то найдено или проект повреждён (он не
 сохраняется), 2 неверный вызов, отсутствующий или повреждённый проект.
 </translation>
     </message>
     <message>
-        <source>check a project's files, links, HTML and encodings</source>
+        <source>check a project&apos;s files, links, HTML and encodings</source>
         <translation>проверить файлы, ссылки, HTML и кодировки проекта</translation>
     </message>
     <message>
@@ -3354,8 +3371,8 @@ Exit status: 0 nothing found, 1 something found or a damaged project (never save
                 [--replace WITH [--yes]]
 
 Searches the text files of the project (types 0 to 10), root after root in project
-order, and prints one line per hit, "path:line:column: text", then
-"Total found: N". A hit may span lines: a line break in TEXT matches any line end
+order, and prints one line per hit, &quot;path:line:column: text&quot;, then
+&quot;Total found: N&quot;. A hit may span lines: a line break in TEXT matches any line end
 (CR LF, LF or CR). Files in UTF-8 are searched as they are; other charsets are
 decoded first (a Windows-1251 page is found by its Cyrillic words).
 
@@ -3366,16 +3383,16 @@ decoded first (a Windows-1251 page is found by its Cyrillic words).
   --root ALIAS   search this root (repeatable; default all roots)
   --type N       search files of type N, 0..10 (repeatable; default all)
   --max-columns N  show about N characters of a long line around the hit, with
-                 "…" where it was cut (default 200; 0 shows whole lines)
-  --count        print "path:N", the number of hits, for each file with hits
+                 &quot;…&quot; where it was cut (default 200; 0 shows whole lines)
+  --count        print &quot;path:N&quot;, the number of hits, for each file with hits
   --files-with-matches  print only the path of each file with hits
   --json         print one JSON object per line and hit: path, line, column,
-                 offset (in the file's bytes), match, context
+                 offset (in the file&apos;s bytes), match, context
   --replace WITH replace every hit by WITH, taken literally; the hits are listed
                  and nothing is written unless --yes is given too
   --yes          write the files with replacements (each once, in its own encoding
                  and line ends), set their modified dates and save the project;
-                 prints "Replacements made: N"
+                 prints &quot;Replacements made: N&quot;
 
 Exit status: 0 something found, 1 nothing found, 2 bad usage, a missing or broken
 project, or a file that cannot be read or written.
@@ -3385,8 +3402,8 @@ project, or a file that cannot be read or written.
                 [--replace ЧЕМ [--yes]]
 
 Ищет в текстовых файлах проекта (типы от 0 до 10), корень за корнем в порядке проекта,
-и выводит по строке на каждое найденное, "путь:строка:столбец: текст", а затем
-"Всего найдено: N". Найденное может занимать несколько строк: перевод строки в ТЕКСТЕ
+и выводит по строке на каждое найденное, &quot;путь:строка:столбец: текст&quot;, а затем
+&quot;Всего найдено: N&quot;. Найденное может занимать несколько строк: перевод строки в ТЕКСТЕ
 совпадает с любым концом строки (CR LF, LF или CR). Файлы в UTF-8 просматриваются как есть,
 файлы в других кодировках сначала декодируются (страница в Windows-1251 находится по
 русским словам).
@@ -3397,9 +3414,9 @@ project, or a file that cannot be read or written.
   --word         только целые слова
   --root ПСЕВДОНИМ  искать в этом корне (можно повторять; по умолчанию во всех)
   --type N       искать в файлах типа N, 0..10 (можно повторять; по умолчанию во всех)
-  --max-columns N  показывать около N символов длинной строки вокруг найденного, с "…"
+  --max-columns N  показывать около N символов длинной строки вокруг найденного, с &quot;…&quot;
                  на месте обрезки (по умолчанию 200; 0 показывает строки целиком)
-  --count        вывести "путь:N", число найденных, для каждого файла с найденным
+  --count        вывести &quot;путь:N&quot;, число найденных, для каждого файла с найденным
   --files-with-matches  вывести только путь каждого файла с найденным
   --json         вывести по объекту JSON на строку для каждого найденного: path, line,
                  column, offset (в байтах файла), match, context
@@ -3407,7 +3424,7 @@ project, or a file that cannot be read or written.
                  а записывается что-либо только вместе с --yes
   --yes          записать файлы с заменами (каждый один раз, в его кодировке и с его
                  концами строк), обновить их даты изменения и сохранить проект;
-                 выводит "Произведено замен: N"
+                 выводит &quot;Произведено замен: N&quot;
 
 Код завершения: 0 что-то найдено, 1 ничего не найдено, 2 неверный вызов, отсутствующий
 или повреждённый проект либо файл, который не удаётся прочитать или записать.
@@ -3442,12 +3459,12 @@ project, or a file that cannot be read or written.
         <translation>--yes используется вместе с --replace</translation>
     </message>
     <message>
-        <source>%1: no root '%2'</source>
-        <translation>%1: нет корня '%2'</translation>
+        <source>%1: no root &apos;%2&apos;</source>
+        <translation>%1: нет корня &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1; 'klc find --help' tells more</source>
-        <translation>%1; подробнее: 'klc find --help'</translation>
+        <source>%1; &apos;klc find --help&apos; tells more</source>
+        <translation>%1; подробнее: &apos;klc find --help&apos;</translation>
     </message>
     <message numerus="yes">
         <source>klc find: %n file(s) would change; nothing written without --yes</source>
@@ -3458,22 +3475,32 @@ project, or a file that cannot be read or written.
         </translation>
     </message>
     <message>
-        <source>find and replace text in a project's files</source>
+        <source>find and replace text in a project&apos;s files</source>
         <translation>найти и заменить текст в файлах проекта</translation>
     </message>
     <message>
         <source>Usage: klc import OLD.klp
 
-Converts a project file of the older format (first line "@KLP") in place: the old
-file is kept beside it with ".bak" appended, the project is rewritten with a root
-"Imported" holding its folders and files and a root "Template" for its head and
+Converts a project file of the older format (first line &quot;@KLP&quot;) in place: the old
+file is kept beside it with &quot;.bak&quot; appended, the project is rewritten with a root
+&quot;Imported&quot; holding its folders and files and a root &quot;Template&quot; for its head and
 body fragments, and pages written in KOI8-R, KOI8-U or code page 866 are converted
 to Windows-1251. Questions are answered Yes. Prints where the old file went.
 
 Exit status: 0 converted, 1 writing failed, 2 the file is missing or no readable
 old-format project (nothing is written then).
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc import СТАРЫЙ.klp
+
+Преобразует на месте файл проекта старого формата (первая строка &quot;@KLP&quot;): старый
+файл остается рядом с добавленным &quot;.bak&quot;, проект переписывается с корнем
+&quot;Imported&quot;, где лежат его папки и файлы, и корнем &quot;Template&quot; для фрагментов head
+и body, а страницы в KOI8-R, KOI8-U или кодовой странице 866 переводятся в
+Windows-1251. На вопросы дается ответ &quot;Да&quot;. Выводит, куда перемещен старый файл.
+
+Код завершения: 0 преобразовано, 1 запись не удалась, 2 файла нет или это не
+читаемый проект старого формата (тогда ничего не записывается).
+</translation>
     </message>
     <message>
         <source>convert an old-format project in place</source>
@@ -3482,53 +3509,89 @@ old-format project (nothing is written then).
     <message>
         <source>Usage: klc init SITE_DIR PROJECT.klp [--alias NAME] [--ftp ftp://USER@HOST[:PORT]/DIR]
 
-Makes a project over a site folder that exists: the folder becomes the project's
+Makes a project over a site folder that exists: the folder becomes the project&apos;s
 root as it is, and every file and folder below it (two folder levels) is added
 with the type its extension has in the file-type table. Nothing is written into
 the site; only PROJECT.klp is made. The root folder is kept relative to the
-project when SITE_DIR lies in the project file's folder.
+project when SITE_DIR lies in the project file&apos;s folder.
 
-Left out: the suite's own working files, .git, .svn and .hg folders, editor backups
+Left out: the suite&apos;s own working files, .git, .svn and .hg folders, editor backups
 (*~, .#*, *.swp), .DS_Store and Thumbs.db, symbolic links leading outside the
 folder, and folders deeper than two levels (listed with the reason).
 
-  --alias NAME   the project's name (default: the folder's name)
-  --ftp URL      the root's FTP account: server, port, folder and user; the
+  --alias NAME   the project&apos;s name (default: the folder&apos;s name)
+  --ftp URL      the root&apos;s FTP account: server, port, folder and user; the
                  password is asked for when publishing, never taken from here
 
 Exit status: 0 made, 1 the site holds more files than a project can (5000) or the
 project could not be written, 2 bad usage, a missing folder or an existing project
 file (never overwritten).
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc init ПАПКА_САЙТА ПРОЕКТ.klp [--alias ИМЯ] [--ftp ftp://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР[:ПОРТ]/ПАПКА]
+
+Создает проект над существующей папкой сайта: папка становится корнем проекта
+как есть, и каждый файл и папка внутри нее (два уровня папок) добавляются с типом,
+который их расширение имеет в таблице типов файлов. В сайт ничего не пишется;
+создается только ПРОЕКТ.klp. Корневая папка хранится относительно проекта, если
+ПАПКА_САЙТА лежит в папке файла проекта.
+
+Пропускаются: рабочие файлы самого пакета, папки .git, .svn и .hg, резервные копии
+редакторов (*~, .#*, *.swp), .DS_Store и Thumbs.db, символические ссылки, ведущие
+за пределы папки, и папки глубже двух уровней (они перечисляются с причиной).
+
+  --alias ИМЯ    имя проекта (по умолчанию имя папки)
+  --ftp АДРЕС    учетная запись FTP корня: сервер, порт, папка и пользователь;
+                 пароль спрашивается при публикации и никогда не берется отсюда
+
+Код завершения: 0 создан, 1 в сайте больше файлов, чем вмещает проект (5000), или
+проект не удалось записать, 2 неверный вызов, отсутствующая папка или уже
+существующий файл проекта (он никогда не перезаписывается).
+</translation>
     </message>
     <message>
         <source>make a project over an existing site folder</source>
         <translation>создать проект над существующей папкой сайта</translation>
     </message>
     <message>
-        <source>upload a project's changed files by FTP</source>
+        <source>upload a project&apos;s changed files by FTP</source>
         <translation>выгрузить изменённые файлы проекта по FTP</translation>
     </message>
     <message>
         <source>Usage: klc recode PROJECT.klp --to CHARSET
 
 Converts every text file of the project (pages, style sheets, scripts, other text)
-to CHARSET (for example utf-8) and makes the pages' &lt;meta&gt; charset name it. Each
+to CHARSET (for example utf-8) and makes the pages&apos; &lt;meta&gt; charset name it. Each
 file is read in its own charset (byte-order mark, &lt;meta&gt;, valid UTF-8, else its
-root's code page), keeps its line ends and is replaced atomically. Before a file
+root&apos;s code page), keeps its line ends and is replaced atomically. Before a file
 changes, a copy goes to a dated backup folder beside the project file. A file whose
 bytes do not decode, or which CHARSET cannot hold, is left alone and listed. At the
-end the project's code page becomes CHARSET and the project file is saved.
+end the project&apos;s code page becomes CHARSET and the project file is saved.
 
-Prints "converted: FILE" and "left alone: FILE: REASON" lines, then the backup
+Prints &quot;converted: FILE&quot; and &quot;left alone: FILE: REASON&quot; lines, then the backup
 folder.
 
 Exit status: 0 every file converted or already in CHARSET, 1 some left alone or
 a damaged project (nothing written),
 2 bad usage, an unknown charset, or a missing or broken project.
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc recode ПРОЕКТ.klp --to КОДИРОВКА
+
+Переводит каждый текстовый файл проекта (страницы, таблицы стилей, скрипты, прочий
+текст) в КОДИРОВКУ (например, utf-8) и указывает ее в &lt;meta&gt; charset страниц.
+Каждый файл читается в своей кодировке (метка порядка байтов, &lt;meta&gt;, верный
+UTF-8, иначе кодовая страница его корня), сохраняет свои концы строк и заменяется
+атомарно. Перед изменением файла его копия кладется в папку резервных копий с датой
+рядом с файлом проекта. Файл, байты которого не декодируются или который КОДИРОВКА
+не может вместить, остается нетронутым и перечисляется. В конце кодовой страницей
+проекта становится КОДИРОВКА, и файл проекта сохраняется.
+
+Выводит строки &quot;converted: ФАЙЛ&quot; и &quot;left alone: ФАЙЛ: ПРИЧИНА&quot;, затем папку
+резервных копий.
+
+Код завершения: 0 каждый файл преобразован или уже в КОДИРОВКЕ, 1 часть файлов
+оставлена нетронутой или проект поврежден (ничего не записано),
+2 неверный вызов, неизвестная кодировка, отсутствующий или поврежденный проект.
+</translation>
     </message>
     <message>
         <source>convert every text file of a project to one charset</source>
@@ -3538,14 +3601,24 @@ a damaged project (nothing written),
         <source>Usage: klc show PROJECT.klp
 
 Loads the project (every question answered Yes, nothing written) and prints it as
-one JSON object: the project's fields, its FTP account and decoration, and each
+one JSON object: the project&apos;s fields, its FTP account and decoration, and each
 root with its folders and files. Dates are local ISO 8601; saved passwords are
-shown as "***". Problems found while loading go to standard error.
+shown as &quot;***&quot;. Problems found while loading go to standard error.
 
 Exit status: 0 shown, 1 shown from a damaged project, 2 the file is missing or no
 readable project.
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc show ПРОЕКТ.klp
+
+Загружает проект (на каждый вопрос ответ &quot;Да&quot;, ничего не записывается) и выводит его
+одним объектом JSON: поля проекта, его учетную запись FTP и оформление, а также
+каждый корень с его папками и файлами. Даты - местные в ISO 8601; сохраненные пароли
+показываются как &quot;***&quot;. Неполадки, найденные при загрузке, выводятся в стандартный
+поток ошибок.
+
+Код завершения: 0 показан, 1 показан поврежденный проект, 2 файла нет или это не
+читаемый проект.
+</translation>
     </message>
     <message>
         <source>print a project file as JSON</source>
@@ -3554,7 +3627,7 @@ readable project.
     <message>
         <source>Usage: klc stats PROJECT.klp
 
-Prints the project's alias, dates, version, file count and total size, then for
+Prints the project&apos;s alias, dates, version, file count and total size, then for
 each root its files, type number, upload flag and size. A size is shown as a size
 text (kb, Mb, Gb; empty under 1024 bytes) followed by the bytes.
 
@@ -3572,7 +3645,7 @@ standard error), 2 bad usage or a missing or broken project.
 </translation>
     </message>
     <message>
-        <source>print a project's statistics</source>
+        <source>print a project&apos;s statistics</source>
         <translation>вывести статистику проекта</translation>
     </message>
     <message>
@@ -3582,7 +3655,7 @@ Compares every root of the project with its folder on disk. Folders and files th
 appeared on disk are added (with the type of their extension); files the project
 lists but the disk no longer holds are listed, and dropped from the project with
 --drop-missing (nothing is ever deleted from the disk). The same kinds are left
-out as by 'klc init', plus the project's own exclude patterns.
+out as by &apos;klc init&apos;, plus the project&apos;s own exclude patterns.
 
   --dry-run       only list the differences; nothing is written
   --drop-missing  drop the vanished files from the project
@@ -3592,7 +3665,22 @@ run that found some, or vanished files kept), or a damaged project (nothing
 written); 2 bad usage, a missing or broken
 project, too many files for a project, or the project could not be written.
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc sync ПРОЕКТ.klp [--dry-run] [--drop-missing]
+
+Сравнивает каждый корень проекта с его папкой на диске. Появившиеся на диске папки
+и файлы добавляются (с типом их расширения); файлы, которые есть в проекте, но
+которых больше нет на диске, перечисляются и с --drop-missing убираются из проекта
+(с диска никогда ничего не удаляется). Пропускается то же, что и в &apos;klc init&apos;,
+а также то, что подходит под шаблоны исключений проекта.
+
+  --dry-run       только перечислить различия; ничего не записывается
+  --drop-missing  убрать исчезнувшие файлы из проекта
+
+Код завершения: 0 делать нечего или все сделано; 1 остались различия (пробный
+запуск нашел их или исчезнувшие файлы оставлены) или проект поврежден (ничего не
+записано); 2 неверный вызов, отсутствующий или поврежденный проект, слишком много
+файлов для проекта или проект не удалось записать.
+</translation>
     </message>
     <message>
         <source>bring a project in step with its folders on disk</source>
@@ -3605,7 +3693,7 @@ project, too many files for a project, or the project could not be written.
     <message>
         <source>Usage: klc COMMAND [ARGS]
 
-The workshop's command-line tool.
+The workshop&apos;s command-line tool.
 
 Commands:
 </source>
@@ -3618,10 +3706,10 @@ Commands:
     </message>
     <message>
         <source>
-'klc COMMAND --help' tells more about a command.
+&apos;klc COMMAND --help&apos; tells more about a command.
 </source>
         <translation>
-'klc КОМАНДА --help' расскажет о команде подробнее.
+&apos;klc КОМАНДА --help&apos; расскажет о команде подробнее.
 </translation>
     </message>
     <message>
@@ -3629,12 +3717,12 @@ Commands:
         <translation>%1: проект повреждён; ничего не записано</translation>
     </message>
     <message>
-        <source>klc: a command is missing; 'klc --help' lists them</source>
-        <translation>klc: не указана команда; их список выводит 'klc --help'</translation>
+        <source>klc: a command is missing; &apos;klc --help&apos; lists them</source>
+        <translation>klc: не указана команда; их список выводит &apos;klc --help&apos;</translation>
     </message>
     <message>
-        <source>klc: unknown command '%1'; 'klc --help' lists the commands</source>
-        <translation>klc: неизвестная команда '%1'; список команд выводит 'klc --help'</translation>
+        <source>klc: unknown command &apos;%1&apos;; &apos;klc --help&apos; lists the commands</source>
+        <translation>klc: неизвестная команда &apos;%1&apos;; список команд выводит &apos;klc --help&apos;</translation>
     </message>
     <message>
         <source>Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]
@@ -3642,16 +3730,16 @@ Commands:
                    [--proxy-password-from-env VAR] [--connections N]
                    [--delete] [--overwrite-changed] [--accept-new-host-key]
 
-Lists the files changed since the last upload (the project's LastFTP) up to now in
-the uploaded roots whose bytes differ from what was last sent to the root's
-account, as the upload wizard's "Refresh" does, and sends them root by root
-through each root's FTP account. The list goes to standard output, one line per
+Lists the files changed since the last upload (the project&apos;s LastFTP) up to now in
+the uploaded roots whose bytes differ from what was last sent to the root&apos;s
+account, as the upload wizard&apos;s &quot;Refresh&quot; does, and sends them root by root
+through each root&apos;s FTP account. The list goes to standard output, one line per
 file (folder, name, size, changed, sent); progress goes to standard error.
-Each file's sent mark is kept in PROJECT.klp.publish as soon as it went through,
+Each file&apos;s sent mark is kept in PROJECT.klp.publish as soon as it went through,
 so an interrupted run sends only the rest the next time. When every file went
 through, LastFTP becomes now; the project is saved with the sent dates of the
 files that went through, and left as it is when nothing was sent.
-Before a file is overwritten, the server's size and time are compared with those
+Before a file is overwritten, the server&apos;s size and time are compared with those
 left by its last upload: a file someone changed on the server is left alone and
 reported (exit status 1) unless --overwrite-changed is given.
 
@@ -3662,15 +3750,15 @@ reported (exit status 1) unless --overwrite-changed is given.
   --dry-run           list the files only (and, with --delete, the deletions):
                       send nothing, delete nothing, write nothing
   --delete            mirror: also delete the files and folders on the server,
-                      below each root's remote folder, that the project does not
-                      have; listed as "delete" lines before anything is done
+                      below each root&apos;s remote folder, that the project does not
+                      have; listed as &quot;delete&quot; lines before anything is done
   --overwrite-changed overwrite files that were changed on the server
-  --accept-new-host-key  SFTP: accept a server's host key that ~/.ssh/known_hosts
+  --accept-new-host-key  SFTP: accept a server&apos;s host key that ~/.ssh/known_hosts
                       does not hold yet (its fingerprint is shown) and add it;
                       a changed key is always refused
   --password-from-env VAR        the FTP password of accounts that do not save it
-                                 (with an SFTP key file: the key's passphrase)
-  --proxy-password-from-env VAR  the same for the SOCKS proxy's password
+                                 (with an SFTP key file: the key&apos;s passphrase)
+  --proxy-password-from-env VAR  the same for the SOCKS proxy&apos;s password
 
 Passwords are never taken from the command line.
 
@@ -3678,7 +3766,138 @@ Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed,
 a changed file was left alone or the project is damaged (nothing sent or written),
 2 bad arguments.
 </source>
-        <translation type="unfinished" />
+        <translation>Использование: klc publish ПРОЕКТ.klp [--root ПСЕВДОНИМ]... [--from ДАТА_ВРЕМЯ] [--to ДАТА_ВРЕМЯ]
+                   [--ignore-sent] [--dry-run] [--password-from-env ПЕРЕМЕННАЯ]
+                   [--proxy-password-from-env ПЕРЕМЕННАЯ] [--connections N]
+                   [--delete] [--overwrite-changed] [--accept-new-host-key]
+
+Перечисляет файлы, измененные с последней выгрузки (LastFTP проекта) до текущего
+момента, в выгружаемых корнях, байты которых отличаются от последних отправленных
+на учетную запись корня, как это делает &quot;Обновить&quot; мастера выгрузки, и отправляет
+их корень за корнем через учетную запись FTP каждого корня. Список выводится в
+стандартный вывод, по строке на файл (папка, имя, размер, изменен, отправлен);
+ход работы выводится в стандартный поток ошибок.
+Отметка об отправке каждого файла сохраняется в ПРОЕКТ.klp.publish, как только он
+отправлен, поэтому прерванный запуск в следующий раз отправит только остальное.
+Когда отправлены все файлы, LastFTP становится текущим моментом; проект сохраняется
+с датами отправки прошедших файлов и остается как есть, если ничего не отправлено.
+Перед перезаписью файла размер и время на сервере сравниваются с оставленными его
+последней выгрузкой: файл, который кто-то изменил на сервере, остается нетронутым,
+и о нем сообщается (код завершения 1), если не задан --overwrite-changed.
+
+  --root ПСЕВДОНИМ    отправлять только этот корень (можно повторять)
+  --from, --to        промежуток времени, как дд.ММ.гггг[ чч:мм[:сс]] или ISO 8601
+  --ignore-sent       также файлы, байты которых уже отправлены в этом виде
+  --connections N     параллельных соединений на учетную запись (по умолчанию из
+                      настроек, 4)
+  --dry-run           только перечислить файлы (и, с --delete, удаления): ничего
+                      не отправлять, не удалять и не записывать
+  --delete            зеркало: также удалить на сервере, внутри удаленной папки
+                      каждого корня, файлы и папки, которых нет в проекте; до
+                      начала работы они перечисляются строками &quot;delete&quot;
+  --overwrite-changed перезаписывать файлы, измененные на сервере
+  --accept-new-host-key  SFTP: принять ключ сервера, которого еще нет в
+                      ~/.ssh/known_hosts (его отпечаток показывается), и добавить
+                      его; измененный ключ всегда отвергается
+  --password-from-env ПЕРЕМЕННАЯ        пароль FTP учетных записей, которые его не
+                                        сохраняют (с файлом ключа SFTP: парольная
+                                        фраза ключа)
+  --proxy-password-from-env ПЕРЕМЕННАЯ  то же для пароля прокси SOCKS
+
+Пароли никогда не берутся из командной строки.
+
+Код завершения: 0 все сделано, 1 выгрузка, получение списка или удаление не
+удались, измененный файл оставлен нетронутым или проект поврежден (ничего не
+отправлено и не записано), 2 неверные аргументы.
+</translation>
+    </message>
+    <message>
+        <source>To Lowercase</source>
+        <translation>В нижний регистр</translation>
+    </message>
+    <message>
+        <source>To Uppercase</source>
+        <translation>В верхний регистр</translation>
+    </message>
+    <message>
+        <source>Capitalize</source>
+        <translation>С прописной буквы</translation>
+    </message>
+    <message>
+        <source>Strict Capitalize</source>
+        <translation>Строго с прописной буквы</translation>
+    </message>
+    <message>
+        <source>Change case</source>
+        <translation>Сменить регистр</translation>
+    </message>
+    <message>
+        <source>HTML to Lowercase</source>
+        <translation>HTML в нижний регистр</translation>
+    </message>
+    <message>
+        <source>HTML to Uppercase</source>
+        <translation>HTML в верхний регистр</translation>
+    </message>
+    <message>
+        <source>Symbols to HTML</source>
+        <translation>Символы в HTML</translation>
+    </message>
+    <message>
+        <source>HTML to Symbols</source>
+        <translation>HTML в символы</translation>
+    </message>
+    <message>
+        <source>Strip HTML tags</source>
+        <translation>Удалить теги HTML</translation>
+    </message>
+    <message>
+        <source>Remove Extra Spaces</source>
+        <translation>Удалить лишние пробелы</translation>
+    </message>
+    <message>
+        <source>Cyrillic keys -&gt; Latin</source>
+        <translation>Русская раскладка -&gt; латинская</translation>
+    </message>
+    <message>
+        <source>Latin keys -&gt; Cyrillic</source>
+        <translation>Латинская раскладка -&gt; русская</translation>
+    </message>
+    <message>
+        <source>Usage: klc text WORD &lt; input &gt; output
+
+Runs one text tool on standard input and writes the result to standard output.
+
+Words working on UTF-8 text:
+</source>
+        <translation>Использование: klc text СЛОВО &lt; ввод &gt; вывод
+
+Применяет один текстовый инструмент к стандартному вводу и пишет результат в стандартный вывод.
+
+Слова, работающие с текстом в UTF-8:
+</translation>
+    </message>
+    <message>
+        <source>Words working on raw bytes (Windows-1251 and the other Cyrillic code pages):
+</source>
+        <translation>Слова, работающие с байтами как есть (Windows-1251 и другие кириллические кодовые страницы):
+</translation>
+    </message>
+    <message>
+        <source>a word is missing; &apos;klc text --help&apos; lists the words</source>
+        <translation>не указано слово; список слов: &apos;klc text --help&apos;</translation>
+    </message>
+    <message>
+        <source>takes one word, got %1; &apos;klc text --help&apos; lists the words</source>
+        <translation>принимает одно слово, получено %1; список слов: &apos;klc text --help&apos;</translation>
+    </message>
+    <message>
+        <source>klc text: standard input is not UTF-8 text; convert it first (the cpconv words take Windows-1251 bytes)</source>
+        <translation>klc text: стандартный ввод - не текст в UTF-8; сначала преобразуйте его (слова cpconv принимают байты Windows-1251)</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos;; &apos;klc text --help&apos; lists the words</source>
+        <translation>неизвестное слово &apos;%1&apos;; список слов: &apos;klc text --help&apos;</translation>
     </message>
 </context>
 </TS>

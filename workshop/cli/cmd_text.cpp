@@ -16,7 +16,7 @@ namespace {
 struct TextWord
 {
     QStringView word;
-    QStringView tool;
+    const char *tool;   // translated when printed
     QString (*apply)(const QString &);
 };
 
@@ -29,21 +29,21 @@ struct ByteWord
 };
 
 const std::array TextWords = {
-    TextWord{u"tolower", u"To Lowercase", ToLower},
-    TextWord{u"toupper", u"To Uppercase", ToUpper},
-    TextWord{u"capitalize", u"Capitalize",
+    TextWord{u"tolower", QT_TRANSLATE_NOOP("klc", "To Lowercase"), ToLower},
+    TextWord{u"toupper", QT_TRANSLATE_NOOP("klc", "To Uppercase"), ToUpper},
+    TextWord{u"capitalize", QT_TRANSLATE_NOOP("klc", "Capitalize"),
              [](const QString &t) { return CapitalizeWords(t, false); }},
-    TextWord{u"scapitalize", u"Strict Capitalize",
+    TextWord{u"scapitalize", QT_TRANSLATE_NOOP("klc", "Strict Capitalize"),
              [](const QString &t) { return CapitalizeWords(t, true); }},
-    TextWord{u"changecase", u"Change case", SwapCase},
-    TextWord{u"tolowerhtml", u"HTML to Lowercase", TagsToLower},
-    TextWord{u"toupperhtml", u"HTML to Uppercase", TagsToUpper},
-    TextWord{u"symboltohtml", u"Symbols to HTML", SymbolsToEntities},
-    TextWord{u"htmltosymbol", u"HTML to Symbols", EntitiesToSymbols},
-    TextWord{u"striphtml", u"Strip HTML tags", StripTags},
-    TextWord{u"unspace", u"Remove Extra Spaces", CollapseSpaces},
-    TextWord{u"rustolat", u"Cyrillic keys -> Latin", CyrillicToQwerty},
-    TextWord{u"lattorus", u"Latin keys -> Cyrillic", QwertyToCyrillic},
+    TextWord{u"changecase", QT_TRANSLATE_NOOP("klc", "Change case"), SwapCase},
+    TextWord{u"tolowerhtml", QT_TRANSLATE_NOOP("klc", "HTML to Lowercase"), TagsToLower},
+    TextWord{u"toupperhtml", QT_TRANSLATE_NOOP("klc", "HTML to Uppercase"), TagsToUpper},
+    TextWord{u"symboltohtml", QT_TRANSLATE_NOOP("klc", "Symbols to HTML"), SymbolsToEntities},
+    TextWord{u"htmltosymbol", QT_TRANSLATE_NOOP("klc", "HTML to Symbols"), EntitiesToSymbols},
+    TextWord{u"striphtml", QT_TRANSLATE_NOOP("klc", "Strip HTML tags"), StripTags},
+    TextWord{u"unspace", QT_TRANSLATE_NOOP("klc", "Remove Extra Spaces"), CollapseSpaces},
+    TextWord{u"rustolat", QT_TRANSLATE_NOOP("klc", "Cyrillic keys -> Latin"), CyrillicToQwerty},
+    TextWord{u"lattorus", QT_TRANSLATE_NOOP("klc", "Latin keys -> Cyrillic"), QwertyToCyrillic},
 };
 
 const std::array ByteWords = {
@@ -61,12 +61,12 @@ const std::array ByteWords = {
 
 QString usage()
 {
-    QString text = u"Usage: klc text WORD < input > output\n\n"
-                   "Runs one text tool on standard input and writes the result to standard output.\n\n"
-                   "Words working on UTF-8 text:\n"_s;
+    QString text = KlcText::tr("Usage: klc text WORD < input > output\n\n"
+                               "Runs one text tool on standard input and writes the result to standard output.\n\n"
+                               "Words working on UTF-8 text:\n");
     for (const TextWord &w : TextWords)
-        text += u"  "_s + w.word.toString().leftJustified(14) + w.tool.toString() + u'\n';
-    text += u"\nWords working on raw bytes (Windows-1251 and the other Cyrillic code pages):\n"_s;
+        text += u"  "_s + w.word.toString().leftJustified(14) + KlcText::tr(w.tool) + u'\n';
+    text += u'\n' + KlcText::tr("Words working on raw bytes (Windows-1251 and the other Cyrillic code pages):\n");
     for (const ByteWord &w : ByteWords)
         text += u"  "_s + w.word.toString().leftJustified(14) + w.tool.toString() + u'\n';
     return text;
@@ -75,10 +75,10 @@ QString usage()
 int runText(const QStringList &args)
 {
     if (args.isEmpty())
-        return Klc::usageError(u"text"_s, u"a word is missing; 'klc text --help' lists the words"_s);
+        return Klc::usageError(u"text"_s, KlcText::tr("a word is missing; 'klc text --help' lists the words"));
     if (args.size() > 1)
-        return Klc::usageError(u"text"_s, u"takes one word, got "_s + QString::number(args.size())
-                                              + u"; 'klc text --help' lists the words"_s);
+        return Klc::usageError(u"text"_s, KlcText::tr("takes one word, got %1; 'klc text --help' lists the words")
+                                              .arg(args.size()));
     const QString &word = args.first();
     for (const TextWord &w : TextWords) {
         if (w.word != word)
@@ -86,8 +86,8 @@ int runText(const QStringList &args)
         const QByteArray input = Klc::readStdin();
         // Decoding other bytes would replace them and lose them silently.
         if (!Charsets::isValidUtf8(input)) {
-            Klc::printErr(u"klc text: standard input is not UTF-8 text; convert it first "
-                          "(the cpconv words take Windows-1251 bytes)"_s);
+            Klc::printErr(KlcText::tr("klc text: standard input is not UTF-8 text; convert it first "
+                                      "(the cpconv words take Windows-1251 bytes)"));
             return 1;
         }
         Klc::writeStdout(w.apply(QString::fromUtf8(input)).toUtf8());
@@ -99,7 +99,7 @@ int runText(const QStringList &args)
             return 0;
         }
     }
-    return Klc::usageError(u"text"_s, u"unknown word '"_s + word + u"'; 'klc text --help' lists the words"_s);
+    return Klc::usageError(u"text"_s, KlcText::tr("unknown word '%1'; 'klc text --help' lists the words").arg(word));
 }
 
 const KlcCommandRegistrar registrar({u"text"_s, QT_TRANSLATE_NOOP("klc", "run a text tool on standard input"), usage, runText});

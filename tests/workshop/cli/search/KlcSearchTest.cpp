@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,28 @@ TEST_P(KlcLanguage, HelpResultsAndErrorsInOneLanguage)
     const auto wrong = TestSupport::runProgram(u"klc"_s, {u"find"_s, site + u"site.klp"_s, u"x"_s, u"--type"_s, u"11"_s});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_TRUE(QString::fromUtf8(wrong.err).startsWith(c.usageError)) << wrong.err.toStdString();
+}
+
+// Every command's help speaks the run's language, not only its first line.
+TEST_P(KlcLanguage, EveryCommandsHelpInTheSameLanguage)
+{
+    const LocaleCase &c = GetParam();
+    const bool russian = c.helpWord.startsWith(u"Использование"_s);
+    static const QRegularExpression cyrillic(u"\\p{Cyrillic}"_s);
+    static const QRegularExpression commandLine(u"^  ([a-z]+) "_s, QRegularExpression::MultilineOption);
+    const auto list = TestSupport::runProgram(u"klc"_s, {u"--help"_s});
+    QStringList commands;
+    for (auto it = commandLine.globalMatch(QString::fromUtf8(list.out)); it.hasNext();)
+        commands << it.next().captured(1);
+    ASSERT_GE(commands.size(), 10) << list.out.toStdString();
+    for (const QString &command : std::as_const(commands)) {
+        const auto help = TestSupport::runProgram(u"klc"_s, {command, u"--help"_s});
+        const QString text = QString::fromUtf8(help.out);
+        EXPECT_TRUE(text.startsWith(c.helpWord)) << command.toStdString();
+        // The usage line names options; the description below it must be in the language.
+        const QString description = text.section(u"\n\n"_s, 1);
+        EXPECT_EQ(description.contains(cyrillic), russian) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
