@@ -5,7 +5,7 @@
 #include "platform/TextFile.h"
 #include "workshop/project/ToolAsker.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPfile.h"
+#include "workshop/project/ProjectFile.h"
 #include "workshop/project/prj25emu.h"
 
 #include <QFileInfo>

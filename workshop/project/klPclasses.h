@@ -235,7 +235,7 @@ public:
     QString GetFileName() const { return FileName; }
     bool IsSaved() const;
 
-    // The ".klp" file (klPfile.cpp). Failures carry the user's message; an empty message
+    // The ".klp" file (ProjectFile.cpp). Failures carry the user's message; an empty message
     // means the user declined a question and there is nothing more to say.
     Status LoadFromFile(const QString &path);
     Status SaveToFile(const QString &path = {});
@@ -288,7 +288,7 @@ public:
                       const QString &name) const;
     bool FileOutsideProject(const QString &path) const;
 
-    // --- addresses and links (klPlinks.cpp) ---
+    // --- addresses and links (ProjectLinks.cpp) ---
     QString UnitURL(int rootIndex, int unitIndex) const;
     QString RelativeLink(const TUnit *target, const TUnit *current,
                          const QString &prefix = {}) const;

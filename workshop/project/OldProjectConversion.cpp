@@ -8,7 +8,7 @@
 #include "text/tarvoStr.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPfile.h"
+#include "workshop/project/ProjectFile.h"
 
 #include <QDir>
 #include <QFileInfo>

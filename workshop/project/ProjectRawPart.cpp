@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The raw part of the ".klp" file: each root's folders and files, one item a line.
-#include "workshop/project/klPfile.h"
+#include "workshop/project/ProjectFile.h"
 
 #include "platform/IniFile.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/ProjectObserver.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPini.h"
+#include "workshop/project/ProjectIni.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workshop/project/klPini.h"
+#include "workshop/project/ProjectIni.h"
 
 #include "platform/IniFile.h"
 #include "workshop/project/ProjectNames.h"

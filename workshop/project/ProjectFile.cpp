@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the ".klp" file: SaveToFile, WriteHeader; LoadFromFile up to the reader.
-#include "workshop/project/klPfile.h"
+#include "workshop/project/ProjectFile.h"
 
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "text/tarvoStr.h"
 #include "workshop/project/ProjectObserver.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPini.h"
+#include "workshop/project/ProjectIni.h"
 
 #include <QFileInfo>
 
@@ -33,7 +33,7 @@ QString unitMarker(int root) { return u"[RootUnitData"_s + QString::number(root)
 Status ProjectFileWriter::write(TProject &project, const QString &path, bool fresh)
 {
     QStringList base = ProjectFile::headerLines();
-    // What the file held, for the saved passwords this user cannot open (klPini.cpp).
+    // What the file held, for the saved passwords this user cannot open (ProjectIni.cpp).
     IniFile previous;
     if (QFileInfo::exists(path)) {
         Result<QStringList> existing = TextFile::readSuiteLines(path);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the ".klp" file: the questions, the INI part, then the raw part (klPraw.cpp).
-#include "workshop/project/klPfile.h"
+// Reading the ".klp" file: the questions, the INI part, then the raw part (ProjectRawPart.cpp).
+#include "workshop/project/ProjectFile.h"
 
 #include "platform/Asker.h"
 #include "platform/IniFile.h"
@@ -8,7 +8,7 @@
 #include "text/tarvoStr.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/project/klPclasses.h"
-#include "workshop/project/klPini.h"
+#include "workshop/project/ProjectIni.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
