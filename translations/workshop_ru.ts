@@ -39,6 +39,14 @@
         <source>Host machine</source>
         <translation>Этот компьютер</translation>
     </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
 </context>
 <context>
     <name>AppearancePage</name>
@@ -191,6 +199,22 @@
         <source>Modify</source>
         <translation>Изменить</translation>
     </message>
+    <message>
+        <source>HotKey</source>
+        <translation>Горячая клавиша</translation>
+    </message>
+    <message>
+        <source>ToolTip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Компоненты</translation>
+    </message>
 </context>
 <context>
     <name>CheckProgress</name>
@@ -208,6 +232,70 @@
     <message>
         <source>Custom...</source>
         <translation>Другой...</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Салатовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
     </message>
 </context>
 <context>
@@ -454,6 +542,10 @@ field1: string; {комментарий}</translation>
     <message>
         <source>Sample</source>
         <translation>Образец</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Цвет окна</translation>
     </message>
 </context>
 <context>
@@ -825,6 +917,53 @@ Reload this file?</source>
     </message>
 </context>
 <context>
+    <name>PersonalFields</name>
+    <message>
+        <source>First name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>Организация:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Индекс:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Факс:</translation>
+    </message>
+    <message>
+        <source>ICQ:</source>
+        <translation>ICQ:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Home page:</source>
+        <translation>Домашняя страница:</translation>
+    </message>
+</context>
+<context>
     <name>PrefApply</name>
     <message>
         <source>The programs of the suite show the new language when they start again.</source>
@@ -888,6 +1027,66 @@ Reload this file?</source>
     <message>
         <source>Save the current settings to the chosen file?</source>
         <translation>Сохранить текущие настройки в выбранный файл?</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Системная по умолчанию</translation>
+    </message>
+    <message>
+        <source>ANSI characters</source>
+        <translation>Символы ANSI</translation>
+    </message>
+    <message>
+        <source>Arabic characters</source>
+        <translation>Арабские символы</translation>
+    </message>
+    <message>
+        <source>Baltic characters</source>
+        <translation>Балтийские символы</translation>
+    </message>
+    <message>
+        <source>Cyrillic characters</source>
+        <translation>Кириллица</translation>
+    </message>
+    <message>
+        <source>Eastern-europe characters</source>
+        <translation>Восточноевропейские символы</translation>
+    </message>
+    <message>
+        <source>Greek characters</source>
+        <translation>Греческие символы</translation>
+    </message>
+    <message>
+        <source>Hebrew characters</source>
+        <translation>Символы иврита</translation>
+    </message>
+    <message>
+        <source>Turkish characters</source>
+        <translation>Турецкие символы</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
     </message>
 </context>
 <context>
@@ -2753,6 +2952,14 @@ at a time.</source>
         <source>The user &quot;%1&quot; has been created.</source>
         <translation>Пользователь &quot;%1&quot; создан.</translation>
     </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
 </context>
 <context>
     <name>TPassForm</name>
@@ -3260,6 +3467,14 @@ Try to go on loading?</source>
     <message>
         <source>Log-in</source>
         <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
 </context>
 <context>

@@ -60,17 +60,22 @@ bool StyleIsItalic(int index)
 const std::array<CharsetEntry, 9> &FontCharsets()
 {
     static const std::array<CharsetEntry, 9> charsets = {{
-        {u"System default", 1},
-        {u"ANSI characters", 0},
-        {u"Arabic characters", 178},
-        {u"Baltic characters", 186},
-        {u"Cyrillic characters", 204},
-        {u"Eastern-europe characters", 238},
-        {u"Greek characters", 161},
-        {u"Hebrew characters", 177},
-        {u"Turkish characters", 162},
+        {QT_TRANSLATE_NOOP("PrefRules", "System default"), 1},
+        {QT_TRANSLATE_NOOP("PrefRules", "ANSI characters"), 0},
+        {QT_TRANSLATE_NOOP("PrefRules", "Arabic characters"), 178},
+        {QT_TRANSLATE_NOOP("PrefRules", "Baltic characters"), 186},
+        {QT_TRANSLATE_NOOP("PrefRules", "Cyrillic characters"), 204},
+        {QT_TRANSLATE_NOOP("PrefRules", "Eastern-europe characters"), 238},
+        {QT_TRANSLATE_NOOP("PrefRules", "Greek characters"), 161},
+        {QT_TRANSLATE_NOOP("PrefRules", "Hebrew characters"), 177},
+        {QT_TRANSLATE_NOOP("PrefRules", "Turkish characters"), 162},
     }};
     return charsets;
+}
+
+QString CharsetCaption(const CharsetEntry &charset)
+{
+    return PrefRulesText::tr(charset.Caption);
 }
 
 int CharsetPosition(int number)
@@ -111,6 +116,19 @@ int BufferSizeIndex(int size)
 QStringList LanguageNames()
 {
     return {u"English"_s, u"French"_s, u"German"_s, u"Italian"_s, u"Russian"_s, u"Spanish"_s};
+}
+
+QString LanguageCaption(const QString &name)
+{
+    static const char *const captions[] = {
+        QT_TRANSLATE_NOOP("PrefRules", "English"), QT_TRANSLATE_NOOP("PrefRules", "French"),
+        QT_TRANSLATE_NOOP("PrefRules", "German"),  QT_TRANSLATE_NOOP("PrefRules", "Italian"),
+        QT_TRANSLATE_NOOP("PrefRules", "Russian"), QT_TRANSLATE_NOOP("PrefRules", "Spanish")};
+    for (const char *caption : captions) {
+        if (name == QLatin1StringView(caption))
+            return PrefRulesText::tr(caption);
+    }
+    return name;
 }
 
 void ApplyXhtmlRule(TSyntaxOpt &syntax)

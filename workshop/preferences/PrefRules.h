@@ -25,10 +25,11 @@ bool StyleIsItalic(int index);
 // `DefFontCharsetBox`: caption and character set number.
 struct CharsetEntry
 {
-    const char16_t *Caption;
+    const char *Caption;   // English; CharsetCaption() gives it in the language of the run
     int Number;
 };
 const std::array<CharsetEntry, 9> &FontCharsets();
+QString CharsetCaption(const CharsetEntry &charset);
 // The position of a character set number in FontCharsets(); -1 when not listed.
 int CharsetPosition(int number);
 
@@ -36,8 +37,9 @@ int CharsetPosition(int number);
 QStringList BufferSizeCaptions();
 int BufferSizeAt(int index);           // an index out of range gives 8192
 int BufferSizeIndex(int size);         // a size not listed gives the nearest smaller one
-// `LangBox`: "English" ... "Spanish".
+// `LangBox`: "English" ... "Spanish", as stored; LanguageCaption() gives one in the language of the run.
 QStringList LanguageNames();
+QString LanguageCaption(const QString &name);
 
 inline constexpr int MinFontSize = 6;
 inline constexpr int MaxFontSize = 24;

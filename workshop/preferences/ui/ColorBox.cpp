@@ -13,15 +13,15 @@ namespace {
 
 struct NamedColor
 {
-    const char16_t *Name;
+    const char *Name;   // translated when shown
     std::uint32_t Value;   // 0x00BBGGRR
 };
 
 constexpr NamedColor NamedColors[] = {
-    {u"Black", 0x000000},  {u"Maroon", 0x000080}, {u"Green", 0x008000}, {u"Olive", 0x008080},
-    {u"Navy", 0x800000},   {u"Purple", 0x800080}, {u"Teal", 0x808000},  {u"Gray", 0x808080},
-    {u"Silver", 0xC0C0C0}, {u"Red", 0x0000FF},    {u"Lime", 0x00FF00},  {u"Yellow", 0x00FFFF},
-    {u"Blue", 0xFF0000},   {u"Fuchsia", 0xFF00FF}, {u"Aqua", 0xFFFF00}, {u"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("ColorBox", "Maroon"), 0x000080}, {QT_TRANSLATE_NOOP("ColorBox", "Green"), 0x008000}, {QT_TRANSLATE_NOOP("ColorBox", "Olive"), 0x008080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Navy"), 0x800000},   {QT_TRANSLATE_NOOP("ColorBox", "Purple"), 0x800080}, {QT_TRANSLATE_NOOP("ColorBox", "Teal"), 0x808000},  {QT_TRANSLATE_NOOP("ColorBox", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("ColorBox", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("ColorBox", "Red"), 0x0000FF},    {QT_TRANSLATE_NOOP("ColorBox", "Lime"), 0x00FF00},  {QT_TRANSLATE_NOOP("ColorBox", "Yellow"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("ColorBox", "Blue"), 0xFF0000},   {QT_TRANSLATE_NOOP("ColorBox", "Fuchsia"), 0xFF00FF}, {QT_TRANSLATE_NOOP("ColorBox", "Aqua"), 0xFFFF00}, {QT_TRANSLATE_NOOP("ColorBox", "White"), 0xFFFFFF},
 };
 
 QIcon swatch(const QColor &color)
@@ -59,7 +59,7 @@ ColorBox::ColorBox(const QString &firstCaption, std::uint32_t firstValue, Asker 
 {
     addItem(swatch(displayColor(firstValue, palette())), firstCaption, QVariant::fromValue(firstValue));
     for (const NamedColor &named : NamedColors) {
-        addItem(swatch(displayColor(named.Value, palette())), QString::fromUtf16(named.Name),
+        addItem(swatch(displayColor(named.Value, palette())), tr(named.Name),
                 QVariant::fromValue(named.Value));
     }
     addItem(swatch(QColor()), tr("Custom..."), QVariant::fromValue(std::uint32_t(0)));

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
 {
     auto *look = new QGroupBox(tr("Font and colours"), this);
-    DefBgColorBox = named(new ColorBox(u"Window"_s, std::uint32_t(EditorColors::SystemWindow),
+    DefBgColorBox = named(new ColorBox(tr("Window"), std::uint32_t(EditorColors::SystemWindow),
                                        asker, look), u"DefBgColorBox"_s);
     DefFgColorBox = named(new ColorBox(tr("Window text"),
                                        std::uint32_t(EditorColors::SystemWindowText), asker, look),
@@ -33,7 +33,7 @@ EditorPage::EditorPage(Asker &asker, QWidget *parent) : PrefPage(parent)
     DefFontStyleBox->addItems(PrefRules::FontStyleCaptions());
     DefFontCharsetBox = named(new QComboBox(look), u"DefFontCharsetBox"_s);
     for (const PrefRules::CharsetEntry &charset : PrefRules::FontCharsets())
-        DefFontCharsetBox->addItem(QString::fromUtf16(charset.Caption), charset.Number);
+        DefFontCharsetBox->addItem(PrefRules::CharsetCaption(charset), charset.Number);
 
     auto *lookForm = new QGridLayout(look);
     const auto row = [&](int r, int c, const QString &caption, QWidget *field) {

@@ -155,16 +155,16 @@ ButtonsPage::ButtonsPage(PackListEditor &packs, QWidget *parent) : QWidget(paren
     MacroMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     CompModBtn = named(new QPushButton(tr("Modify"), options), u"CompModBtn"_s);
     auto *form = new QFormLayout(options);
-    form->addRow(u"HotKey"_s, HotKeyEd);
+    form->addRow(tr("HotKey"), HotKeyEd);
     form->addRow(tr("Menu name"), ShortNameEd);
-    form->addRow(u"ToolTip"_s, LongNameEd);
+    form->addRow(tr("ToolTip"), LongNameEd);
     form->addRow(MacroMemo);
     form->addRow(CompModBtn);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(labelFor(u"Pages"_s, PackListBox, this), 0, 0);
-    grid->addWidget(labelFor(u"Components"_s, CompsList, this), 0, 1);
+    grid->addWidget(labelFor(tr("Pages"), PackListBox, this), 0, 0);
+    grid->addWidget(labelFor(tr("Components"), CompsList, this), 0, 1);
     grid->addWidget(PackListBox, 1, 0);
     grid->addWidget(CompsList, 1, 1);
     grid->addWidget(options, 0, 2, 2, 1);

@@ -42,7 +42,8 @@ SyntaxPage::SyntaxPage(QWidget *parent) : PrefPage(parent)
     DoctypeBox->setEditable(true);
     DoctypeBox->addItems(WizardDoctypes());
     LangBox = named(new QComboBox(head), u"LangBox"_s);
-    LangBox->addItems(PrefRules::LanguageNames());
+    for (const QString &name : PrefRules::LanguageNames())
+        LangBox->addItem(PrefRules::LanguageCaption(name), name);
     CharsetNameBox = named(new QComboBox(head), u"CharsetNameBox"_s);
     CharsetNameBox->setEditable(true);
     CharsetNameBox->addItems(WizardCharsetNames());
@@ -87,9 +88,9 @@ void SyntaxPage::load(const PrefPages &pages)
     InsDescriptChk->setChecked(s.InsDescript);
     InsCharsetChk->setChecked(s.InsCharsetOn);
     DoctypeBox->setCurrentText(s.DoctypeStr);
-    const int language = LangBox->findText(s.LangName, Qt::MatchFixedString);
+    const int language = LangBox->findData(s.LangName, Qt::UserRole, Qt::MatchFixedString);
     if (language < 0)
-        LangBox->addItem(s.LangName);
+        LangBox->addItem(s.LangName, s.LangName);
     LangBox->setCurrentIndex(language < 0 ? LangBox->count() - 1 : language);
     CharsetNameBox->setCurrentText(s.InsCharset);
 }
@@ -107,6 +108,6 @@ void SyntaxPage::store(PrefPages &pages) const
     s.InsDescript = InsDescriptChk->isChecked();
     s.InsCharsetOn = InsCharsetChk->isChecked();
     s.DoctypeStr = DoctypeBox->currentText();
-    s.LangName = LangBox->currentText();
+    s.LangName = LangBox->currentData().toString();
     s.InsCharset = CharsetNameBox->currentText().trimmed();
 }

@@ -27,21 +27,21 @@ namespace {
 struct PersonalField
 {
     const char16_t *Suffix;
-    const char16_t *Caption;
+    const char *Caption;   // translated when shown
     QString PersonalData::*Member;
 };
 const PersonalField PersonalFieldList[] = {
-    {u"FNEd", u"First name:", &PersonalData::First_Name},
-    {u"LNEd", u"Last name:", &PersonalData::Last_Name},
-    {u"OrgEd", u"Organization:", &PersonalData::Org},
-    {u"AddrEd", u"Address:", &PersonalData::Addr},
-    {u"ZipEd", u"Zip:", &PersonalData::Zip},
-    {u"CtrEd", u"Country:", &PersonalData::Ctr},
-    {u"TelEd", u"Phone:", &PersonalData::Tel},
-    {u"FaxEd", u"Fax:", &PersonalData::Fax},
-    {u"ICQEd", u"ICQ:", &PersonalData::ICQ},
-    {u"EmailEd", u"E-mail:", &PersonalData::Email},
-    {nullptr, u"Home page:", &PersonalData::URL},   // named by the caller
+    {u"FNEd", QT_TRANSLATE_NOOP("PersonalFields", "First name:"), &PersonalData::First_Name},
+    {u"LNEd", QT_TRANSLATE_NOOP("PersonalFields", "Last name:"), &PersonalData::Last_Name},
+    {u"OrgEd", QT_TRANSLATE_NOOP("PersonalFields", "Organization:"), &PersonalData::Org},
+    {u"AddrEd", QT_TRANSLATE_NOOP("PersonalFields", "Address:"), &PersonalData::Addr},
+    {u"ZipEd", QT_TRANSLATE_NOOP("PersonalFields", "Zip:"), &PersonalData::Zip},
+    {u"CtrEd", QT_TRANSLATE_NOOP("PersonalFields", "Country:"), &PersonalData::Ctr},
+    {u"TelEd", QT_TRANSLATE_NOOP("PersonalFields", "Phone:"), &PersonalData::Tel},
+    {u"FaxEd", QT_TRANSLATE_NOOP("PersonalFields", "Fax:"), &PersonalData::Fax},
+    {u"ICQEd", QT_TRANSLATE_NOOP("PersonalFields", "ICQ:"), &PersonalData::ICQ},
+    {u"EmailEd", QT_TRANSLATE_NOOP("PersonalFields", "E-mail:"), &PersonalData::Email},
+    {nullptr, QT_TRANSLATE_NOOP("PersonalFields", "Home page:"), &PersonalData::URL},   // named by the caller
 };
 
 template <typename W>
@@ -69,7 +69,7 @@ PersonalFields::PersonalFields(const QString &prefix, const QString &urlName, QW
         const bool wide = !field.Suffix;
         const int row = wide ? (i + 1) / 2 : i / 2;
         const int column = wide ? 0 : (i % 2) * 2;
-        grid->addWidget(new QLabel(QString::fromUtf16(field.Caption), this), row, column);
+        grid->addWidget(new QLabel(tr(field.Caption), this), row, column);
         grid->addWidget(edit, row, column + 1, 1, wide ? 3 : 1);
         ++i;
     }
@@ -130,8 +130,8 @@ UserPage::UserPage(QWidget *parent) : PrefPage(parent)
     CuAliasEd = named(new QLineEdit(account), u"CuAliasEd"_s);
     CuPass = new PasswordFields(u"CuPassEd"_s, account);
     auto *form = new QFormLayout(account);
-    form->addRow(u"Username"_s, CuAliasEd);
-    form->addRow(u"Password"_s, CuPass);
+    form->addRow(tr("Username"), CuAliasEd);
+    form->addRow(tr("Password"), CuPass);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -184,8 +184,8 @@ AdvancedPage::AdvancedPage(const WorkshopSettings &settings, Asker &asker, QWidg
     switches->addStretch();
     switches->addWidget(NewUserBtn);
     auto *form = new QFormLayout(security);
-    form->addRow(u"Username"_s, AdmAliasEd);
-    form->addRow(u"Password"_s, AdmPass);
+    form->addRow(tr("Username"), AdmAliasEd);
+    form->addRow(tr("Password"), AdmPass);
     form->addRow(tr("Config file"), configRow);
     form->addRow(switches);
 
@@ -251,8 +251,8 @@ TNewUserForm::TNewUserForm(const WorkshopSettings &settings, Asker &asker, QWidg
     OkBtn = named(buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole), u"OkBtn"_s);
     named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), u"CancelBtn"_s);
     auto *form = new QFormLayout(this);
-    form->addRow(u"Username"_s, NewAliasEd);
-    form->addRow(u"Password"_s, NewPass);
+    form->addRow(tr("Username"), NewAliasEd);
+    form->addRow(tr("Password"), NewPass);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TNewUserForm::OkBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

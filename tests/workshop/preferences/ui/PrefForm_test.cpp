@@ -519,11 +519,10 @@ TEST_P(PrefFormLanguage, ShowsNoTextOfTheOtherLanguage)
     const QStringList allowed = {u"Netscape"_s, u"English"_s, u"Русский"_s, u"Content"_s, u"type"_s,
                                  u"XHTML"_s, u"DOCTYPE"_s, u"META"_s, u"Keywords"_s, u"Description"_s,
                                  u"Charset"_s, u"JavaScript"_s, u"Script"_s, u"Perl"_s, u"Java"_s,
-                                 u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s};
+                                 u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s, u"Linux"_s, u"macOS"_s,
+                                 u"Windows"_s, u"DejaVu"_s, u"Sans"_s, u"Mono"_s, u"Monospace"_s};
     EXPECT_EQ(TestSupport::foreignTexts(*form, GetParam(), allowed), QStringList());
 }
 
-// The pages of personal data, collections and colours still name their fields in English in
-// Russian; the preferences are walked in English until they are converted.
-INSTANTIATE_TEST_SUITE_P(Languages, PrefFormLanguage, testing::Values(UiLanguage::English),
+INSTANTIATE_TEST_SUITE_P(Languages, PrefFormLanguage, testing::Values(UiLanguage::English, UiLanguage::Russian),
                          [](const auto &info) { return info.param == UiLanguage::Russian ? "Russian" : "English"; });
