@@ -2910,6 +2910,34 @@ at a time.</source>
         <source>KLW 3.0 Projects (*.klp)</source>
         <translation>Проекты KLW 3.0 (*.klp)</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Корни</translation>
+    </message>
 </context>
 <context>
     <name>TNewDirForm</name>
@@ -3110,6 +3138,70 @@ at a time.</source>
     <message>
         <source>Error saving the file %1</source>
         <translation>Ошибка при сохранении файла %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Unit...</source>
+        <translation>&amp;Добавить файл...</translation>
+    </message>
+    <message>
+        <source>&amp;New Unit...</source>
+        <translation>&amp;Новый файл...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Unit...</source>
+        <translation>&amp;Удалить файл...</translation>
+    </message>
+    <message>
+        <source>New &amp;folder...</source>
+        <translation>Новый &amp;каталог...</translation>
+    </message>
+    <message>
+        <source>Add fol&amp;der...</source>
+        <translation>Добавить ка&amp;талог...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove folder...</source>
+        <translation>Удалить ка&amp;талог...</translation>
+    </message>
+    <message>
+        <source>Insert &amp;URL</source>
+        <translation>Вставить &amp;адрес</translation>
+    </message>
+    <message>
+        <source>Create &amp;link</source>
+        <translation>Создать &amp;ссылку</translation>
+    </message>
+    <message>
+        <source>Insert &amp;image</source>
+        <translation>Вставить &amp;рисунок</translation>
+    </message>
+    <message>
+        <source>Insert &amp;style</source>
+        <translation>Вставить с&amp;тиль</translation>
+    </message>
+    <message>
+        <source>&amp;Remove root...</source>
+        <translation>Удалить &amp;корень...</translation>
+    </message>
+    <message>
+        <source>Root &amp;properties...</source>
+        <translation>Свойства к&amp;орня...</translation>
+    </message>
+    <message>
+        <source>Unit &amp;properties...</source>
+        <translation>&amp;Свойства файла...</translation>
+    </message>
+    <message>
+        <source>Connect...</source>
+        <translation>Соединиться...</translation>
+    </message>
+    <message>
+        <source>Editor 1</source>
+        <translation>Редактор 1</translation>
+    </message>
+    <message>
+        <source>Editor 2</source>
+        <translation>Редактор 2</translation>
     </message>
 </context>
 <context>

@@ -32,25 +32,25 @@ namespace {
 struct MenuItem
 {
     const char16_t *name;
-    const char16_t *caption;
+    const char *caption;   // translated when shown
     void (TProjTree::*command)();
 };
 
 constexpr MenuItem Items[] = {
-    {u"AddUnit1", u"&Add Unit...", &TProjTree::AddUnit},
-    {u"NewUnit1", u"&New Unit...", &TProjTree::NewUnit},
-    {u"RemoveUnit1", u"&Remove Unit...", &TProjTree::RemoveUnitCommand},
-    {u"Newfolder1", u"New &folder...", &TProjTree::NewFolder},
-    {u"Addfolder1", u"Add fol&der...", &TProjTree::AddFolderFromDisk},
-    {u"Removefolder1", u"&Remove folder...", &TProjTree::RemoveFolderCommand},
-    {u"InsertURL1", u"Insert &URL", &TProjTree::InsertURL},
-    {u"Createlink1", u"Create &link", &TProjTree::CreateLink},
-    {u"Insertimage1", u"Insert &image", &TProjTree::InsertImage},
-    {u"Insertstyle1", u"Insert &style", &TProjTree::InsertStyle},
-    {u"Removeroot1", u"&Remove root...", &TProjTree::RemoveRootCommand},
-    {u"Rootproperties1", u"Root &properties...", &TProjTree::RootProperties},
-    {u"Unitproperties1", u"Unit &properties...", &TProjTree::UnitProperties},
-    {u"Connect1", u"Connect...", &TProjTree::Connect},
+    {u"AddUnit1", QT_TRANSLATE_NOOP("TProjTree", "&Add Unit..."), &TProjTree::AddUnit},
+    {u"NewUnit1", QT_TRANSLATE_NOOP("TProjTree", "&New Unit..."), &TProjTree::NewUnit},
+    {u"RemoveUnit1", QT_TRANSLATE_NOOP("TProjTree", "&Remove Unit..."), &TProjTree::RemoveUnitCommand},
+    {u"Newfolder1", QT_TRANSLATE_NOOP("TProjTree", "New &folder..."), &TProjTree::NewFolder},
+    {u"Addfolder1", QT_TRANSLATE_NOOP("TProjTree", "Add fol&der..."), &TProjTree::AddFolderFromDisk},
+    {u"Removefolder1", QT_TRANSLATE_NOOP("TProjTree", "&Remove folder..."), &TProjTree::RemoveFolderCommand},
+    {u"InsertURL1", QT_TRANSLATE_NOOP("TProjTree", "Insert &URL"), &TProjTree::InsertURL},
+    {u"Createlink1", QT_TRANSLATE_NOOP("TProjTree", "Create &link"), &TProjTree::CreateLink},
+    {u"Insertimage1", QT_TRANSLATE_NOOP("TProjTree", "Insert &image"), &TProjTree::InsertImage},
+    {u"Insertstyle1", QT_TRANSLATE_NOOP("TProjTree", "Insert &style"), &TProjTree::InsertStyle},
+    {u"Removeroot1", QT_TRANSLATE_NOOP("TProjTree", "&Remove root..."), &TProjTree::RemoveRootCommand},
+    {u"Rootproperties1", QT_TRANSLATE_NOOP("TProjTree", "Root &properties..."), &TProjTree::RootProperties},
+    {u"Unitproperties1", QT_TRANSLATE_NOOP("TProjTree", "Unit &properties..."), &TProjTree::UnitProperties},
+    {u"Connect1", QT_TRANSLATE_NOOP("TProjTree", "Connect..."), &TProjTree::Connect},
 };
 
 } // namespace
@@ -60,7 +60,7 @@ void TProjTree::buildMenu()
     m_menu = new QMenu(this);
     m_menu->setObjectName(u"ProjTreePop"_s);
     for (const MenuItem &item : Items) {
-        QAction *action = m_menu->addAction(QString::fromUtf16(item.caption));
+        QAction *action = m_menu->addAction(tr(item.caption));
         action->setObjectName(QString::fromUtf16(item.name));
         connect(action, &QAction::triggered, this, item.command);
         m_items.insert(action->objectName(), action);
@@ -71,12 +71,18 @@ void TProjTree::buildMenu()
     QMenu *openWith = m_menu->addMenu(tr("Open &with"));
     openWith->setObjectName(u"Openwith1"_s);
     m_items.insert(openWith->objectName(), openWith->menuAction());
-    const std::pair<const char16_t *, OpenWithProgram> programs[] = {
-        {u"Netscape", OpenWithProgram::Netscape}, {u"MSIE", OpenWithProgram::MSIE},
-        {u"Editor 1", OpenWithProgram::Editor1}, {u"Editor 2", OpenWithProgram::Editor2}};
-    for (const auto &[caption, program] : programs) {
-        QAction *action = openWith->addAction(QString::fromUtf16(caption));
-        action->setObjectName(QString::fromUtf16(caption).remove(u' ') + u'1');
+    const struct
+    {
+        const char16_t *name;
+        const char *caption;   // browser names stay as they are
+        OpenWithProgram program;
+    } programs[] = {{u"Netscape1", "Netscape", OpenWithProgram::Netscape},
+                    {u"MSIE1", "MSIE", OpenWithProgram::MSIE},
+                    {u"Editor11", QT_TRANSLATE_NOOP("TProjTree", "Editor 1"), OpenWithProgram::Editor1},
+                    {u"Editor21", QT_TRANSLATE_NOOP("TProjTree", "Editor 2"), OpenWithProgram::Editor2}};
+    for (const auto &[name, caption, program] : programs) {
+        QAction *action = openWith->addAction(tr(caption));
+        action->setObjectName(QString::fromUtf16(name));
         connect(action, &QAction::triggered, this, [this, program] { OpenWith(program); });
         m_items.insert(action->objectName(), action);
     }

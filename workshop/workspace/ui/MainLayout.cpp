@@ -108,7 +108,7 @@ void TMainForm::createLayout()
     connect(MessList, &QListView::doubleClicked, this, &TMainForm::messageActivated);
     // The newest message is the one the user needs to see.
     connect(m_messages, &QAbstractItemModel::rowsInserted, MessList, &QAbstractItemView::scrollToBottom);
-    auto *clear = new PanelButton(u"Clear"_s, messagesSheet);
+    auto *clear = new PanelButton(tr("Clear"), messagesSheet);
     clear->setObjectName(u"Panel1"_s);
     clear->setMinimumWidth(60);
     connect(clear, &PanelButton::clicked, m_messages, &TMessagesModel::Clear);
@@ -164,19 +164,19 @@ void TMainForm::createToolBars()
         toolBar->addAction(tool);
         return tool;
     };
-    FileTB = bar(u"FileTB"_s, u"File"_s);
+    FileTB = bar(u"FileTB"_s, tr("File"));
     button(FileTB, u"NewBlank1"_s, tr("New"), QStyle::SP_FileIcon, u"document-new"_s);
     button(FileTB, u"Open1"_s, tr("Open"), QStyle::SP_DialogOpenButton, u"document-open"_s);
     button(FileTB, u"Save1"_s, tr("Save"), QStyle::SP_DialogSaveButton, u"document-save"_s);
     button(FileTB, u"SaveAll1"_s, tr("Save All"), QStyle::SP_DriveFDIcon, u"document-save-all"_s);
     button(FileTB, u"Close1"_s, tr("Close"), QStyle::SP_DialogCloseButton, u"document-close"_s);
-    EditTB = bar(u"EditTB"_s, u"Edit"_s);
+    EditTB = bar(u"EditTB"_s, tr("Edit"));
     button(EditTB, u"Copy1"_s, tr("Copy"), QStyle::SP_FileDialogContentsView, u"edit-copy"_s);
     button(EditTB, u"Paste1"_s, tr("Paste"), QStyle::SP_FileDialogDetailedView, u"edit-paste"_s);
     button(EditTB, u"Cut1"_s, tr("Cut"), QStyle::SP_TrashIcon, u"edit-cut"_s);
     button(EditTB, u"Undo1"_s, tr("Undo"), QStyle::SP_ArrowBack, u"edit-undo"_s);
     button(EditTB, u"Redo1"_s, tr("Redo"), QStyle::SP_ArrowForward, u"edit-redo"_s);
-    ProjTB = bar(u"ProjTB"_s, u"Project"_s);
+    ProjTB = bar(u"ProjTB"_s, tr("Project"));
     // "Add file to project" opens the add-file dialog on the tree's node, without the
     // focus check of the menu item.
     QAction *addFile = button(ProjTB, u"Addexistingfiles1"_s, tr("Add file to project"),
@@ -186,12 +186,12 @@ void TMainForm::createToolBars()
     button(ProjTB, u"Removefile1"_s, tr("Remove file from project"), QStyle::SP_DialogDiscardButton);
     button(ProjTB, u"Sendfile1"_s, tr("Send file via FTP"), QStyle::SP_ArrowUp);
     button(ProjTB, u"Sendproject1"_s, tr("Send all project"), QStyle::SP_DriveNetIcon);
-    BrowseTB = bar(u"BrowseTB"_s, u"Browse"_s);
+    BrowseTB = bar(u"BrowseTB"_s, tr("Browse"));
     button(BrowseTB, u"Netscape1"_s, u"Netscape"_s, QStyle::SP_ComputerIcon);
     button(BrowseTB, u"MSIE1"_s, u"MSIE"_s, QStyle::SP_DesktopIcon);
     button(BrowseTB, u"Other11"_s, u"Over1"_s, QStyle::SP_MediaPlay);
     button(BrowseTB, u"Other21"_s, u"Over2"_s, QStyle::SP_MediaSeekForward);
-    PaletteTB = bar(u"PaletteTB"_s, u"Palette"_s);
+    PaletteTB = bar(u"PaletteTB"_s, tr("Palette"));
     MenuPages = ComponentPalette::CreateMenuPages(PaletteTB);
     MenuPages->setObjectName(u"MenuPages"_s);
     PaletteTB->addWidget(MenuPages);

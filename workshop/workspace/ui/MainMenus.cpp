@@ -171,7 +171,7 @@ void TMainForm::createMenus()
     addItem(project, u"Addexistingfiles1"_s, tr("Ad&d existing file(s)..."), {}, false);
     addItem(project, u"Removefile1"_s, tr("&Remove file..."), {}, false);
     addItem(project, u"Createnewfolder1"_s, tr("Create new &folder..."), {}, false);
-    QMenu *roots = addMenu(project, u"Roots1"_s, u"Roots"_s);
+    QMenu *roots = addMenu(project, u"Roots1"_s, tr("Roots"));
     addItem(roots, u"CreateNew1"_s, tr("&Create New..."), {}, false);
     addItem(roots, u"RemoveExisting1"_s, tr("&Remove Existing..."), {}, false);
     addItem(roots, u"AdoptRoot1"_s, tr("&Adopt Existing Folder..."), {}, false);

@@ -7,6 +7,8 @@
 #include "workshop/workspace/ui/TAboutForm.h"
 #include "workshop/workspace/ui/TWelcomeForm.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +30,13 @@ const WindowCase Windows[] = {
     {"AboutForm",
      [](Asker &) { return std::make_unique<TAboutForm>(u"Tarvo Pagekiln"_s, u"https://pagekiln.tarvo.example/"_s); }},
     {"WelcomeForm", [](Asker &) { return std::make_unique<TWelcomeForm>(QString(), QString()); }},
+    // The palette's texts come from the shipped collection files, which are English only; the
+    // window's own texts are walked without them.
+    {"MainFormWithoutCollections",
+     [](Asker &asker) {
+         QDir(ProgramDirFile(u"packages"_s)).removeRecursively();
+         return std::make_unique<TMainForm>(asker);
+     }},
 };
 
 class MainWindowLanguage : public MainFormTest,
@@ -54,14 +63,15 @@ TEST_P(MainWindowLanguage, ShowsNoTextOfTheOtherLanguage)
     EXPECT_EQ(TestSupport::foreignTexts(*form, language, names), QStringList());
 }
 
-// The main window's context menus and tag items still carry English texts of their own in
-// Russian; it is walked in English until they are converted.
+// The shipped collections (the palette's pages, items and tool tips) are English only, so the
+// whole main window is walked in English and its own texts in Russian.
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowLanguage,
                          testing::Values(std::make_tuple(Windows[0], UiLanguage::English),
                                          std::make_tuple(Windows[1], UiLanguage::English),
                                          std::make_tuple(Windows[1], UiLanguage::Russian),
                                          std::make_tuple(Windows[2], UiLanguage::English),
-                                         std::make_tuple(Windows[2], UiLanguage::Russian)),
+                                         std::make_tuple(Windows[2], UiLanguage::Russian),
+                                         std::make_tuple(Windows[3], UiLanguage::Russian)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name)
                                     + (std::get<1>(info.param) == UiLanguage::Russian ? "_Russian" : "_English");
