@@ -673,6 +673,78 @@ field1: string; {комментарий}</translation>
         <source>File name</source>
         <translation>Имя файла</translation>
     </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Style Sheet</source>
+        <translation>Таблица стилей</translation>
+    </message>
+    <message>
+        <source>JavaScript</source>
+        <translation>JavaScript</translation>
+    </message>
+    <message>
+        <source>VBScript</source>
+        <translation>VBScript</translation>
+    </message>
+    <message>
+        <source>PHP</source>
+        <translation>PHP</translation>
+    </message>
+    <message>
+        <source>Perl</source>
+        <translation>Perl</translation>
+    </message>
+    <message>
+        <source>Java source</source>
+        <translation>Исходный текст Java</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Прочий текст</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Java applet</source>
+        <translation>Апплет Java</translation>
+    </message>
+    <message>
+        <source>Other object</source>
+        <translation>Прочий объект</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <source>Other binary</source>
+        <translation>Прочий двоичный</translation>
+    </message>
 </context>
 <context>
     <name>FtpListing</name>
@@ -2297,6 +2369,10 @@ sent ideas and reports</source>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Ок</translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <translation>(по умолчанию)</translation>
     </message>
 </context>
 <context>

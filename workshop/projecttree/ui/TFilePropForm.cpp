@@ -29,8 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t DefaultChmod[] = u"(default)";
-
 QLabel *label(const QString &name)
 {
     auto *made = new QLabel;
@@ -166,7 +164,7 @@ QWidget *TFilePropForm::buildSettings()
     ToFTPChk->setObjectName(u"ToFTPChk"_s);
     CHMODBox = new QComboBox;
     CHMODBox->setObjectName(u"CHMODBox"_s);
-    CHMODBox->addItems({QString::fromUtf16(DefaultChmod), u"111"_s, u"222"_s, u"333"_s, u"444"_s,
+    CHMODBox->addItems({tr("(default)"), u"111"_s, u"222"_s, u"333"_s, u"444"_s,
                         u"555"_s, u"666"_s, u"777"_s, u"755"_s});
     TypeGrp = new TypeGroup(m_settings.Owner.FileTypes);
     connect(TypeGrp, &TypeGroup::typeClicked, this, [this](int type) {
@@ -242,8 +240,8 @@ QString TFilePropForm::composedName() const
 
 void TFilePropForm::OkBtnClick()
 {
-    const QString chmod = CHMODBox->currentText() == QString::fromUtf16(DefaultChmod) ? QString()
-                                                                                 : CHMODBox->currentText();
+    // The first entry leaves the server's own rights.
+    const QString chmod = CHMODBox->currentIndex() == 0 ? QString() : CHMODBox->currentText();
     const int type = TypeGrp->checkedType() >= 0 ? TypeGrp->checkedType() : m_unit.UnitType.TypeIndex;
     FileCommands::ApplyUnitProperties(m_project, m_unit, {type, ToFTPChk->isChecked(), chmod}, m_host);
     const ProjectPlace place = m_places->place();
