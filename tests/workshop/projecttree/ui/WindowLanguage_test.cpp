@@ -3,15 +3,16 @@
 #include "../SampleProject.h"
 #include "TreeTestHost.h"
 
-#include "tests/support/TestLanguage.h"
+#include "tests/support/LanguageWalk.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/WindowTexts.h"
+#include "workshop/projecttree/ui/FormParts.h"
 #include "workshop/projecttree/ui/TAddFileForm.h"
 #include "workshop/projecttree/ui/TFilePropForm.h"
 #include "workshop/projecttree/ui/TNewDirForm.h"
 #include "workshop/projecttree/ui/TProjTree.h"
 #include "workshop/projecttree/ui/TSrcViewForm.h"
 #include "workshop/projecttree/ui/TSyncForm.h"
+#include "workshop/settings/FileTypes.h"
 #include "workshop/sitedisk/SiteSync.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -74,33 +76,42 @@ const WindowCase Windows[] = {
     {"SrcViewForm", [](Services &) { return std::make_unique<TSrcViewForm>(); }},
 };
 
-class ProjectTreeWindowLanguage : public testing::TestWithParam<std::tuple<WindowCase, UiLanguage>>
+class ProjectTreeWindowLanguage : public TestSupport::LanguageWalk<>
 {
-protected:
-    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
 };
+
+const char *windowName(int index)
+{
+    return Windows[index].name;
+}
 
 TEST_P(ProjectTreeWindowLanguage, ShowsNoTextOfTheOtherLanguage)
 {
-    const auto &[window, language] = GetParam();
-    TestSupport::useLanguage(language);
     Services services;
-    const std::unique_ptr<QWidget> form = window.make(services);
+    const std::unique_ptr<QWidget> form = Windows[window()].make(services);
     // The sample project's root, folder and file names are the user's data; languages and
     // the Enter key keep their names.
-    const QStringList foreign = TestSupport::foreignTexts(
-        *form, language,
-        {u"Main"_s, u"Шаблон"_s, u"docs"_s, u"img"_s, u"old"_s, u"about"_s, u"news"_s, u"style"_s,
-         u"Enter"_s, u"JavaScript"_s, u"VBScript"_s, u"Perl"_s, u"Java"_s, u"Pascal"_s});
-    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+    EXPECT_EQ(TestSupport::foreignTexts(
+                  *form, language(),
+                  {u"Main"_s, u"Шаблон"_s, u"docs"_s, u"img"_s, u"old"_s, u"about"_s, u"news"_s, u"style"_s,
+                   u"Enter"_s, u"JavaScript"_s, u"VBScript"_s, u"Perl"_s, u"Java"_s, u"Pascal"_s}),
+              QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ProjectTreeWindowLanguage,
-                         testing::Combine(testing::ValuesIn(Windows),
-                                          testing::Values(UiLanguage::English, UiLanguage::Russian)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name)
-                                    + (std::get<1>(info.param) == UiLanguage::Russian ? "_Russian" : "_English");
-                         });
+// The shipped type names follow the language; a name the user gave a type stays as written.
+TEST(FileTypeNames, ShippedNamesAreTranslatedTheUsersOwnAreNot)
+{
+    TestSupport::useLanguage(UiLanguage::Russian);
+    TFilesOpt types;
+    ASSERT_TRUE(types.Load(TestSupport::dataFile(u"../../data/init/ft.ini"_s)).ok());
+    types.Types[11].Name = u"Pictures"_s;
+    EXPECT_EQ(FileTypeName(types, 1), u"Таблица стилей"_s);
+    EXPECT_EQ(FileTypeName(types, 11), u"Pictures"_s);
+    EXPECT_EQ(FileTypeName(TFilesOpt{}, 17), u"Прочий двоичный"_s);
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(FileTypeName(types, 1), u"Style Sheet"_s);
+}
+
+WEBORIA_WALK_WINDOWS(ProjectTreeWindowLanguage, std::size(Windows), windowName);
 
 } // namespace
