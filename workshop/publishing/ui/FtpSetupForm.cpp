@@ -70,11 +70,11 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     PassEd->setToolTip(tr("With a key file: the key's passphrase"));
     auto *server = new QFormLayout;
     server->addRow(tr("Protocol"), ProtocolBox);
-    server->addRow(u"Host"_s, HostEd);
-    server->addRow(u"Port"_s, PortSpn);
-    server->addRow(u"Directory"_s, DirEd);
-    server->addRow(u"Login"_s, LoginEd);
-    server->addRow(u"Password"_s, PassEd);
+    server->addRow(tr("Host"), HostEd);
+    server->addRow(tr("Port"), PortSpn);
+    server->addRow(tr("Directory"), DirEd);
+    server->addRow(tr("Login"), LoginEd);
+    server->addRow(tr("Password"), PassEd);
     server->addRow(QString(), SavePassChk);
     server->addRow(tr("Key file"), keyFile);
     server->addRow(QString(), BinaryChk);
@@ -90,12 +90,12 @@ TFtpSetupForm::TFtpSetupForm(QWidget *parent) : QDialog(parent)
     PPassEd = passwordEdit(proxyBox, u"PPassEd"_s);
     PSavePassChk = named(new QCheckBox(tr("Save Password"), proxyBox), u"PSavePassChk"_s);
     auto *proxy = new QFormLayout(proxyBox);
-    proxy->addRow(u"Host"_s, ProxyEd);
+    proxy->addRow(tr("Host"), ProxyEd);
     proxy->addRow(tr("Socks type:"), SocksTypeBox);
-    proxy->addRow(u"Port"_s, SPortSpn);
+    proxy->addRow(tr("Port"), SPortSpn);
     proxy->addRow(QString(), PLoginChk);
-    proxy->addRow(u"Login"_s, PLoginEd);
-    proxy->addRow(u"Password"_s, PPassEd);
+    proxy->addRow(tr("Login"), PLoginEd);
+    proxy->addRow(tr("Password"), PPassEd);
     proxy->addRow(QString(), PSavePassChk);
 
     auto *buttons = new QDialogButtonBox(this);
