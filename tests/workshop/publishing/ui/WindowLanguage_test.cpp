@@ -9,6 +9,8 @@
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/settings/SysUser.h"
 
+#include <QTreeWidget>
+
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -44,6 +46,7 @@ const WindowCase Windows[] = {
          auto wizard = std::make_unique<TFTPWizForm>(
              *s.site.project, TFTPWizForm::Services{s.sysUser, s.asker, {}, {}, {}});
          wizard->RefreshBtnClick();
+         EXPECT_EQ(wizard->ListV->topLevelItemCount(), 3);   // the rows are walked too
          return wizard;
      }},
 };
