@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/UiLanguage.h"
+#include "tests/text/PrintQString.h"
 
 #include <QList>
 #include <QString>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -9,4 +10,15 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// Lists of texts (the walks of a window's texts compare them), one quoted text a line.
+inline void PrintTo(const QStringList &texts, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &text : texts) {
+        *os << "\n  ";
+        PrintTo(text, os);
+    }
+    *os << (texts.isEmpty() ? "}" : "\n}");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ScriptedAsker.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
 #include "workshop/wizards/WizardHost.h"
@@ -9,10 +10,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // A wizard host for tests: real settings with the shipped file types, a scripted asker, an
 // optional open project, and a record of what the main window would have been told.
