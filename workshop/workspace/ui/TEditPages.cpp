@@ -291,11 +291,7 @@ bool TEditPages::ClosePage(TMyEdit *editor, bool ask, bool noSave)
             return false;
         }
     }
-    if (editor->belongsToProject())
-        m_host.projectPageClosed(*editor);
-    if (!editor->FileName.isEmpty())
-        OpeningCopy::remove(editor->FileName);
-    removePage(editor);
+    closeAnswered(editor);
     return true;
 }
 
@@ -343,15 +339,18 @@ bool TEditPages::closeAllAsking()
                 discardChanges(modified[i]);
         }
     }
-    while (PageCount() > 0) {
-        TMyEdit *editor = PageEditor(0);
-        if (editor->belongsToProject())
-            m_host.projectPageClosed(*editor);
-        if (!editor->FileName.isEmpty())
-            OpeningCopy::remove(editor->FileName);
-        removePage(editor);
-    }
+    while (PageCount() > 0)
+        closeAnswered(PageEditor(0));
     return true;
+}
+
+void TEditPages::closeAnswered(TMyEdit *editor)
+{
+    if (editor->belongsToProject())
+        m_host.projectPageClosed(*editor);
+    if (!editor->FileName.isEmpty())
+        OpeningCopy::remove(editor->FileName);
+    removePage(editor);
 }
 
 void TEditPages::discardChanges(TMyEdit *editor)

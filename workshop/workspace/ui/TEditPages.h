@@ -78,6 +78,9 @@ private:
     bool saveAs(TMyEdit *editor, bool renameTab);
     bool saveByCommand(TMyEdit *editor);       // "&Save": the dialog for a page without a file
     void removePage(TMyEdit *editor);
+    // Closes a page whose unsaved edits were already answered for: the project hears of it and
+    // its opening copy goes.
+    void closeAnswered(TMyEdit *editor);
     // Writes the page's opening copy; a failure is shown and leaves no copy behind.
     void keepOpeningCopy(const QString &fileName, const QByteArray &bytes);
     // Puts the opening copy back over the file (a preview may have written it).
