@@ -3631,6 +3631,21 @@ Try to go on loading?</source>
     </message>
 </context>
 <context>
+    <name>ToolProject</name>
+    <message>
+        <source>no such file</source>
+        <translation>нет такого файла</translation>
+    </message>
+    <message>
+        <source>an old-format project; &apos;klc import&apos; converts it</source>
+        <translation>проект старого формата; его преобразует «klc import»</translation>
+    </message>
+    <message>
+        <source>not loaded</source>
+        <translation>не загружен</translation>
+    </message>
+</context>
+<context>
     <name>UiLanguage</name>
     <message>
         <source>Cannot write the settings file %1</source>

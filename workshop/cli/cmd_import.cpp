@@ -8,6 +8,7 @@
 #include "workshop/project/ProjectFile.h"
 #include "workshop/project/prj25emu.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ int runImport(const QStringList &args)
     const QString path = args.first();
     const auto bad = [&path](const QString &why) { return Klc::usageError(u"import"_s, path + u": "_s + why); };
     if (!QFileInfo(path).isFile())
-        return bad(u"no such file"_s);
+        return bad(QCoreApplication::translate("ToolProject", "no such file"));
     Result<QStringList> lines = TextFile::readSuiteLines(path);
     if (!lines)
         return bad(lines.error());

@@ -6,6 +6,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/ProjectFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -24,12 +25,12 @@ Result<ToolProject> loadToolProject(const QString &path)
 {
     const auto bad = [&path](const QString &why) { return Result<ToolProject>::failure(path + u": "_s + why); };
     if (!QFileInfo(path).isFile())
-        return bad(u"no such file"_s);
+        return bad(QCoreApplication::translate("ToolProject", "no such file"));
     Result<QStringList> lines = TextFile::readSuiteLines(path);
     if (!lines)
         return bad(lines.error());
     if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
-        return bad(u"an old-format project; 'klc import' converts it"_s);
+        return bad(QCoreApplication::translate("ToolProject", "an old-format project; 'klc import' converts it"));
 
     ToolProject loaded;
     loaded.asker = std::make_unique<ToolAsker>();
@@ -38,6 +39,6 @@ Result<ToolProject> loadToolProject(const QString &path)
     env.backups = false;
     loaded.project = std::make_unique<TProject>(QString(), true, QString(), QString(), QString(), env);
     if (const Status status = loaded.project->LoadFromFile(QFileInfo(path).absoluteFilePath()); !status)
-        return bad(status.error().isEmpty() ? u"not loaded"_s : status.error());
+        return bad(status.error().isEmpty() ? QCoreApplication::translate("ToolProject", "not loaded") : status.error());
     return loaded;
 }
