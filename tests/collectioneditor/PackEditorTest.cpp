@@ -11,6 +11,7 @@
 #include "platform/ScriptedAsker.h"
 #include "tests/collectioneditor/BundlerFixture.h"
 #include "tests/platform/DesktopEntryLanguages.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
 #include "tests/text/PrintQString.h"
@@ -329,6 +330,42 @@ TEST_F(BundlerTest, SaveOnAFullDiskKeepsTheOldCollection)
     EXPECT_EQ(readAll(path), before);
     ASSERT_FALSE(asker.shown.isEmpty());
     EXPECT_TRUE(asker.shown.last().text.contains(path));
+}
+
+// "New" starts from the shipped default.kpk; the new collection is the user's, so its texts are
+// in the run's language, while default.kpk itself stays as shipped.
+class BundlerNewLanguage : public BundlerTest
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(BundlerNewLanguage, ShippedStartIsTranslatedAndLeftAsItIs)
+{
+    const QString shippedStart = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages/default.kpk"_s;
+    writeAll(packages + u"default.kpk"_s, readAll(shippedStart));
+    const struct
+    {
+        UiLanguage language;
+        QString name;
+        QString firstItem;
+    } cases[] = {
+        {UiLanguage::English, u"New collection"_s, u"&Fixed-width text"_s},
+        {UiLanguage::Russian, u"Новая коллекция"_s, u"&Моноширинный текст"_s},
+    };
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        ASSERT_TRUE(editor.NewCommand());
+        EXPECT_EQ(editor.Pack.Name, c.name);
+        ASSERT_FALSE(editor.Pack.components.isEmpty());
+        EXPECT_EQ(editor.Pack.components[0].ShortName, c.firstItem);
+        EXPECT_FALSE(editor.Modified);
+    }
+    ASSERT_TRUE(editor.SaveCommand());
+    EXPECT_EQ(asker.proposals.value(0), packages + u"Новая коллекция.kpk"_s);
+    EXPECT_EQ(ReadPackFile(packages + u"Новая коллекция.kpk"_s).components.value(0).ShortName,
+              u"&Моноширинный текст"_s);
+    EXPECT_EQ(readAll(packages + u"default.kpk"_s), readAll(shippedStart));
 }
 
 TEST_F(BundlerTest, ResourceFileLoadsAStripWithoutMarkingChanges)

@@ -40,4 +40,14 @@ QString Shown(const QString &collectionFile, const QString &stored)
     return shipped ? QCoreApplication::translate(Context, shipped->source, shipped->file) : stored;
 }
 
+PackFile Translated(const QString &collectionFile, PackFile pack)
+{
+    for (QString *text : {&pack.Name, &pack.Description})
+        *text = Shown(collectionFile, *text);
+    for (PackComponent &component : pack.components)
+        for (QString *text : {&component.ShortName, &component.LongName, &component.Caption})
+            *text = Shown(collectionFile, *text);
+    return pack;
+}
+
 } // namespace ShippedTexts

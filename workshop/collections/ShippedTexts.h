@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshop/collections/PackFile.h"
+
 #include <QString>
 
 #include <span>
@@ -29,5 +31,9 @@ bool IsShipped(const QString &collectionFile, const QString &text);
 
 // `stored`, from the collection `collectionFile`, as shown to the user.
 QString Shown(const QString &collectionFile, const QString &stored);
+
+// A shipped collection as the start of a new one of the user's: its name, description, menu
+// names, tool tips and captions in the run's language.
+PackFile Translated(const QString &collectionFile, PackFile pack);
 
 } // namespace ShippedTexts
