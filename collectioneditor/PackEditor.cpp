@@ -134,7 +134,7 @@ bool PackEditor::NewCommand()
         m_asker.error(loaded.error());
     if (!haveStart || !loaded) {
         clear();
-        Pack.Name = QString::fromUtf16(UnnamedPack);
+        Pack.Name = NewPackName();
         Pack.Res = QString();
     }
     PackFile = QString::fromUtf16(DefaultPack);

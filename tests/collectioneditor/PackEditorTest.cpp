@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/collectioneditor/BundlerFixture.h"
+#include "tests/platform/DesktopEntryLanguages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
 #include "tests/text/PrintQString.h"
@@ -222,7 +223,7 @@ TEST_F(BundlerTest, NewStartsFromDefaultKpkOfThePackagesFolderOnly)
     ASSERT_TRUE(QDir::setCurrent(work));
     ASSERT_TRUE(editor.NewCommand());
     QDir::setCurrent(previous);
-    EXPECT_EQ(editor.Pack.Name, u"Uncnown"_s);
+    EXPECT_EQ(editor.Pack.Name, u"Unknown"_s);
     EXPECT_TRUE(editor.Pack.components.isEmpty());
     EXPECT_EQ(editor.PackFile, u"default.kpk"_s);
     EXPECT_TRUE(editor.Loaded);
@@ -356,6 +357,7 @@ TEST(BundlerSetup, RegistersItselfAndTheCollectionType)
     const QMap<QString, QString> entry =
         DesktopEntry::readDesktopEntry(DesktopEntry::applicationsDir() + u"bundler.desktop"_s);
     EXPECT_EQ(entry.value(u"Exec"_s), u"/opt/weboria/bundler %f"_s);
+    EXPECT_EQ(TestSupport::desktopEntryLanguageFaults(entry), QStringList());
     EXPECT_TRUE(entry.value(u"MimeType"_s).contains(mime));
     const QByteArray types = readAll(DesktopEntry::mimePackageFile(mime));
     EXPECT_TRUE(types.contains("*.kpk"));

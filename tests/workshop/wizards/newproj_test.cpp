@@ -150,11 +150,52 @@ TEST(Frameset, Layout5NestsFramesAndStrictBecomesFrameset)
                      u"  <FRAME NAME=\"menu\" SRC=\"menu.htm\" SCROLLING=\"Auto\" NORESIZE>"_s,
                      u"  <FRAME NAME=\"main\" SRC=\"main.htm\" SCROLLING=\"Yes\">"_s,
                      u" </FRAMESET>"_s, u"</FRAMESET>"_s, u"<NOFRAMES>"_s, u"<P>No frames</P>"_s,
-                     u"<P>Для создания сайтов используйте <A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>!</P>"_s,
+                     u"<P>Build your web sites with <A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>!</P>"_s,
                      u"</NOFRAMES>"_s, u"</HTML>"_s}));
     a.Layout = 0;
     EXPECT_TRUE(ComposeFrameset(a, syntax, u"-//W3C//DTD HTML 3.2 Final//EN"_s, {}, {}, {})
                     .startsWith(u"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">\r\n"_s));
+}
+
+// The text for browsers without frames is written in the run's language when it is the suite's
+// own; a text the user put into templates/noframes.txt goes in as it is.
+class FramesetLanguage : public testing::Test
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(FramesetLanguage, PageTextFollowsTheRunsLanguage)
+{
+    const QString shipped = QString::fromUtf8(
+        TestSupport::readAll(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates/noframes.txt"_s));
+    const QString own = u"<p>Your browser shows no frames.</p>"_s;
+    const QString link = u"<A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>"_s;
+    const struct
+    {
+        UiLanguage language;
+        QString stored;
+        QString noFrames;
+        QString madeWith;
+    } cases[] = {
+        {UiLanguage::English, shipped, u"<P>This site uses frames, which your browser does not show.</P>"_s,
+         u"<P>Build your web sites with "_s + link + u"!</P>"_s},
+        {UiLanguage::Russian, shipped, u"<P>Этот сайт построен на фреймах, а ваш браузер их не показывает.</P>"_s,
+         u"<P>Для создания сайтов используйте "_s + link + u"!</P>"_s},
+        {UiLanguage::Russian, own, u"<P>Your browser shows no frames.</P>"_s,
+         u"<P>Для создания сайтов используйте "_s + link + u"!</P>"_s},
+    };
+    WizardTestHost host;
+    NewProjAnswers a = DefaultNewProjAnswers(host.settings());
+    a.UseFrames = true;
+    a.Layout = 1;
+    const PageSyntax syntax{false, false, u"English"_s, u"Ivan Petrov"_s};
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        const QString page = ComposeFrameset(a, syntax, {}, {}, {}, NoFramesText(c.stored));
+        EXPECT_TRUE(page.contains(u"<NOFRAMES>\r\n"_s + c.noFrames + u"\r\n"_s + c.madeWith + u"\r\n</NOFRAMES>"_s))
+            << page.toStdString();
+    }
 }
 
 TEST(NewProjectBuild, DuplicateFrameNamesKeepTheWizardOpen)
