@@ -394,6 +394,11 @@ Continue?</source>
         <source>Build your web sites with %1!</source>
         <translation>Для создания сайтов используйте %1!</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a project given none</comment>
+        <translation>Без названия</translation>
+    </message>
 </context>
 <context>
     <name>PackFile</name>

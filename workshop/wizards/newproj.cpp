@@ -42,7 +42,7 @@ Status checkStep1(NewProjAnswers &a, Asker &asker)
     if (a.Filename.isEmpty() || a.Dir.isEmpty())
         return stay();
     if (a.ProjName.trimmed().isEmpty())
-        a.ProjName = u"Untitled"_s;
+        a.ProjName = QCoreApplication::translate("NewProject", "Untitled", "the name of a project given none");
     if (QFileInfo(a.Filename).suffix().isEmpty())
         a.Filename += u".klp"_s;
     if (a.StorePath || QFileInfo(a.Filename).isRelative())

@@ -48,13 +48,15 @@ TEST(NewProjectDefaults, MySiteInHomeAndUserOptions)
 
 // The site's language starts as the user's: an English-speaking user gets an English site
 // (code page 0), a Russian-speaking one the language of the options (Russian, its charset's
-// code page). The template root takes its name in the user's language.
+// code page). The template root, and a project given no name, take their names in the user's
+// language.
 struct LanguageDefault
 {
     UiLanguage language;
     QString siteLanguage;
     int codePage;
     QString templateRoot;
+    QString untitled;
 };
 
 class NewProjectInLanguage : public testing::TestWithParam<LanguageDefault>
@@ -72,9 +74,11 @@ TEST_P(NewProjectInLanguage, SiteLanguageCodePageAndTemplateRootFollowTheUser)
     NewProjAnswers a = answersIn(host, dir);
     EXPECT_EQ(a.Lang, expected.siteLanguage);
     EXPECT_EQ(a.Charset, u"Windows-1251"_s);
+    a.ProjName.clear();
     host.scripted.queueAnswer(AskAnswer::Yes);   // create the folder
     for (int step = 1; step <= 4; ++step)
         ASSERT_TRUE(CheckNewProjStep(step, a, host.scripted)) << step;
+    EXPECT_EQ(a.ProjName, expected.untitled);
     ASSERT_TRUE(BuildNewProject(a, host)) << host.scripted.texts().join(u" | "_s).toStdString();
     ASSERT_TRUE(host.project());
     EXPECT_EQ(host.project()->Decoration.CodePage, expected.codePage);
@@ -84,8 +88,8 @@ TEST_P(NewProjectInLanguage, SiteLanguageCodePageAndTemplateRootFollowTheUser)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, NewProjectInLanguage,
-    testing::Values(LanguageDefault{UiLanguage::English, u"English"_s, 0, u"Template"_s},
-                    LanguageDefault{UiLanguage::Russian, u"Russian"_s, 1251, u"Шаблон"_s}),
+    testing::Values(LanguageDefault{UiLanguage::English, u"English"_s, 0, u"Template"_s, u"Untitled"_s},
+                    LanguageDefault{UiLanguage::Russian, u"Russian"_s, 1251, u"Шаблон"_s, u"Без названия"_s}),
     [](const testing::TestParamInfo<LanguageDefault> &info) {
         return info.param.language == UiLanguage::English ? "English" : "Russian";
     });
