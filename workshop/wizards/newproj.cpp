@@ -42,7 +42,7 @@ Status checkStep1(NewProjAnswers &a, Asker &asker)
     if (a.Filename.isEmpty() || a.Dir.isEmpty())
         return stay();
     if (a.ProjName.trimmed().isEmpty())
-        a.ProjName = u"Untitled"_s;
+        a.ProjName = QCoreApplication::translate("NewProject", "Untitled", "the name of a project given none");
     if (QFileInfo(a.Filename).suffix().isEmpty())
         a.Filename += u".klp"_s;
     if (a.StorePath || QFileInfo(a.Filename).isRelative())
@@ -141,7 +141,18 @@ QString frameDoctype(const QString &doctypeStr)
     return u"-//W3C//DTD HTML 4.01 Frameset//EN"_s;
 }
 
+// The text of templates/noframes.txt as shipped.
+constexpr char ShippedNoFrames[] =
+    QT_TRANSLATE_NOOP("NewProject", "<p>This site uses frames, which your browser does not show.</p>");
+
 } // namespace
+
+QString NoFramesText(const QString &stored)
+{
+    return stored.trimmed() == QLatin1StringView(ShippedNoFrames)
+               ? QCoreApplication::translate("NewProject", ShippedNoFrames)
+               : stored;
+}
 
 QString TemplateRootAlias()
 {
@@ -261,7 +272,8 @@ QString ComposeFrameset(const NewProjAnswers &a, const PageSyntax &syntax,
         const QString text = TextFile::toCrLf(noFramesText);
         t += text.endsWith(CrLf) ? text : text + CrLf;
     }
-    t += u"<p>Для создания сайтов используйте <a href=\""_s + VendorAddress()
-         + u"\">Tarvo Pagekiln</a>!</p>"_s + CrLf + u"</NOFRAMES>"_s + CrLf + u"</HTML>"_s + CrLf;
+    const QString product = u"<a href=\""_s + VendorAddress() + u"\">Tarvo Pagekiln</a>"_s;
+    t += u"<p>"_s + QCoreApplication::translate("NewProject", "Build your web sites with %1!").arg(product)
+         + u"</p>"_s + CrLf + u"</NOFRAMES>"_s + CrLf + u"</HTML>"_s + CrLf;
     return ApplyTagCase(t, syntax.Lowercase);
 }
