@@ -50,6 +50,16 @@ int countHigh(quint64 bits)
     return int(((bits >> 7) * 0x0101010101010101ULL) >> 56);
 }
 
+// Whether sixteen bytes are all ASCII.
+bool asciiBlock(const char *at)
+{
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at))) == 0;
+#else
+    return !((word(at) | word(at + 8)) & HighBits);
+#endif
+}
+
 // The UTF-8 continuation bytes of eight, as their high bits.
 quint64 continuations(quint64 w)
 {
@@ -68,15 +78,15 @@ qsizetype lineEndFrom(QByteArrayView text, qsizetype from, bool hasCr)
 }
 
 // Forward over at most `count` characters, not past `limit`; `moved` gets how many. Runs of
-// ASCII go eight at a time: long lines are mostly ASCII.
+// ASCII go sixteen at a time: long lines are mostly ASCII.
 qsizetype forward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetype count, qsizetype &moved)
 {
     const char *d = text.data();
     moved = 0;
     while (from < limit && moved < count) {
-        if (limit - from >= 8 && count - moved >= 8 && !(word(d + from) & HighBits)) {
-            from += 8;
-            moved += 8;
+        if (limit - from >= 16 && count - moved >= 16 && asciiBlock(d + from)) {
+            from += 16;
+            moved += 16;
             continue;
         }
         ++from;
@@ -92,9 +102,9 @@ qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizety
     const char *d = text.data();
     moved = 0;
     while (from > limit && moved < count) {
-        if (from - limit >= 8 && count - moved >= 8 && !(word(d + from - 8) & HighBits)) {
-            from -= 8;
-            moved += 8;
+        if (from - limit >= 16 && count - moved >= 16 && asciiBlock(d + from - 16)) {
+            from -= 16;
+            moved += 16;
             continue;
         }
         --from;
