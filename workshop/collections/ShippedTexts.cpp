@@ -2,6 +2,7 @@
 #include "workshop/collections/ShippedTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -9,12 +10,12 @@ namespace ShippedTexts {
 
 namespace {
 
-QString key(const QString &fileName, const QString &text)
+QString key(const QString &file, const QString &text)
 {
-    return fileName + QChar(u'\n') + text;
+    return file + QChar(u'\n') + text;
 }
 
-const ShippedText *find(const QString &collectionFile, const QString &text)
+const ShippedText *find(const QString &file, const QString &text)
 {
     static const QHash<QString, const ShippedText *> index = [] {
         QHash<QString, const ShippedText *> built;
@@ -22,31 +23,46 @@ const ShippedText *find(const QString &collectionFile, const QString &text)
             built.insert(key(QString::fromUtf8(shipped.file), QString::fromUtf8(shipped.source)), &shipped);
         return built;
     }();
-    if (text.isEmpty())
-        return nullptr;
-    return index.value(key(QFileInfo(collectionFile).fileName(), text));
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? nullptr : index.value(key(file, trimmed));
 }
 
 } // namespace
 
-bool IsShipped(const QString &collectionFile, const QString &text)
+QString CollectionKey(const QString &collectionFile)
 {
-    return find(collectionFile, text) != nullptr;
+    return QStringLiteral("packages/") + QFileInfo(collectionFile).fileName();
 }
 
-QString Shown(const QString &collectionFile, const QString &stored)
+QString TemplateKey(const QString &descriptionFile)
 {
-    const ShippedText *shipped = find(collectionFile, stored);
+    const QFileInfo info(descriptionFile);
+    return QStringLiteral("templates/") + info.dir().dirName() + u'/' + info.fileName();
+}
+
+bool IsShipped(const QString &key, const QString &text)
+{
+    return find(key, text) != nullptr;
+}
+
+QString Shown(const QString &key, const QString &stored)
+{
+    const ShippedText *shipped = find(key, stored);
     return shipped ? QCoreApplication::translate(Context, shipped->source, shipped->file) : stored;
+}
+
+QString ShownInCollection(const QString &collectionFile, const QString &stored)
+{
+    return Shown(CollectionKey(collectionFile), stored);
 }
 
 PackFile Translated(const QString &collectionFile, PackFile pack)
 {
     for (QString *text : {&pack.Name, &pack.Description})
-        *text = Shown(collectionFile, *text);
+        *text = ShownInCollection(collectionFile, *text);
     for (PackComponent &component : pack.components)
         for (QString *text : {&component.ShortName, &component.LongName, &component.Caption})
-            *text = Shown(collectionFile, *text);
+            *text = ShownInCollection(collectionFile, *text);
     return pack;
 }
 

@@ -83,12 +83,12 @@ int TAllCmd::LoadPackList()
 
 QString TAllCmd::ShownPackName(int i) const
 {
-    return ::ShownPackName(ShippedTexts::Shown(GetPackFile(i), GetPackName(i)));
+    return ::ShownPackName(ShippedTexts::ShownInCollection(GetPackFile(i), GetPackName(i)));
 }
 
 QString TAllCmd::ShownPackInfo(int i) const
 {
-    return ShippedTexts::Shown(GetPackFile(i), GetPackInfo(i));
+    return ShippedTexts::ShownInCollection(GetPackFile(i), GetPackInfo(i));
 }
 
 Status TAllCmd::SetPackInUse(int i, bool inUse)

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/UiLanguage.h"
 #include "text/tarvoStr.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -141,17 +142,11 @@ QString frameDoctype(const QString &doctypeStr)
     return u"-//W3C//DTD HTML 4.01 Frameset//EN"_s;
 }
 
-// The text of templates/noframes.txt as shipped.
-constexpr char ShippedNoFrames[] =
-    QT_TRANSLATE_NOOP("NewProject", "<p>This site uses frames, which your browser does not show.</p>");
-
 } // namespace
 
 QString NoFramesText(const QString &stored)
 {
-    return stored.trimmed() == QLatin1StringView(ShippedNoFrames)
-               ? QCoreApplication::translate("NewProject", ShippedNoFrames)
-               : stored;
+    return ShippedTexts::Shown(u"templates/noframes.txt"_s, stored);
 }
 
 QString TemplateRootAlias()

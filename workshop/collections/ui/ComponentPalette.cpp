@@ -89,7 +89,7 @@ void ComponentPalette::BuildPalette()
         m_menuPages->addTab(page, m_all->ShownPackName(i));
         QMenu *submenu = m_commandMenu->addMenu(m_all->ShownPackName(i));
         const QString file = m_all->GetPackFile(i);
-        const auto shown = [&file](const QString &stored) { return ShippedTexts::Shown(file, stored); };
+        const auto shown = [&file](const QString &stored) { return ShippedTexts::ShownInCollection(file, stored); };
         int k = 0;
         for (int c = 0; c < count && position < m_all->Commands.size(); ++c, ++position) {
             const TMyCmd &cmd = m_all->Commands[position];

@@ -232,5 +232,5 @@ void ButtonsPage::modifyClicked()
 
 QString ButtonsPage::shown(const QString &stored) const
 {
-    return ShippedTexts::Shown(m_packs.All().GetPackFile(PackListBox->currentRow()), stored);
+    return ShippedTexts::ShownInCollection(m_packs.All().GetPackFile(PackListBox->currentRow()), stored);
 }
