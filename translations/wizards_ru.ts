@@ -417,6 +417,11 @@ Continue?</source>
         <source>Unknown</source>
         <translation>Без имени</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <comment>a collection named nowhere</comment>
+        <translation>Без названия</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFile</name>

@@ -158,6 +158,8 @@ TEST_F(ShownCollectionText, TheOldDefaultNameShowsCorrected)
     EXPECT_EQ(all.ShownPackName(0), u"Без имени"_s);
     EXPECT_EQ(all.ShownPackName(1), u"Символы"_s);
     EXPECT_EQ(NewPackName(), u"Без имени"_s);
+    // Added to the list without a name, a collection is listed under a name in the user's language.
+    EXPECT_EQ(all.ReadPackHeader(dir + u"old.kpk"_s).Name, u"Без названия"_s);
 }
 
 } // namespace
