@@ -4332,5 +4332,9 @@ Words working on UTF-8 text:
         <source>unknown word &apos;%1&apos;; &apos;klc text --help&apos; lists the words</source>
         <translation>неизвестное слово &apos;%1&apos;; список слов: &apos;klc text --help&apos;</translation>
     </message>
+    <message>
+        <source>klc: cannot run %1: %2</source>
+        <translation>klc: не удаётся запустить %1: %2</translation>
+    </message>
 </context>
 </TS>
