@@ -26,7 +26,11 @@ void RegisterPackageType(const QString &ownPath)
     (void)DesktopEntry::registerMimeType(mime, QString::fromUtf16(PackageTypeName), {u"*.kpk"_s});
     DesktopEntry::Entry entry;
     entry.name = u"Tarvo Package Editor"_s;
+    entry.genericName = u"Collection editor"_s;
     entry.comment = u"Makes and edits the component collections of the workshop"_s;
+    // One file serves both languages; the product name stays as it is.
+    entry.localized.insert(u"ru"_s, {entry.name, u"Редактор коллекций"_s,
+                                     u"Создание и правка коллекций компонентов мастерской"_s});
     entry.exec = DesktopEntry::execLine(ownPath, {}, u"%f"_s);
     entry.icon = u"applications-development"_s;
     entry.mimeTypes = {mime};

@@ -4,6 +4,7 @@
 #include "platform/Asker.h"
 #include "platform/IniFile.h"
 #include "workshop/collections/PictureStrip.h"
+#include "workshop/collections/ShippedTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -134,8 +135,11 @@ bool PackEditor::NewCommand()
         m_asker.error(loaded.error());
     if (!haveStart || !loaded) {
         clear();
-        Pack.Name = QString::fromUtf16(UnnamedPack);
+        Pack.Name = NewPackName();
         Pack.Res = QString();
+    } else {
+        // The shipped starting point becomes the user's collection in the user's language.
+        Pack = ShippedTexts::Translated(start, Pack);
     }
     PackFile = QString::fromUtf16(DefaultPack);
     Loaded = true;

@@ -216,13 +216,23 @@ QString execLine(const QString &program, const QStringList &arguments, const QSt
 
 Status writeDesktopEntry(const QString &path, const Entry &entry, bool executable)
 {
-    QStringList lines{EntryGroup, u"Type=Application"_s, u"Version=1.0"_s,
-                      u"Name="_s + escapeValue(entry.name)};
+    QStringList lines{EntryGroup, u"Type=Application"_s, u"Version=1.0"_s};
     const auto add = [&lines](const QString &key, const QString &value) {
         if (!value.isEmpty())
             lines.append(key + u'=' + value);
     };
-    add(u"Comment"_s, escapeValue(entry.comment));
+    // A text and, beside it, its translations.
+    using Localized = Entry::Localized;
+    const auto addText = [&](const QString &key, const QString &value, QString Localized::*field) {
+        add(key, escapeValue(value));
+        for (const auto &[language, texts] : entry.localized.asKeyValueRange())
+            add(key + u'[' + language + u']', escapeValue(texts.*field));
+    };
+    if (entry.name.isEmpty())
+        lines.append(u"Name="_s);   // the one key every entry must have
+    addText(u"Name"_s, entry.name, &Localized::name);
+    addText(u"GenericName"_s, entry.genericName, &Localized::genericName);
+    addText(u"Comment"_s, entry.comment, &Localized::comment);
     add(u"Exec"_s, escapeValue(entry.exec));
     add(u"Icon"_s, escapeValue(entry.icon));
     add(u"Path"_s, escapeValue(entry.workingDir));

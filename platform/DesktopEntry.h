@@ -28,7 +28,17 @@ QString desktopDir();
 struct Entry
 {
     QString name;
+    QString genericName;       // what kind of program it is ("Web site workshop")
     QString comment;
+    // Name, GenericName and Comment in further languages, by language code ("ru"): the file
+    // serves every language, so all of them are written (Name[ru]=...).
+    struct Localized
+    {
+        QString name;
+        QString genericName;
+        QString comment;
+    };
+    QMap<QString, Localized> localized;
     QString exec;              // build it with execLine()
     QString icon;              // an icon name or an absolute path
     QString workingDir;        // Path=

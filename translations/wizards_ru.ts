@@ -274,6 +274,21 @@ Allow the write?</source>
     </message>
 </context>
 <context>
+    <name>FileWizard</name>
+    <message>
+        <source>Hello!</source>
+        <translation>Здравствуйте!</translation>
+    </message>
+    <message>
+        <source>Unvisited link</source>
+        <translation>Непосещённая ссылка</translation>
+    </message>
+    <message>
+        <source>This is a %1 sample output.</source>
+        <translation>Так выглядит страница, сделанная в %1.</translation>
+    </message>
+</context>
+<context>
     <name>InsertImage</name>
     <message>
         <source>The file %1 is already in the page&apos;s folder. Replace it?
@@ -386,6 +401,22 @@ Continue?</source>
         <source>Could not add the file %1 to the project.</source>
         <translation>Не удалось добавить файл %1 к проекту.</translation>
     </message>
+    <message>
+        <source>Build your web sites with %1!</source>
+        <translation>Для создания сайтов используйте %1!</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>the name of a project given none</comment>
+        <translation>Без названия</translation>
+    </message>
+</context>
+<context>
+    <name>PackFile</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Без имени</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFile</name>
@@ -415,6 +446,1049 @@ Continue?</source>
     <message>
         <source>Mark every file of the root &quot;%1&quot; for uploading?</source>
         <translation>Изменить &quot;Загружаемый&quot; атрибут для всех файлов корня &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>ShippedData</name>
+    <message>
+        <source>HTML</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTML tags: text formatting, headings, paragraphs and breaks, lists, tables, links, images, forms</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Теги HTML: оформление текста, заголовки, абзацы и переносы, списки, таблицы, ссылки, картинки, формы</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символы</translation>
+    </message>
+    <message>
+        <source>Characters and HTML entities</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символы и мнемоники HTML</translation>
+    </message>
+    <message>
+        <source>Wizards</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастера</translation>
+    </message>
+    <message>
+        <source>HTML wizards and colours</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастера HTML и цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Non-breaking space</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>Non-breaking space: the entity &amp;nbsp; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Неразрывный пробел: мнемоника &amp;nbsp; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Less-than sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак «&amp;меньше»</translation>
+    </message>
+    <message>
+        <source>Character &lt;: the entity &amp;lt; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ &lt;: мнемоника &amp;lt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Greater-than sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак «&amp;больше»</translation>
+    </message>
+    <message>
+        <source>Character &gt;: the entity &amp;gt; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ &gt;: мнемоника &amp;gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Ampersand</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Амперсанд</translation>
+    </message>
+    <message>
+        <source>Character &amp;: the entity &amp;amp; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ &amp;: мнемоника &amp;amp; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Quotation mark</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Кавычка</translation>
+    </message>
+    <message>
+        <source>Character &quot;: the entity &amp;quot; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ &quot;: мнемоника &amp;quot; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак авторского &amp;права</translation>
+    </message>
+    <message>
+        <source>Character ©: the entity &amp;copy; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ©: мнемоника &amp;copy; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Registered sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак &amp;охраны товарного знака</translation>
+    </message>
+    <message>
+        <source>Character ®: the entity &amp;reg; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ®: мнемоника &amp;reg; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Trade mark sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Товарный знак</translation>
+    </message>
+    <message>
+        <source>Character ™: the entity &amp;trade; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ™: мнемоника &amp;trade; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Section sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак &amp;параграфа</translation>
+    </message>
+    <message>
+        <source>Character §: the entity &amp;sect; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ §: мнемоника &amp;sect; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Degree sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак &amp;градуса</translation>
+    </message>
+    <message>
+        <source>Character °: the entity &amp;deg; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ °: мнемоника &amp;deg; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Plus-minus sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак п&amp;люс-минус</translation>
+    </message>
+    <message>
+        <source>Character ±: the entity &amp;plusmn; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ±: мнемоника &amp;plusmn; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplication sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак &amp;умножения</translation>
+    </message>
+    <message>
+        <source>Character ×: the entity &amp;times; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ×: мнемоника &amp;times; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Euro sign</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Знак &amp;евро</translation>
+    </message>
+    <message>
+        <source>Character €: the entity &amp;euro; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ €: мнемоника &amp;euro; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Left angle quotes</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Левая кавычка-ёлочка</translation>
+    </message>
+    <message>
+        <source>Character «: the entity &amp;laquo; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ «: мнемоника &amp;laquo; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ght angle quotes</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>П&amp;равая кавычка-ёлочка</translation>
+    </message>
+    <message>
+        <source>Character »: the entity &amp;raquo; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ »: мнемоника &amp;raquo; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Em dash</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Длинное тире</translation>
+    </message>
+    <message>
+        <source>Character —: the entity &amp;mdash; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ —: мнемоника &amp;mdash; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>E&amp;n dash</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Короткое тире</translation>
+    </message>
+    <message>
+        <source>Character –: the entity &amp;ndash; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ –: мнемоника &amp;ndash; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Ellipsis</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Многоточие</translation>
+    </message>
+    <message>
+        <source>Character …: the entity &amp;hellip; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ …: мнемоника &amp;hellip; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Bullet</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Жирная точка</translation>
+    </message>
+    <message>
+        <source>Character •: the entity &amp;bull; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ •: мнемоника &amp;bull; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>M&amp;iddle dot</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>&amp;Средняя точка</translation>
+    </message>
+    <message>
+        <source>Character ·: the entity &amp;middot; at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символ ·: мнемоника &amp;middot; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Symbols to &amp;HTML</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символы в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Symbols to HTML: &lt; &gt; space © &quot; ® ™ of the selection to their entities</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Символы в HTML: &lt; &gt; пробел © &quot; ® ™ в выделении заменяются мнемониками</translation>
+    </message>
+    <message>
+        <source>HTML to s&amp;ymbols</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>HTML в с&amp;имволы</translation>
+    </message>
+    <message>
+        <source>HTML to Symbols: the entities of the selection back to their characters</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>HTML в символы: мнемоники в выделении заменяются их символами</translation>
+    </message>
+    <message>
+        <source>Current &amp;date</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Текущая д&amp;ата</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Сегодняшняя дата в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Current ti&amp;me</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Текущее &amp;время</translation>
+    </message>
+    <message>
+        <source>The current time at the caret</source>
+        <comment>packages/chars.kpk</comment>
+        <translation>Текущее время в позицию курсора</translation>
+    </message>
+    <message>
+        <source>New collection</source>
+        <comment>packages/default.kpk</comment>
+        <translation>Новая коллекция</translation>
+    </message>
+    <message>
+        <source>A starting point: text formatting tags</source>
+        <comment>packages/default.kpk</comment>
+        <translation>Заготовка: теги оформления текста</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed-width text</source>
+        <comment>packages/default.kpk</comment>
+        <translation>&amp;Моноширинный текст</translation>
+    </message>
+    <message>
+        <source>Fixed-width text: &lt;TT&gt; and &lt;/TT&gt; around the selection</source>
+        <comment>packages/default.kpk</comment>
+        <translation>Моноширинный текст: &lt;TT&gt; и &lt;/TT&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Superscript</source>
+        <comment>packages/default.kpk</comment>
+        <translation>&amp;Верхний индекс</translation>
+    </message>
+    <message>
+        <source>Superscript: &lt;SUP&gt; and &lt;/SUP&gt; around the selection</source>
+        <comment>packages/default.kpk</comment>
+        <translation>Верхний индекс: &lt;SUP&gt; и &lt;/SUP&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Su&amp;bscript</source>
+        <comment>packages/default.kpk</comment>
+        <translation>&amp;Нижний индекс</translation>
+    </message>
+    <message>
+        <source>Subscript: &lt;SUB&gt; and &lt;/SUB&gt; around the selection</source>
+        <comment>packages/default.kpk</comment>
+        <translation>Нижний индекс: &lt;SUB&gt; и &lt;/SUB&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Полужирный</translation>
+    </message>
+    <message>
+        <source>Bold text: &lt;B&gt; and &lt;/B&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Полужирный текст: &lt;B&gt; и &lt;/B&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Курсив</translation>
+    </message>
+    <message>
+        <source>Italic text: &lt;I&gt; and &lt;/I&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Курсив: &lt;I&gt; и &lt;/I&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>П&amp;одчёркнутый</translation>
+    </message>
+    <message>
+        <source>Underlined text: &lt;U&gt; and &lt;/U&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Подчёркнутый текст: &lt;U&gt; и &lt;/U&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>S&amp;trike</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Struck-out text: &lt;S&gt; and &lt;/S&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Зачёркнутый текст: &lt;S&gt; и &lt;/S&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed width</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Моноширинный</translation>
+    </message>
+    <message>
+        <source>Fixed-width text: &lt;TT&gt; and &lt;/TT&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Моноширинный текст: &lt;TT&gt; и &lt;/TT&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Su&amp;perscript</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Верхний индекс</translation>
+    </message>
+    <message>
+        <source>Superscript: &lt;SUP&gt; and &lt;/SUP&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Верхний индекс: &lt;SUP&gt; и &lt;/SUP&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Su&amp;bscript</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Нижний индекс</translation>
+    </message>
+    <message>
+        <source>Subscript: &lt;SUB&gt; and &lt;/SUB&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Нижний индекс: &lt;SUB&gt; и &lt;/SUB&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Emphasis</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Выделение</translation>
+    </message>
+    <message>
+        <source>Emphasis: &lt;EM&gt; and &lt;/EM&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Выделение: &lt;EM&gt; и &lt;/EM&gt; вокруг выделенного текста</translation>
+    </message>
+    <message>
+        <source>St&amp;rong</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Сильное выделение</translation>
+    </message>
+    <message>
+        <source>Strong emphasis: &lt;STRONG&gt; and &lt;/STRONG&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Сильное выделение: &lt;STRONG&gt; и &lt;/STRONG&gt; вокруг выделенного текста</translation>
+    </message>
+    <message>
+        <source>&amp;Code</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ко&amp;д</translation>
+    </message>
+    <message>
+        <source>Program code: &lt;CODE&gt; and &lt;/CODE&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Программный код: &lt;CODE&gt; и &lt;/CODE&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;1</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;1</translation>
+    </message>
+    <message>
+        <source>Heading 1: &lt;H1&gt; and &lt;/H1&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 1: &lt;H1&gt; и &lt;/H1&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;2</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;2</translation>
+    </message>
+    <message>
+        <source>Heading 2: &lt;H2&gt; and &lt;/H2&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 2: &lt;H2&gt; и &lt;/H2&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;3</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;3</translation>
+    </message>
+    <message>
+        <source>Heading 3: &lt;H3&gt; and &lt;/H3&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 3: &lt;H3&gt; и &lt;/H3&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;4</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;4</translation>
+    </message>
+    <message>
+        <source>Heading 4: &lt;H4&gt; and &lt;/H4&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 4: &lt;H4&gt; и &lt;/H4&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;5</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;5</translation>
+    </message>
+    <message>
+        <source>Heading 5: &lt;H5&gt; and &lt;/H5&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 5: &lt;H5&gt; и &lt;/H5&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Heading &amp;6</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок &amp;6</translation>
+    </message>
+    <message>
+        <source>Heading 6: &lt;H6&gt; and &lt;/H6&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Заголовок 6: &lt;H6&gt; и &lt;/H6&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Абзац</translation>
+    </message>
+    <message>
+        <source>Paragraph: &lt;P&gt; and &lt;/P&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац: &lt;P&gt; и &lt;/P&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Paragraph, &amp;left</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по &amp;левому краю</translation>
+    </message>
+    <message>
+        <source>Paragraph aligned left: &lt;P ALIGN=left&gt; and &lt;/P&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по левому краю: &lt;P ALIGN=left&gt; и &lt;/P&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Paragraph, c&amp;entred</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по &amp;центру</translation>
+    </message>
+    <message>
+        <source>Centred paragraph: &lt;P ALIGN=center&gt; and &lt;/P&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по центру: &lt;P ALIGN=center&gt; и &lt;/P&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Paragraph, r&amp;ight</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по п&amp;равому краю</translation>
+    </message>
+    <message>
+        <source>Paragraph aligned right: &lt;P ALIGN=right&gt; and &lt;/P&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по правому краю: &lt;P ALIGN=right&gt; и &lt;/P&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Paragraph, &amp;justified</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по &amp;ширине</translation>
+    </message>
+    <message>
+        <source>Justified paragraph: &lt;P ALIGN=justify&gt; and &lt;/P&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Абзац по ширине: &lt;P ALIGN=justify&gt; и &lt;/P&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Line brea&amp;k</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Перенос строки</translation>
+    </message>
+    <message>
+        <source>Line break: &lt;BR&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Перенос строки: &lt;BR&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal rule</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Горизонтальная линия</translation>
+    </message>
+    <message>
+        <source>Horizontal rule: &lt;HR&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Горизонтальная линия: &lt;HR&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Pre&amp;formatted</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Пред&amp;форматированный</translation>
+    </message>
+    <message>
+        <source>Preformatted text: &lt;PRE&gt; and &lt;/PRE&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Предформатированный текст: &lt;PRE&gt; и &lt;/PRE&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Quotation</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Цитата</translation>
+    </message>
+    <message>
+        <source>Block quotation: &lt;BLOCKQUOTE&gt; and &lt;/BLOCKQUOTE&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Блочная цитата: &lt;BLOCKQUOTE&gt; и &lt;/BLOCKQUOTE&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Division</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Блок</translation>
+    </message>
+    <message>
+        <source>Division: &lt;DIV&gt; and &lt;/DIV&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Блок: &lt;DIV&gt; и &lt;/DIV&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Co&amp;mment</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ко&amp;мментарий</translation>
+    </message>
+    <message>
+        <source>Comment: &lt;!-- and --&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Комментарий: &lt;!-- и --&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Bulleted &amp;list</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Маркированный с&amp;писок</translation>
+    </message>
+    <message>
+        <source>Bulleted list: &lt;UL&gt; with one &lt;LI&gt; item holding the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Маркированный список: &lt;UL&gt; с одним пунктом &lt;LI&gt;, в котором выделенный текст</translation>
+    </message>
+    <message>
+        <source>&amp;Numbered list</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Нумерованный список</translation>
+    </message>
+    <message>
+        <source>Numbered list: &lt;OL&gt; with one &lt;LI&gt; item holding the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Нумерованный список: &lt;OL&gt; с одним пунктом &lt;LI&gt;, в котором выделенный текст</translation>
+    </message>
+    <message>
+        <source>List i&amp;tem</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Пу&amp;нкт списка</translation>
+    </message>
+    <message>
+        <source>List item: &lt;LI&gt; and &lt;/LI&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Пункт списка: &lt;LI&gt; и &lt;/LI&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Definition list</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Список определений</translation>
+    </message>
+    <message>
+        <source>Definition list: &lt;DL&gt; with a &lt;DT&gt; term holding the selection and its &lt;DD&gt;</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Список определений: &lt;DL&gt; с термином &lt;DT&gt;, в котором выделенный текст, и его &lt;DD&gt;</translation>
+    </message>
+    <message>
+        <source>T&amp;able</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Таблица</translation>
+    </message>
+    <message>
+        <source>Table: &lt;TABLE&gt; with one row and one cell holding the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Таблица: &lt;TABLE&gt; из одной строки и одной ячейки, в которой выделенный текст</translation>
+    </message>
+    <message>
+        <source>Table &amp;row</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ст&amp;рока таблицы</translation>
+    </message>
+    <message>
+        <source>Table row: &lt;TR&gt; and &lt;/TR&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Строка таблицы: &lt;TR&gt; и &lt;/TR&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Table &amp;cell</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Ячейка таблицы</translation>
+    </message>
+    <message>
+        <source>Table cell: &lt;TD&gt; and &lt;/TD&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ячейка таблицы: &lt;TD&gt; и &lt;/TD&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Header cell</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ячейка заголовка</translation>
+    </message>
+    <message>
+        <source>Table header cell: &lt;TH&gt; and &lt;/TH&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ячейка заголовка таблицы: &lt;TH&gt; и &lt;/TH&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Lin&amp;k</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Ссылка</translation>
+    </message>
+    <message>
+        <source>Link: &lt;A HREF=&quot;&quot;&gt; and &lt;/A&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ссылка: &lt;A HREF=&quot;&quot;&gt; и &lt;/A&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Anc&amp;hor</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Якорь</translation>
+    </message>
+    <message>
+        <source>Anchor: &lt;A NAME=&quot;&quot;&gt; and &lt;/A&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Якорь: &lt;A NAME=&quot;&quot;&gt; и &lt;/A&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Mail link</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ссылка на &amp;почту</translation>
+    </message>
+    <message>
+        <source>Mail link: &lt;A HREF=&quot;mailto:&quot;&gt; and &lt;/A&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Ссылка на почтовый адрес: &lt;A HREF=&quot;mailto:&quot;&gt; и &lt;/A&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Ima&amp;ge</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Картинка</translation>
+    </message>
+    <message>
+        <source>Image: &lt;IMG SRC=&quot;&quot; ALT=&quot;&quot;&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Картинка: &lt;IMG SRC=&quot;&quot; ALT=&quot;&quot;&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>F&amp;orm</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Форма</translation>
+    </message>
+    <message>
+        <source>Form: &lt;FORM ACTION=&quot;&quot; METHOD=&quot;post&quot;&gt; and &lt;/FORM&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Форма: &lt;FORM ACTION=&quot;&quot; METHOD=&quot;post&quot;&gt; и &lt;/FORM&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Text &amp;field</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Текстовое &amp;поле</translation>
+    </message>
+    <message>
+        <source>Text field: &lt;INPUT TYPE=&quot;text&quot; NAME=&quot;&quot; VALUE=&quot;&quot;&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Текстовое поле: &lt;INPUT TYPE=&quot;text&quot; NAME=&quot;&quot; VALUE=&quot;&quot;&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Check bo&amp;x</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Флажок</translation>
+    </message>
+    <message>
+        <source>Check box: &lt;INPUT TYPE=&quot;checkbox&quot; NAME=&quot;&quot; VALUE=&quot;1&quot;&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Флажок: &lt;INPUT TYPE=&quot;checkbox&quot; NAME=&quot;&quot; VALUE=&quot;1&quot;&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Radio b&amp;utton</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Переключатель</translation>
+    </message>
+    <message>
+        <source>Radio button: &lt;INPUT TYPE=&quot;radio&quot; NAME=&quot;&quot; VALUE=&quot;&quot;&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Переключатель: &lt;INPUT TYPE=&quot;radio&quot; NAME=&quot;&quot; VALUE=&quot;&quot;&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>Text &amp;area</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Текстовая &amp;область</translation>
+    </message>
+    <message>
+        <source>Text area: &lt;TEXTAREA NAME=&quot;&quot; ROWS=4 COLS=40&gt; and &lt;/TEXTAREA&gt; around the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Текстовая область: &lt;TEXTAREA NAME=&quot;&quot; ROWS=4 COLS=40&gt; и &lt;/TEXTAREA&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>&amp;Selection list</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>&amp;Раскрывающийся список</translation>
+    </message>
+    <message>
+        <source>Selection list: &lt;SELECT NAME=&quot;&quot;&gt; with one &lt;OPTION&gt; holding the selection</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Раскрывающийся список: &lt;SELECT NAME=&quot;&quot;&gt; с одним &lt;OPTION&gt;, в котором выделенный текст</translation>
+    </message>
+    <message>
+        <source>Submit button</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Кнопка отправки</translation>
+    </message>
+    <message>
+        <source>Submit button: &lt;INPUT TYPE=&quot;submit&quot; VALUE=&quot;OK&quot;&gt; at the caret</source>
+        <comment>packages/tags.kpk</comment>
+        <translation>Кнопка отправки формы: &lt;INPUT TYPE=&quot;submit&quot; VALUE=&quot;OK&quot;&gt; в позицию курсора</translation>
+    </message>
+    <message>
+        <source>&amp;Link wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;ссылок...</translation>
+    </message>
+    <message>
+        <source>Link wizard: a link around the selected text</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер ссылок: ссылка вокруг выделенного текста</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>&amp;Картинка...</translation>
+    </message>
+    <message>
+        <source>Picture inserter: an &lt;IMG&gt; tag for a picture of the site</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Вставка картинки: тег &lt;IMG&gt; для картинки сайта</translation>
+    </message>
+    <message>
+        <source>&amp;Table wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;таблиц...</translation>
+    </message>
+    <message>
+        <source>Table wizard: a table of rows and columns</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер таблиц: таблица из строк и столбцов</translation>
+    </message>
+    <message>
+        <source>L&amp;ist wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер с&amp;писков...</translation>
+    </message>
+    <message>
+        <source>List wizard: a list whose first item is the selected text</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер списков: список, первый пункт которого — выделенный текст</translation>
+    </message>
+    <message>
+        <source>&amp;Style builder...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Построитель с&amp;тилей...</translation>
+    </message>
+    <message>
+        <source>Style builder: CSS declarations</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Построитель стилей: объявления CSS</translation>
+    </message>
+    <message>
+        <source>&amp;JavaScript master...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Построитель &amp;JavaScript...</translation>
+    </message>
+    <message>
+        <source>JavaScript master: ready-made scripts</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Построитель JavaScript: готовые сценарии</translation>
+    </message>
+    <message>
+        <source>&amp;Font wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;шрифта...</translation>
+    </message>
+    <message>
+        <source>Font wizard: a &lt;FONT&gt; tag with face, size and colour</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер шрифта: тег &lt;FONT&gt; с гарнитурой, размером и цветом</translation>
+    </message>
+    <message>
+        <source>&amp;Block wizard (DIV)...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;блока (DIV)...</translation>
+    </message>
+    <message>
+        <source>Block wizard for a &lt;DIV&gt; block</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока для блока &lt;DIV&gt;</translation>
+    </message>
+    <message>
+        <source>Block wizard (&amp;P)...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Block wizard for a &lt;P&gt; paragraph</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока для абзаца &lt;P&gt;</translation>
+    </message>
+    <message>
+        <source>Block wizard (H&amp;1)...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока (H&amp;1)...</translation>
+    </message>
+    <message>
+        <source>Block wizard for a &lt;H1&gt; heading</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока для заголовка &lt;H1&gt;</translation>
+    </message>
+    <message>
+        <source>Block wizard (H&amp;2)...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока (H&amp;2)...</translation>
+    </message>
+    <message>
+        <source>Block wizard for a &lt;H2&gt; heading</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока для заголовка &lt;H2&gt;</translation>
+    </message>
+    <message>
+        <source>Block wizard (H&amp;3)...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока (H&amp;3)...</translation>
+    </message>
+    <message>
+        <source>Block wizard for a &lt;H3&gt; heading</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер блока для заголовка &lt;H3&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Object wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;объектов...</translation>
+    </message>
+    <message>
+        <source>Object wizard for an &lt;OBJECT&gt; tag</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер объектов для тега &lt;OBJECT&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Embed wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер в&amp;недрения (EMBED)...</translation>
+    </message>
+    <message>
+        <source>Object wizard for an &lt;EMBED&gt; tag</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер объектов для тега &lt;EMBED&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Applet wizard...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер &amp;апплетов...</translation>
+    </message>
+    <message>
+        <source>Object wizard for an &lt;APPLET&gt; tag</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Мастер объектов для тега &lt;APPLET&gt;</translation>
+    </message>
+    <message>
+        <source>Font &amp;colour...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>&amp;Цвет шрифта...</translation>
+    </message>
+    <message>
+        <source>Font colour: choose a colour and put &lt;FONT COLOR=...&gt; around the selection</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Цвет шрифта: выбор цвета и &lt;FONT COLOR=...&gt; вокруг выделения</translation>
+    </message>
+    <message>
+        <source>Colour &amp;value...</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>&amp;Значение цвета...</translation>
+    </message>
+    <message>
+        <source>Colour value: choose a colour and insert it as #RRGGBB</source>
+        <comment>packages/wizards.kpk</comment>
+        <translation>Значение цвета: выбор цвета и вставка его в виде #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Blank page</source>
+        <comment>templates/HTML/blank.ini</comment>
+        <translation>Пустая страница</translation>
+    </message>
+    <message>
+        <source>An empty HTML 4.01 page with a title and a charset declaration.</source>
+        <comment>templates/HTML/blank.ini</comment>
+        <translation>Пустая страница HTML 4.01 с заголовком и объявлением кодировки.</translation>
+    </message>
+    <message>
+        <source>Page with header and footer</source>
+        <comment>templates/HTML/headfoot.ini</comment>
+        <translation>Страница с шапкой и подвалом</translation>
+    </message>
+    <message>
+        <source>A page with a header (logo and site name), a content block and a footer. The logo and the style sheet are copied along with it.</source>
+        <comment>templates/HTML/headfoot.ini</comment>
+        <translation>Страница с шапкой (логотип и название сайта), блоком содержимого и подвалом. Логотип и таблица стилей копируются вместе с ней.</translation>
+    </message>
+    <message>
+        <source>Two-column layout</source>
+        <comment>templates/HTML/twocol.ini</comment>
+        <translation>Две колонки</translation>
+    </message>
+    <message>
+        <source>A menu column on the left and the page text on the right, laid out with a small style block.</source>
+        <comment>templates/HTML/twocol.ini</comment>
+        <translation>Колонка меню слева и текст страницы справа, размещённые небольшим блоком стилей.</translation>
+    </message>
+    <message>
+        <source>Page header wizard</source>
+        <comment>templates/HTML/wizard.ini</comment>
+        <translation>Мастер заголовка страницы</translation>
+    </message>
+    <message>
+        <source>Opens the HTML File Wizard: title, keywords, description, charset, colours, fonts and style sheet of the new page.</source>
+        <comment>templates/HTML/wizard.ini</comment>
+        <translation>Открывает мастер файла HTML: название, ключевые слова, описание, кодировка, цвета, шрифты и таблица стилей новой страницы.</translation>
+    </message>
+    <message>
+        <source>Form check script</source>
+        <comment>templates/JavaScript/checkForm.ini</comment>
+        <translation>Проверка формы</translation>
+    </message>
+    <message>
+        <source>A script file that checks that the required fields of a form are filled in before it is sent.</source>
+        <comment>templates/JavaScript/checkForm.ini</comment>
+        <translation>Файл сценария, который перед отправкой формы проверяет, что её обязательные поля заполнены.</translation>
+    </message>
+    <message>
+        <source>Clock script</source>
+        <comment>templates/JavaScript/clock.ini</comment>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>A script file with a clock that shows the time in an element of the page and renews it every second.</source>
+        <comment>templates/JavaScript/clock.ini</comment>
+        <translation>Файл сценария с часами: время показывается в элементе страницы и обновляется каждую секунду.</translation>
+    </message>
+    <message>
+        <source>PHP page</source>
+        <comment>templates/PHP/hello.ini</comment>
+        <translation>Страница PHP</translation>
+    </message>
+    <message>
+        <source>An HTML page whose title and date are printed by PHP.</source>
+        <comment>templates/PHP/hello.ini</comment>
+        <translation>Страница HTML, название и дату которой выводит PHP.</translation>
+    </message>
+    <message>
+        <source>CGI script</source>
+        <comment>templates/Perl/cgi.ini</comment>
+        <translation>Сценарий CGI</translation>
+    </message>
+    <message>
+        <source>A Perl CGI script that answers with an HTML page.</source>
+        <comment>templates/Perl/cgi.ini</comment>
+        <translation>Сценарий CGI на Perl, отвечающий страницей HTML.</translation>
+    </message>
+    <message>
+        <source>Basic style sheet</source>
+        <comment>templates/Style Sheet/basic.ini</comment>
+        <translation>Основная таблица стилей</translation>
+    </message>
+    <message>
+        <source>Page colours, a font and the four link states.</source>
+        <comment>templates/Style Sheet/basic.ini</comment>
+        <translation>Цвета страницы, шрифт и четыре состояния ссылок.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This site uses frames, which your browser does not show.&lt;/p&gt;</source>
+        <comment>templates/noframes.txt</comment>
+        <translation>&lt;p&gt;Этот сайт построен на фреймах, а ваш браузер их не показывает.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This paragraph shows the text colour and the font of the page.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://pagekiln.tarvo.example/&quot;&gt;A visited link&lt;/a&gt;&lt;/p&gt;</source>
+        <comment>templates/forsample.txt</comment>
+        <translation>&lt;p&gt;Этот абзац показывает цвет текста и шрифт страницы.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://pagekiln.tarvo.example/&quot;&gt;Посещённая ссылка&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

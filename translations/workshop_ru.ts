@@ -844,6 +844,17 @@ Close the wizard?</source>
     </message>
 </context>
 <context>
+    <name>FtpWorker</name>
+    <message>
+        <source>not sent: the server&apos;s copy could not be checked: %1</source>
+        <translation>не отправлен: копию на сервере не удалось проверить: %1</translation>
+    </message>
+    <message>
+        <source>not sent: the server&apos;s copy was changed since the last upload (now %1 bytes, %2); the upload wizard can overwrite it.</source>
+        <translation>не отправлен: копия на сервере изменилась после последней отправки (теперь %1 байт, %2); мастер отправки может её заменить.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>

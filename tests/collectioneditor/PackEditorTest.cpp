@@ -10,6 +10,8 @@
 #include "platform/Registry.h"
 #include "platform/ScriptedAsker.h"
 #include "tests/collectioneditor/BundlerFixture.h"
+#include "tests/platform/DesktopEntryLanguages.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/templateeditor/ProposalAsker.h"
 #include "tests/text/PrintQString.h"
@@ -222,7 +224,7 @@ TEST_F(BundlerTest, NewStartsFromDefaultKpkOfThePackagesFolderOnly)
     ASSERT_TRUE(QDir::setCurrent(work));
     ASSERT_TRUE(editor.NewCommand());
     QDir::setCurrent(previous);
-    EXPECT_EQ(editor.Pack.Name, u"Uncnown"_s);
+    EXPECT_EQ(editor.Pack.Name, u"Unknown"_s);
     EXPECT_TRUE(editor.Pack.components.isEmpty());
     EXPECT_EQ(editor.PackFile, u"default.kpk"_s);
     EXPECT_TRUE(editor.Loaded);
@@ -330,6 +332,42 @@ TEST_F(BundlerTest, SaveOnAFullDiskKeepsTheOldCollection)
     EXPECT_TRUE(asker.shown.last().text.contains(path));
 }
 
+// "New" starts from the shipped default.kpk; the new collection is the user's, so its texts are
+// in the run's language, while default.kpk itself stays as shipped.
+class BundlerNewLanguage : public BundlerTest
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(BundlerNewLanguage, ShippedStartIsTranslatedAndLeftAsItIs)
+{
+    const QString shippedStart = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages/default.kpk"_s;
+    writeAll(packages + u"default.kpk"_s, readAll(shippedStart));
+    const struct
+    {
+        UiLanguage language;
+        QString name;
+        QString firstItem;
+    } cases[] = {
+        {UiLanguage::English, u"New collection"_s, u"&Fixed-width text"_s},
+        {UiLanguage::Russian, u"Новая коллекция"_s, u"&Моноширинный текст"_s},
+    };
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        ASSERT_TRUE(editor.NewCommand());
+        EXPECT_EQ(editor.Pack.Name, c.name);
+        ASSERT_FALSE(editor.Pack.components.isEmpty());
+        EXPECT_EQ(editor.Pack.components[0].ShortName, c.firstItem);
+        EXPECT_FALSE(editor.Modified);
+    }
+    ASSERT_TRUE(editor.SaveCommand());
+    EXPECT_EQ(asker.proposals.value(0), packages + u"Новая коллекция.kpk"_s);
+    EXPECT_EQ(ReadPackFile(packages + u"Новая коллекция.kpk"_s).components.value(0).ShortName,
+              u"&Моноширинный текст"_s);
+    EXPECT_EQ(readAll(packages + u"default.kpk"_s), readAll(shippedStart));
+}
+
 TEST_F(BundlerTest, ResourceFileLoadsAStripWithoutMarkingChanges)
 {
     ASSERT_TRUE(editor.NewCommand());
@@ -356,6 +394,7 @@ TEST(BundlerSetup, RegistersItselfAndTheCollectionType)
     const QMap<QString, QString> entry =
         DesktopEntry::readDesktopEntry(DesktopEntry::applicationsDir() + u"bundler.desktop"_s);
     EXPECT_EQ(entry.value(u"Exec"_s), u"/opt/weboria/bundler %f"_s);
+    EXPECT_EQ(TestSupport::desktopEntryLanguageFaults(entry), QStringList());
     EXPECT_TRUE(entry.value(u"MimeType"_s).contains(mime));
     const QByteArray types = readAll(DesktopEntry::mimePackageFile(mime));
     EXPECT_TRUE(types.contains("*.kpk"));

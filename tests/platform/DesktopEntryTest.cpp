@@ -42,7 +42,10 @@ TEST(DesktopEntry, EntriesAreWrittenAndReadBack)
 {
     DesktopEntry::Entry entry;
     entry.name = u"Pagekiln"_s;
+    entry.genericName = u"Web site workshop"_s;
     entry.comment = u"Web-site workshop\nsecond line"_s;
+    entry.localized.insert(u"ru"_s, {u"Печь"_s, u"Мастерская сайтов"_s, u"Вторая\nстрока"_s});
+    entry.localized.insert(u"de"_s, {u"Ofen"_s, {}, u"Werkstatt"_s});
     entry.exec = DesktopEntry::execLine(u"/opt/my apps/kl"_s, {}, u"%F"_s);
     entry.icon = u"/opt/my apps/kl.png"_s;
     entry.mimeTypes = {u"application/x-pagekiln-project"_s, u"text/html"_s};
@@ -62,6 +65,13 @@ TEST(DesktopEntry, EntriesAreWrittenAndReadBack)
     EXPECT_EQ(keys.value(u"Terminal"_s), u"false"_s);
     EXPECT_EQ(keys.value(u"X-Weboria-Key"_s), u"Software\\Tarvo"_s);
     EXPECT_TRUE(readAll(file).contains("Comment=Web-site workshop\\nsecond line\n"));
+    // Each translation beside its English key; a language without a text leaves it out.
+    EXPECT_TRUE(readAll(file).contains("Name=Pagekiln\nName[de]=Ofen\nName[ru]=Печь\n"
+                                       "GenericName=Web site workshop\nGenericName[ru]=Мастерская сайтов\n"
+                                       "Comment=Web-site workshop\\nsecond line\nComment[de]=Werkstatt\n"
+                                       "Comment[ru]=Вторая\\nстрока\n"))
+        << readAll(file).constData();
+    EXPECT_EQ(keys.value(u"Comment[ru]"_s), u"Вторая\nстрока"_s);
     EXPECT_FALSE(QFileInfo(file).isExecutable());
 
     // A launcher on the desktop is executable.

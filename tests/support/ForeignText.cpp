@@ -28,7 +28,8 @@ QStringList latinWords(const QString &text, const QStringList &allowed)
 {
     static const QRegularExpression word(uR"(\b[A-Za-z][A-Za-z']*\b)"_s);
     QStringList found;
-    for (const auto &match : word.globalMatch(withoutMarkup(QString(text).remove(u'&'))))
+    // Markup goes first: "&nbsp;" is an entity, not an accelerator before "nbsp".
+    for (const auto &match : word.globalMatch(withoutMarkup(text).remove(u'&')))
         if (!allowedLatinWord(match.captured(), allowed))
             found.append(match.captured());
     return found;

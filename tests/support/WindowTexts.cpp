@@ -40,7 +40,7 @@ public:
         for (const QAction *action : widget.actions()) {
             add(*action, action->text());
             if (action->toolTip() != defaultToolTip(action->text()))
-                add(*action, action->toolTip());
+                add(*action, plain(action->toolTip()));
             add(*action, action->statusTip());
             if (action->menu() != nullptr)
                 addWidget(*action->menu());
@@ -59,9 +59,9 @@ public:
     void addWidget(const QWidget &widget)
     {
         add(widget, widget.windowTitle());
-        add(widget, widget.toolTip());
+        add(widget, plain(widget.toolTip()));   // a tool tip may be rich text, as a label
         add(widget, widget.statusTip());
-        add(widget, widget.whatsThis());
+        add(widget, plain(widget.whatsThis()));
         if (const auto *label = qobject_cast<const QLabel *>(&widget))
             add(widget, plain(label->text()));
         if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
@@ -73,7 +73,7 @@ public:
         if (const auto *tabs = qobject_cast<const QTabWidget *>(&widget))
             for (int i = 0; i < tabs->count(); ++i) {
                 add(widget, tabs->tabText(i));
-                add(widget, tabs->tabToolTip(i));
+                add(widget, plain(tabs->tabToolTip(i)));
             }
         if (const auto *combo = qobject_cast<const QComboBox *>(&widget); combo && !combo->isEditable())
             for (int i = 0; i < combo->count(); ++i)

@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "workshop/collections/KeyText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,16 @@ PackComponent readComponent(const IniFile &ini, const QString &section)
 } // namespace
 
 QString PackComponentSection(int n) { return u"Comp"_s + QString::number(n); }
+
+QString NewPackName()
+{
+    return QCoreApplication::translate("PackFile", "Unknown");
+}
+
+QString ShownPackName(const QString &stored)
+{
+    return stored == UnnamedPack ? NewPackName() : stored;
+}
 
 QString EncodeMacro(const QString &macro)
 {

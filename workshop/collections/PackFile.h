@@ -32,7 +32,7 @@ struct PackComponent
 
 struct PackFile
 {
-    QString Name;                  // as read, default "Uncnown"
+    QString Name;                  // as read, default UnnamedPack
     std::optional<QString> Res;    // nullopt when the key is missing
     QString Info = QStringLiteral("Unknown");
     QString Description;
@@ -44,7 +44,15 @@ inline constexpr char16_t MainDataSection[] = u"MAINDATA";
 // A CompCount above this is read as this: a file of anyone's making cannot make the reader
 // create millions of empty components.
 inline constexpr int MaxPackComponents = 10000;
+// The name a reader gives a collection whose file names none. Misspelt, but older versions
+// wrote it into the files of new collections and find a strip by it, so it is read as it is
+// and only shown corrected (ShownPackName).
 inline constexpr char16_t UnnamedPack[] = u"Uncnown";
+
+// The name of a new collection, in the run's language.
+QString NewPackName();
+// A collection's stored name as the user sees it: UnnamedPack shows as NewPackName().
+QString ShownPackName(const QString &stored);
 
 // The keys of MAINDATA and of the CompN sections, with the readers' defaults.
 namespace PackKeys {

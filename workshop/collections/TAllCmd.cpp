@@ -6,6 +6,7 @@
 #include "workshop/collections/KeyText.h"
 #include "workshop/collections/PackFile.h"
 #include "workshop/collections/PictureStrip.h"
+#include "workshop/collections/ShippedTexts.h"
 
 #include <QFileInfo>
 
@@ -78,6 +79,16 @@ int TAllCmd::LoadPackList()
     }
     PackCount = int(PackFiles.size());
     return PackCount;
+}
+
+QString TAllCmd::ShownPackName(int i) const
+{
+    return ::ShownPackName(ShippedTexts::ShownInCollection(GetPackFile(i), GetPackName(i)));
+}
+
+QString TAllCmd::ShownPackInfo(int i) const
+{
+    return ShippedTexts::ShownInCollection(GetPackFile(i), GetPackInfo(i));
 }
 
 Status TAllCmd::SetPackInUse(int i, bool inUse)

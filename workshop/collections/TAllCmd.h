@@ -66,6 +66,9 @@ public:
     QString GetPackFile(int i) const { return PackFiles.value(i); }
     QString GetPackName(int i) const { return PackNames.value(i); }
     QString GetPackInfo(int i) const { return PackInfos.value(i); }
+    // The name and description as the user sees them: a shipped text in the run's language.
+    QString ShownPackName(int i) const;
+    QString ShownPackInfo(int i) const;
     bool IsPackInUse(int i) const { return PackInUse.value(i) == QStringLiteral("1"); }
     Status SetPackInUse(int i, bool inUse);   // writes the list at once
     TPackData ReadPackHeader(const QString &fileName) const;

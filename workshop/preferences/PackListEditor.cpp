@@ -103,7 +103,7 @@ bool PackListEditor::Remove(int pack)
 {
     if (pack < 0 || pack >= m_all.PackCount)
         return false;
-    if (m_asker.ask(AskIcon::Question, RemoveQuestion(m_all.GetPackName(pack)), AskButtons::YesNo)
+    if (m_asker.ask(AskIcon::Question, RemoveQuestion(m_all.ShownPackName(pack)), AskButtons::YesNo)
         != AskAnswer::Yes) {
         return false;
     }

@@ -3,8 +3,10 @@
 
 #include "workshop/project/DayCount.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/FtpMirror.h"
 #include "workshop/publishing/PublishState.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -64,6 +66,12 @@ struct FtpRootJob
     FtpConnectOptions options;
     QList<FtpUploadItem> items;
     qint64 totalBytes = 0;   // sum of the local sizes, the maximum of the total bar
+    // Items whose server copy must still be what their last upload left there: one that
+    // someone changed since is not overwritten and fails with the reason.
+    QHash<int, SentRecord> unchangedOnServer;
+    // Read the server's size and time of the sent files once they are all through (on a
+    // connection already open), for the next conflict check.
+    bool readServerFacts = false;
 };
 
 // One file that went through: its position in the job, when, and the local bytes sent.
@@ -83,6 +91,7 @@ struct FtpRootResult
     bool ok = false;
     bool aborted = false;
     QString error;   // for the user; empty when ok
+    QHash<int, FtpMirror::RemoteFile> serverFacts;   // by item, when the job asked for them
 };
 
 Q_DECLARE_METATYPE(FtpRootResult)

@@ -71,7 +71,7 @@ Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, co
         const TUnit &unit = *root.unit(index);
         const QString path = FtpWiz::remotePath(unit);
         const SentRecord *record = state.find(account, path);
-        if (!record || (record->remoteSize < 0 && record->remoteTime.isEmpty()))
+        if (!record || !record->knowsServer())
             continue;
         candidates.append({index, path, {}, *record});
         paths << path;
@@ -86,7 +86,7 @@ Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, co
         const auto it = tree->files.constFind(c.path);
         if (it == tree->files.cend())
             continue;
-        if (it->size != c.recorded.remoteSize || it->modify != c.recorded.remoteTime) {
+        if (changedOnServer(c.recorded, it->size, it->modify)) {
             c.server = *it;
             conflicts << c;
         }
@@ -96,22 +96,14 @@ Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, co
     return conflicts;
 }
 
-Status recordServerFacts(const FtpRootJob &job, const QList<SentFile> &sent, PublishState &state)
+Status recordServerFacts(const FtpRootJob &job, const FtpRootResult &result, PublishState &state)
 {
-    if (sent.isEmpty())
-        return {};
-    QStringList paths;
-    for (const SentFile &file : sent)
-        paths << job.items.at(file.item).remotePath();
-    Result<FtpMirror::RemoteTree> tree = folders(job.account, job.options, paths);
-    if (!tree)
-        return tree.status();
     const QString account = PublishState::accountKey(job.account);
-    for (const SentFile &file : sent) {
-        const QString path = job.items.at(file.item).remotePath();
-        const auto it = tree->files.constFind(path);
-        if (it == tree->files.cend())
+    for (const SentFile &file : result.sent) {
+        const auto it = result.serverFacts.constFind(file.item);
+        if (it == result.serverFacts.cend())
             continue;
+        const QString path = job.items.at(file.item).remotePath();
         if (Status kept = state.record(account, path, {file.local, file.when, it->size, it->modify}); !kept)
             return kept;
     }

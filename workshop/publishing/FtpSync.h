@@ -42,9 +42,10 @@ struct Conflict
 Result<QList<Conflict>> findConflicts(const TProject &project, int rootIndex, const QList<int> &units,
                                       const PublishState &state, const FtpConnectOptions &options);
 
-// Reads the server's size and time of the files that went through and adds them to their
-// marks, so that the next upload can tell whether someone changed them.
-Status recordServerFacts(const FtpRootJob &job, const QList<SentFile> &sent, PublishState &state);
+// Adds the server's size and time of the files that went through, as the job read them
+// (readServerFacts), to their marks, so that the next upload can tell whether someone
+// changed them.
+Status recordServerFacts(const FtpRootJob &job, const FtpRootResult &result, PublishState &state);
 
 // Mirror mode for one root: what the server has below the start folder and the project
 // does not (every file of the root, sent or not, is kept).

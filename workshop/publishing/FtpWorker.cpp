@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QMetaMethod>
+#include <QSet>
 #include <QThread>
 
 #include <mutex>
@@ -12,13 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // Turns one session's reports into the worker's signals.
-class SignalEvents : public FtpSession::Events
+class FtpWorker::Reports : public FtpSession::Events
 {
 public:
-    SignalEvents(FtpWorker &worker, std::atomic_bool &greeted)
+    Reports(FtpWorker &worker, std::atomic_bool &greeted)
         : m_worker(worker), m_greeted(greeted),
           m_logged(worker.logHeard())
     {
@@ -45,15 +44,14 @@ private:
     const bool m_logged;
 };
 
-} // namespace
-
 // What the connections of one job share: the next item to take and the result.
 struct FtpWorker::Shared
 {
     std::atomic_int next = 0;
     std::atomic_bool greeted = false;
     std::atomic_bool connected = false;
-    std::mutex mutex;   // guards result
+    QSet<int> left;       // items not to send, settled before the connections start
+    std::mutex mutex;     // guards result
     FtpRootResult result;
     QString connectError;
 };
@@ -87,29 +85,34 @@ bool FtpWorker::logHeard() const { return isSignalConnected(QMetaMethod::fromSig
 
 bool FtpWorker::isRunning() const { return m_thread && m_thread->isRunning(); }
 
+std::unique_ptr<FtpSession> FtpWorker::openSession(Shared &shared, Reports &reports)
+{
+    auto session = std::make_unique<FtpSession>(m_job.account, m_job.options, reports, m_abort);
+    if (Status opened = session->open(); !opened) {
+        const std::lock_guard lock(shared.mutex);
+        if (shared.connectError.isEmpty())
+            shared.connectError = opened.error();
+        return nullptr;
+    }
+    if (!shared.connected.exchange(true))
+        emit connected();
+    return session;
+}
+
 // One connection takes the next item until none is left. A file that fails is reported
 // against it and the connection is opened afresh (its remote folder is unknown then); a
-// connection that cannot be opened ends.
-void FtpWorker::connection(Shared &shared)
+// connection that cannot be opened ends. `session` is opened when it is not yet, and stays
+// open at the end unless it failed.
+void FtpWorker::connection(Shared &shared, Reports &events, std::unique_ptr<FtpSession> &session)
 {
-    SignalEvents events(*this, shared.greeted);
-    const auto openSession = [&]() -> std::unique_ptr<FtpSession> {
-        auto session = std::make_unique<FtpSession>(m_job.account, m_job.options, events, m_abort);
-        if (Status opened = session->open(); !opened) {
-            const std::lock_guard lock(shared.mutex);
-            if (shared.connectError.isEmpty())
-                shared.connectError = opened.error();
-            return nullptr;
-        }
-        if (!shared.connected.exchange(true))
-            emit connected();
-        return session;
-    };
-    std::unique_ptr<FtpSession> session = openSession();
+    if (!session)
+        session = openSession(shared, events);
     while (session && !m_abort.load()) {
         const int i = shared.next.fetch_add(1);
         if (i >= m_job.items.size())
             break;
+        if (shared.left.contains(i))
+            continue;
         events.item = i;
         emit fileStarted(i);
         Result<FileFacts> sent = session->upload(m_job.items.at(i), m_job.decoration);
@@ -129,24 +132,80 @@ void FtpWorker::connection(Shared &shared)
         emit fileFailed(i, sent.error());
         session.reset();   // QUIT, or the dropped connection closed
         if (!m_abort.load())
-            session = openSession();
+            session = openSession(shared, events);
     }
+}
+
+// The items whose server copy someone changed since their last upload are left out, each
+// failing with the reason; a server that cannot be listed leaves out all of them.
+void FtpWorker::leaveChangedFiles(FtpSession &session, Shared &shared)
+{
+    QStringList paths;
+    for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it)
+        paths << m_job.items.at(it.key()).remotePath();
+    const Result<FtpMirror::RemoteTree> tree = FtpMirror::fetchFolders(session, paths);
+    for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it) {
+        QString reason;
+        if (!tree) {
+            reason = tr("not sent: the server's copy could not be checked: %1").arg(tree.error());
+        } else {
+            const auto found = tree->files.constFind(m_job.items.at(it.key()).remotePath());
+            if (found == tree->files.cend() || !changedOnServer(*it, found->size, found->modify))
+                continue;
+            reason = tr("not sent: the server's copy was changed since the last upload (now %1 bytes, %2); "
+                        "the upload wizard can overwrite it.").arg(found->size).arg(found->modify);
+        }
+        shared.left.insert(it.key());
+        shared.result.failed.append({it.key(), reason});
+        emit fileFailed(it.key(), reason);
+    }
+}
+
+void FtpWorker::readServerFacts(FtpSession &session, FtpRootResult &result)
+{
+    QStringList paths;
+    for (const SentFile &file : std::as_const(result.sent))
+        paths << m_job.items.at(file.item).remotePath();
+    const Result<FtpMirror::RemoteTree> tree = FtpMirror::fetchFolders(session, paths);
+    if (!tree)
+        return;   // the marks stay without them: the next upload checks nothing for these files
+    for (const SentFile &file : std::as_const(result.sent))
+        if (const auto found = tree->files.constFind(m_job.items.at(file.item).remotePath()); found != tree->files.cend())
+            result.serverFacts.insert(file.item, *found);
 }
 
 void FtpWorker::run()
 {
     Shared shared;
     const int count = std::clamp<int>(m_job.options.connections, 1, std::max<int>(1, int(m_job.items.size())));
+    // The first connection is opened here when something is to be read before or after.
+    Reports reports(*this, shared.greeted);
+    std::unique_ptr<FtpSession> first;
+    if (!m_job.unchangedOnServer.isEmpty() || m_job.readServerFacts) {
+        first = openSession(shared, reports);
+        if (first && !m_job.unchangedOnServer.isEmpty())
+            leaveChangedFiles(*first, shared);
+        else if (!first)   // unchecked, they are not sent: each reports the connection's error
+            for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it)
+                shared.left.insert(it.key());
+    }
     std::vector<std::thread> others;
     for (int k = 1; k < count; ++k)
-        others.emplace_back([this, &shared] { connection(shared); });
-    connection(shared);
+        others.emplace_back([this, &shared] {
+            Reports own(*this, shared.greeted);
+            std::unique_ptr<FtpSession> session;
+            connection(shared, own, session);
+        });
+    connection(shared, reports, first);
     for (std::thread &t : others)
         t.join();
 
     FtpRootResult &result = shared.result;
     std::sort(result.sent.begin(), result.sent.end(),
               [](const SentFile &a, const SentFile &b) { return a.item < b.item; });
+    if (m_job.readServerFacts && first && !result.sent.isEmpty() && !m_abort.load())
+        readServerFacts(*first, result);
+    first.reset();
     result.ok = result.sent.size() == m_job.items.size();
     result.aborted = !result.ok && m_abort.load();
     if (!result.ok) {

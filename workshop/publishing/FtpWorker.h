@@ -14,7 +14,9 @@ class QThread;
 
 // Sends one root's job on threads of its own: `options.connections` connections (1 sends
 // the items in order) take the items one after the other; each file's failure is reported
-// against it and the others go on. Reports arrive as signals on the thread that made the
+// against it and the others go on. Before, the items that must be unchanged on the server
+// are checked (one listing per folder); after, the server's facts of the sent files are read
+// when the job asks, both on the first connection. Reports arrive as signals on the thread that made the
 // worker. abort() stops every connection; `finished` always comes, exactly once, after
 // every connection has let go of the server.
 class FtpWorker : public QObject
@@ -43,8 +45,12 @@ signals:
 
 private:
     struct Shared;
+    class Reports;
     void run();
-    void connection(Shared &shared);
+    std::unique_ptr<FtpSession> openSession(Shared &shared, Reports &reports);
+    void connection(Shared &shared, Reports &reports, std::unique_ptr<FtpSession> &session);
+    void leaveChangedFiles(FtpSession &session, Shared &shared);
+    void readServerFacts(FtpSession &session, FtpRootResult &result);
 
     FtpRootJob m_job;
     std::atomic_bool m_abort = false;

@@ -2,10 +2,10 @@
 #include "workshop/publishing/PublishState.h"
 
 #include "platform/TextFile.h"
+#include "workshop/publishing/ContentDigest.h"
 #include "workshop/publishing/SftpPaths.h"
 #include "workshop/project/klPclasses.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -48,24 +48,28 @@ Result<FileFacts> FileFacts::of(const QString &path)
         return Result<FileFacts>::failure(u"%1: %2"_s.arg(path, file.errorString()));
     FileFacts facts;
     facts.mtimeMs = QFileInfo(file).lastModified().toMSecsSinceEpoch();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
+    ContentDigest hash;
+    if (!hash.addData(file))
         return Result<FileFacts>::failure(u"%1: %2"_s.arg(path, file.errorString()));
     facts.size = file.size();
-    facts.digest = hash.result().toHex();
+    facts.digest = hash.hex();
     return facts;
 }
 
-bool changedSinceSent(const SentRecord *record, const QString &path, FileFacts *facts)
+bool changedOnServer(const SentRecord &record, qint64 serverSize, const QString &serverTime)
 {
-    const QFileInfo info(path);
+    return record.knowsServer() && (serverSize != record.remoteSize || serverTime != record.remoteTime);
+}
+
+bool changedSinceSent(const SentRecord *record, const QFileInfo &info, FileFacts *facts)
+{
     FileFacts now;
     now.size = info.size();
     now.mtimeMs = info.lastModified().toMSecsSinceEpoch();
     bool changed = !record || record->local.size != now.size;
     if (!changed && record->local.mtimeMs != now.mtimeMs) {
         // Touched: only the bytes decide.
-        const Result<FileFacts> read = FileFacts::of(path);
+        const Result<FileFacts> read = FileFacts::of(info.filePath());
         changed = !read || read->digest != record->local.digest;
         if (read)
             now = *read;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QString>
 
@@ -31,6 +32,8 @@ struct SentRecord
     TDateTime sent = 0;
     qint64 remoteSize = -1; // the server's size afterwards, -1 unknown
     QString remoteTime;     // the server's modification time afterwards (YYYYMMDDHHMMSS), or empty
+
+    bool knowsServer() const { return remoteSize >= 0 || !remoteTime.isEmpty(); }
 };
 
 // The sent marks of a project, kept beside the project file in "NAME.klp.publish" so that
@@ -73,6 +76,10 @@ private:
     int m_lines = 0;   // lines in the file, superseded ones included
 };
 
+// Whether the server's copy (its listed size and time) is no longer what the last upload
+// recorded there; a record without the server's facts tells nothing.
+bool changedOnServer(const SentRecord &record, qint64 serverSize, const QString &serverTime);
+
 // Whether a file differs from what was last sent: no record, another size, or (when size
 // or time changed) another digest. `facts` receives what is known of the file now.
-bool changedSinceSent(const SentRecord *record, const QString &path, FileFacts *facts = nullptr);
+bool changedSinceSent(const SentRecord *record, const QFileInfo &file, FileFacts *facts = nullptr);

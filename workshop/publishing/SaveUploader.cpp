@@ -3,6 +3,7 @@
 
 #include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
+#include "workshop/publishing/FtpSync.h"
 #include "workshop/publishing/FtpWorker.h"
 #include "workshop/publishing/PublishState.h"
 #include "workshop/publishing/ftpwiz.h"
@@ -54,7 +55,7 @@ void SaveUploader::startNext()
         }
         const TUnit &unit = *root.unit(it->second);
         // A save that changed nothing leaves the server's copy as it is.
-        if (!read || changedSinceSent(m_state->find(account, FtpWiz::remotePath(unit)), unit.Path))
+        if (!read || changedSinceSent(m_state->find(account, FtpWiz::remotePath(unit)), QFileInfo(unit.Path)))
             units << it->second;
         it = m_waiting.erase(it);
     }
@@ -75,7 +76,14 @@ void SaveUploader::startNext()
         QTimer::singleShot(0, this, &SaveUploader::startNext);
         return;
     }
-    m_worker = std::make_unique<FtpWorker>(FtpWiz::rootJob(m_project, rootIndex, units, m_options));
+    FtpRootJob job = FtpWiz::rootJob(m_project, rootIndex, units, m_options);
+    // A page someone changed on the server since our last upload is not overwritten unasked.
+    for (int item = 0; item < job.items.size(); ++item)
+        if (const SentRecord *record = m_state->find(account, job.items.at(item).remotePath());
+            record && record->knowsServer())
+            job.unchangedOnServer.insert(item, *record);
+    job.readServerFacts = true;
+    m_worker = std::make_unique<FtpWorker>(std::move(job));
     connect(m_worker.get(), &FtpWorker::fileSent, this, &SaveUploader::sent);
     connect(m_worker.get(), &FtpWorker::fileFailed, this, [this](int item, const QString &error) {
         emit fileFailed(m_worker->job().items.at(item).path, error);
@@ -109,6 +117,8 @@ void SaveUploader::finished(const FtpRootResult &result)
             && std::none_of(result.failed.cbegin(), result.failed.cend(), [i](const auto &f) { return f.first == i; }))
             emit fileFailed(job.items.at(i).path, result.error);
     }
+    if (const Status kept = FtpSync::recordServerFacts(job, result, *m_state); !kept)
+        emit fileFailed(m_state->path(), kept.error());
     m_worker.reset();   // its thread ends right after `finished`
     m_state.reset();
     startNext();

@@ -20,7 +20,8 @@ class TProjectRoot;
 // background, with the bookkeeping of the upload wizard (the file's Sent date, the project
 // modified, its mark in the state file beside the project). Saves that come while a page is
 // on its way wait their turn; the pages of one root that wait go together. A page whose bytes
-// were sent as they are is not sent again.
+// were sent as they are is not sent again; a page whose server copy someone changed since
+// our last upload is not overwritten: it fails with the reason.
 //
 // The project must outlive the uploader. Destroying it stops a running upload: a file that
 // did not go through keeps no mark.

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -20,16 +21,37 @@ namespace FtpWiz {
 namespace {
 
 // The later of the model's Modified and the file's own time: another program's change counts.
-TDateTime lastChange(const TUnit &unit)
+TDateTime lastChange(const TUnit &unit, const QFileInfo &info)
 {
-    const QFileInfo info(unit.Path);
     return info.exists() ? std::max(unit.Modified, DayCount::fromDateTime(info.lastModified())) : unit.Modified;
 }
 
+// Whether a file is a link leading out of the project. A file that is no link itself lies
+// where its folder lies, so each folder is followed once however many files it holds.
+class OutsideCheck
+{
+public:
+    bool leadsOutside(const TUnit &unit, const QFileInfo &info)
+    {
+        if (info.isSymLink())
+            return UnitPlace::leadsOutsideProject(unit);
+        const QString folder = info.path();
+        const auto known = m_folders.constFind(folder);
+        if (known != m_folders.cend())
+            return *known;
+        const bool outside = UnitPlace::leadsOutsideProject(unit);
+        m_folders.insert(folder, outside);
+        return outside;
+    }
+
+private:
+    QHash<QString, bool> m_folders;
+};
+
 // The one place that decides whether a file of the project may be sent at all, and whether
 // it is to be sent now.
-bool listed(const TProject &project, const TUnit &unit, TDateTime changed, const QString &account,
-            const Criteria &criteria)
+bool listed(const TProject &project, const TUnit &unit, const QFileInfo &info, TDateTime changed,
+            const QString &account, const Criteria &criteria)
 {
     if (!uploadable(project, unit))
         return false;
@@ -38,7 +60,7 @@ bool listed(const TProject &project, const TUnit &unit, TDateTime changed, const
     if (criteria.ignoreSent)
         return true;
     if (const SentRecord *record = criteria.state ? criteria.state->find(account, remotePath(unit)) : nullptr)
-        return changedSinceSent(record, unit.Path);
+        return changedSinceSent(record, info);
     return unit.Sent <= changed;
 }
 
@@ -69,7 +91,8 @@ FtpRootResult sendRoot(TProject &project, int rootIndex, const QList<int> &units
         refused.error = u"%1: no password was given."_s.arg(root.Alias);
         return refused;
     }
-    const FtpRootJob job = rootJob(project, rootIndex, units, context.options);
+    FtpRootJob job = rootJob(project, rootIndex, units, context.options);
+    job.readServerFacts = context.state && context.checkServer;
     const QString account = PublishState::accountKey(job.account);
     const auto keep = [&](const Status &kept) {
         if (!kept && stateError.isEmpty())
@@ -83,7 +106,7 @@ FtpRootResult sendRoot(TProject &project, int rootIndex, const QList<int> &units
             keep(context.state->record(account, item.remotePath(), {file.local, file.when, -1, {}}));
     });
     if (context.state && context.checkServer && !result.aborted)
-        keep(FtpSync::recordServerFacts(job, result.sent, *context.state));
+        keep(FtpSync::recordServerFacts(job, result, *context.state));
     return result;
 }
 
@@ -160,20 +183,21 @@ QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria,
         if (!root.Uploaded || !criteria.roots.contains(r))
             continue;
         const QString account = PublishState::accountKey(root.FTP);
+        OutsideCheck outside;
         for (int u = 0; u < root.NumUnits(); ++u) {
             TUnit &unit = *root.unit(u);
             unit.Selected = false;
-            const TDateTime changed = lastChange(unit);
-            if (!listed(project, unit, changed, account, criteria))
+            const QFileInfo info(unit.Path);
+            const TDateTime changed = lastChange(unit, info);
+            if (!listed(project, unit, info, changed, account, criteria))
                 continue;
-            if (UnitPlace::leadsOutsideProject(unit)) {
+            if (outside.leadsOutside(unit, info)) {
                 if (linkedOutside)
                     linkedOutside->append(unit.Path);
                 continue;
             }
             unit.Selected = true;
-            files.append({r, u, pathText(root, unit), unit.Name, QFileInfo(unit.Path).size(),
-                          changed, unit.Sent});
+            files.append({r, u, pathText(root, unit), unit.Name, info.size(), changed, unit.Sent});
         }
     }
     return files;

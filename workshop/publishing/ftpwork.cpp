@@ -2,12 +2,12 @@
 #include "workshop/publishing/ftpwork.h"
 
 #include "platform/TextFile.h"
+#include "workshop/publishing/ContentDigest.h"
 #include "workshop/publishing/FtpCommands.h"
 #include "workshop/publishing/SftpPaths.h"
 #include "workshop/publishing/overprocs.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -85,7 +85,7 @@ struct FtpSession::Private
     // The file being sent: from memory when prepared, else streamed from disk.
     QByteArray memory;
     QFile file;
-    QCryptographicHash digest{QCryptographicHash::Sha256};   // of the bytes read from disk
+    ContentDigest digest;   // of the bytes read from disk
     bool fromFile = false;
     qint64 position = 0;
     qint64 size = 0;
@@ -417,7 +417,6 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
 
     FileFacts local;
     // The time before the bytes: a change while sending shows as a change next time.
-    local.mtimeMs = QFileInfo(item.path).lastModified().toMSecsSinceEpoch();
     d->fromFile = !OverProcs::needsPreparation(decoration, item.typeIndex);
     d->position = 0;
     d->digest.reset();
@@ -425,9 +424,12 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
         d->file.setFileName(item.path);
         if (!d->file.open(QIODevice::ReadOnly))
             return Result<FileFacts>::failure(u"%1: %2"_s.arg(item.path, d->file.errorString()));
+        // Time and size of the open file: one look at it, and surely the file being read.
+        local.mtimeMs = d->file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
         d->size = d->file.size();
         local.size = d->size;
     } else {
+        local.mtimeMs = QFileInfo(item.path).lastModified().toMSecsSinceEpoch();
         Result<QByteArray> bytes = TextFile::readBytes(item.path);
         if (!bytes)
             return Result<FileFacts>::failure(u"%1: %2"_s.arg(item.path, bytes.error()));
@@ -468,7 +470,7 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
         return sent;
     if (!wholeFile)
         return Result<FileFacts>::failure(u"%1: the file changed while it was sent."_s.arg(item.path));
-    local.digest = d->digest.result().toHex();
+    local.digest = d->digest.hex();
     d->events.progress(d->size, d->size);
     d->remote = {item.dir, item.subDir};
     return local;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/settings/Associations.h"
 
+#include "platform/DesktopEntry.h"
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
 #include "workshop/settings/FileTypes.h"
@@ -28,18 +29,6 @@ QString dataHome()
 QString xmlEscaped(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-// Quoting of an Exec argument of a desktop entry.
-QString execQuoted(const QString &argument)
-{
-    QString quoted;
-    for (const QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    return u'"' + quoted + u'"';
 }
 
 // Every registered MIME type with the extensions it covers, in table order.
@@ -80,19 +69,19 @@ QString mimePackage(const TFilesOpt &types)
     return xml + u"</mime-info>\n"_s;
 }
 
-QString desktopEntry(const TFilesOpt &types, const QString &program)
+// The workshop's menu entry, in English and Russian: one file serves both languages.
+DesktopEntry::Entry desktopEntry(const TFilesOpt &types, const QString &program)
 {
-    return u"[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Pagekiln\n"
-           "GenericName=Web site workshop\n"
-           "Exec="_s
-           + execQuoted(program)
-           + u" %F\n"
-             "Terminal=false\n"
-             "Categories=Development;WebDevelopment;\n"
-             "MimeType="_s
-           + HandledTypes(types).join(u';') + u";\n"_s;
+    DesktopEntry::Entry entry;
+    entry.name = u"Pagekiln"_s;
+    entry.genericName = u"Web site workshop"_s;
+    entry.comment = u"Write web sites by hand, check their links and publish them by FTP"_s;
+    entry.localized.insert(u"ru"_s, {u"Pagekiln"_s, u"Мастерская веб-сайтов"_s,
+                                     u"Создание сайтов вручную, проверка ссылок и публикация по FTP"_s});
+    entry.exec = DesktopEntry::execLine(program, {}, u"%F"_s);
+    entry.categories = {u"Development"_s, u"WebDevelopment"_s};
+    entry.mimeTypes = HandledTypes(types);
+    return entry;
 }
 
 // mimeapps.list with kl.desktop as the default of exactly `defaults`. Our earlier defaults
@@ -177,7 +166,7 @@ Status Apply(const TFilesOpt &types, const QString &program)
     }
     if (Status s = TextFile::writeBytes(MimePackageFile(), mimePackage(types).toUtf8()); !s)
         return s;
-    if (Status s = TextFile::writeBytes(DesktopFile(), desktopEntry(types, program).toUtf8()); !s)
+    if (Status s = DesktopEntry::writeDesktopEntry(DesktopFile(), desktopEntry(types, program)); !s)
         return s;
 
     QStringList defaults;

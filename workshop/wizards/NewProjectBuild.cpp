@@ -253,7 +253,7 @@ Status ProjectBuilder::startPage()
     const auto noFrames = TextFile::readSuiteLines(ProgramDirFile(u"templates/noframes.txt"_s));
     const QString text = ComposeFrameset(a, syntax, settings.CurrentUser.SyntaxOpt.DoctypeStr,
                                          dec.Keywords, dec.Description,
-                                         noFrames ? noFrames->join(u"\r\n"_s) : QString());
+                                         noFrames ? NoFramesText(noFrames->join(u"\r\n"_s)) : QString());
     if (Status ok = NewFileLineEnd::writeNewFile(path, text, "UTF-8"); !ok)
         return Status::failure(FileMessages::writeFailed(path, ok.error()));
     TProjectRoot *first = project->GetRoot(0);

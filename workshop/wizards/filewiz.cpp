@@ -5,9 +5,11 @@
 #include "platform/TextFile.h"
 #include "text/sysprocs.h"
 #include "text/tarvoStr.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/settings/EditorOptions.h"
 #include "workshop/wizards/WizardNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -186,10 +188,11 @@ QString ComposePreview(const DecorAnswers &d, const QString &cssFolder)
     } else {
         text += u"<body"_s + ComposeStyleText(d, picture) + u">"_s + CrLf;
     }
-    text += u"<h1>Hello!</h1>This is a Tarvo Pagekiln sample output."_s + CrLf;
-    text += u"<p><a href=\"foo\">Unvisited link</a></p>"_s + CrLf;
+    text += u"<h1>"_s + QCoreApplication::translate("FileWizard", "Hello!") + u"</h1>"_s
+            + QCoreApplication::translate("FileWizard", "This is a %1 sample output.").arg(u"Tarvo Pagekiln"_s) + CrLf;
+    text += u"<p><a href=\"foo\">"_s + QCoreApplication::translate("FileWizard", "Unvisited link") + u"</a></p>"_s + CrLf;
     text += u"<p><a href=\""_s + VendorAddress() + u"\">Tarvo Pagekiln</a></p>"_s + CrLf;
-    text += ReadSampleText() + CrLf;
+    text += ShippedTexts::Shown(u"templates/forsample.txt"_s, ReadSampleText()) + CrLf;
     text += u"</body>"_s + CrLf + u"</html>"_s + CrLf;
     return text;
 }

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/UiLanguage.h"
 #include "text/tarvoStr.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/console/FileMessages.h"
 #include "workshop/project/ProjectNames.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -42,7 +43,7 @@ Status checkStep1(NewProjAnswers &a, Asker &asker)
     if (a.Filename.isEmpty() || a.Dir.isEmpty())
         return stay();
     if (a.ProjName.trimmed().isEmpty())
-        a.ProjName = u"Untitled"_s;
+        a.ProjName = QCoreApplication::translate("NewProject", "Untitled", "the name of a project given none");
     if (QFileInfo(a.Filename).suffix().isEmpty())
         a.Filename += u".klp"_s;
     if (a.StorePath || QFileInfo(a.Filename).isRelative())
@@ -142,6 +143,11 @@ QString frameDoctype(const QString &doctypeStr)
 }
 
 } // namespace
+
+QString NoFramesText(const QString &stored)
+{
+    return ShippedTexts::Shown(u"templates/noframes.txt"_s, stored);
+}
 
 QString TemplateRootAlias()
 {
@@ -261,7 +267,8 @@ QString ComposeFrameset(const NewProjAnswers &a, const PageSyntax &syntax,
         const QString text = TextFile::toCrLf(noFramesText);
         t += text.endsWith(CrLf) ? text : text + CrLf;
     }
-    t += u"<p>Для создания сайтов используйте <a href=\""_s + VendorAddress()
-         + u"\">Tarvo Pagekiln</a>!</p>"_s + CrLf + u"</NOFRAMES>"_s + CrLf + u"</HTML>"_s + CrLf;
+    const QString product = u"<a href=\""_s + VendorAddress() + u"\">Tarvo Pagekiln</a>"_s;
+    t += u"<p>"_s + QCoreApplication::translate("NewProject", "Build your web sites with %1!").arg(product)
+         + u"</p>"_s + CrLf + u"</NOFRAMES>"_s + CrLf + u"</HTML>"_s + CrLf;
     return ApplyTagCase(t, syntax.Lowercase);
 }

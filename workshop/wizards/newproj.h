@@ -92,7 +92,12 @@ int FramesOfLayout(int layout);
 // has been shown already; the wizard stays on the step.
 Status CheckNewProjStep(int step, NewProjAnswers &answers, Asker &asker);
 
-// The frameset start page (every line through ApplyTagCase, CR LF line ends).
+// The text for browsers without frames, from the suite's templates/noframes.txt: the
+// shipped text in the run's language, a text the user wrote as it is.
+QString NoFramesText(const QString &stored);
+
+// The frameset start page (every line through ApplyTagCase, CR LF line ends); its closing
+// line, which names the product, is in the run's language.
 QString ComposeFrameset(const NewProjAnswers &answers, const PageSyntax &syntax,
                         const QString &doctypeStr, const QString &keywords,
                         const QString &description, const QString &noFramesText);

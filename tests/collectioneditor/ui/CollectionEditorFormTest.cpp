@@ -189,7 +189,7 @@ TEST_F(BundlerWindow, HotKeyFieldRefusesKeysWithoutCtrlOrAlt)
 TEST_F(BundlerWindow, CollectionMadeHereRunsInTheWorkshopsPalette)
 {
     click(u"NewBtn"_s);
-    EXPECT_EQ(form->AliasEd->text(), u"Uncnown"_s);
+    EXPECT_EQ(form->AliasEd->text(), u"Unknown"_s);
     EXPECT_EQ(form->ImgSpn->maximum(), 77);
 
     click(u"AddCompBtn"_s);
@@ -335,7 +335,7 @@ TEST_F(BundlerWindow, CommandLine)
     EXPECT_EQ(asker.shown[0].icon, AskIcon::Error);
 
     EXPECT_TRUE(BundlerStart::ProcessCommandLine(*form, {u"-new"_s}));
-    EXPECT_EQ(form->AliasEd->text(), u"Uncnown"_s);
+    EXPECT_EQ(form->AliasEd->text(), u"Unknown"_s);
     EXPECT_EQ(editor.PackFile, u"default.kpk"_s);
 }
 
@@ -344,9 +344,9 @@ TEST_F(BundlerWindow, KeyboardShortcutsPressTheButtons)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(form->AliasEd->text(), u"Uncnown"_s);
+    EXPECT_EQ(form->AliasEd->text(), u"Unknown"_s);
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(asker.proposals, QStringList{packages + u"Uncnown.kpk"_s});
+    EXPECT_EQ(asker.proposals, QStringList{packages + u"Unknown.kpk"_s});
     QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
 }

@@ -52,9 +52,9 @@ TEST_P(ChangedSinceSent, ByContentNotByDate)
     writeAll(path, c.after);
     setFileTime(path, sentTime.addSecs(c.secondsLater));
     FileFacts now;
-    EXPECT_EQ(changedSinceSent(&record, path, &now), c.changed) << c.what;
+    EXPECT_EQ(changedSinceSent(&record, QFileInfo(path), &now), c.changed) << c.what;
     EXPECT_EQ(now.size, c.after.size());
-    EXPECT_TRUE(changedSinceSent(nullptr, path)) << "never sent";
+    EXPECT_TRUE(changedSinceSent(nullptr, QFileInfo(path))) << "never sent";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedSinceSent, ::testing::Values(

@@ -70,7 +70,7 @@ TEST(SaveUploader, ASavedPageGoesAtOnceWithItsMarkAndSentDate)
     ASSERT_TRUE(state.load().ok());
     const SentRecord *mark = state.find(PublishState::accountKey(s.site.root(0).FTP), u"docs/index.html"_s);
     ASSERT_NE(mark, nullptr);
-    EXPECT_FALSE(changedSinceSent(mark, page.Path));
+    EXPECT_FALSE(changedSinceSent(mark, QFileInfo(page.Path)));
 
     // Saved again without a change: nothing goes. Changed: it goes again.
     ASSERT_TRUE(s.uploader.pageSaved(0, page.Index));
@@ -81,6 +81,50 @@ TEST(SaveUploader, ASavedPageGoesAtOnceWithItsMarkAndSentDate)
     ASSERT_TRUE(s.settle());
     EXPECT_EQ(s.stores(), 2);
     EXPECT_EQ(readAll(s.server.home() + u"docs/index.html"_s), "<p>two</p>");
+}
+
+TEST(SaveUploader, APageChangedOnTheServerSinceOurUploadIsNotOverwritten)
+{
+    SavedPages s;
+    ASSERT_TRUE(s.server.running());
+    TUnit &page = s.site.addFile(0, u"index.html"_s, "<p>ours</p>", u"docs"_s);
+    TUnit &other = s.site.addFile(0, u"other.html"_s, "<p>other</p>", u"docs"_s);
+    ASSERT_TRUE(s.uploader.pageSaved(0, page.Index));
+    ASSERT_TRUE(s.uploader.pageSaved(0, other.Index));
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(s.failed.isEmpty()) << s.failed.join(u'\n').toStdString();
+    const QString account = PublishState::accountKey(s.site.root(0).FTP);
+    {
+        // The mark knows what the server then held, so that a later change there shows.
+        PublishState state(PublishState::pathFor(s.site.project->FileName));
+        ASSERT_TRUE(state.load().ok());
+        const SentRecord *mark = state.find(account, u"docs/index.html"_s);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->remoteSize, 11);
+        EXPECT_FALSE(mark->remoteTime.isEmpty());
+    }
+
+    // Someone else edits the server's copy; we edit and save both pages.
+    TestSupport::writeAll(s.server.home() + u"docs/index.html"_s, "<p>theirs, longer</p>");
+    TestSupport::writeAll(page.Path, "<p>ours again</p>");
+    TestSupport::writeAll(other.Path, "<p>other again</p>");
+    const TDateTime sentBefore = page.Sent;
+    s.sent.clear();
+    ASSERT_TRUE(s.uploader.pageSaved(0, page.Index));
+    ASSERT_TRUE(s.uploader.pageSaved(0, other.Index));
+    ASSERT_TRUE(s.settle());
+
+    EXPECT_EQ(readAll(s.server.home() + u"docs/index.html"_s), "<p>theirs, longer</p>");
+    ASSERT_EQ(s.failed.size(), 1);
+    EXPECT_TRUE(s.failed[0].startsWith(page.Path + u": "_s)) << s.failed[0].toStdString();
+    EXPECT_TRUE(s.failed[0].contains(u"changed since the last upload"_s)) << s.failed[0].toStdString();
+    EXPECT_EQ(page.Sent, sentBefore);
+    // The other page of the same folder went as usual.
+    EXPECT_EQ(s.sent, QStringList{other.Path});
+    EXPECT_EQ(readAll(s.server.home() + u"docs/other.html"_s), "<p>other again</p>");
+    PublishState state(PublishState::pathFor(s.site.project->FileName));
+    ASSERT_TRUE(state.load().ok());
+    EXPECT_TRUE(changedSinceSent(state.find(account, u"docs/index.html"_s), QFileInfo(page.Path)));
 }
 
 TEST(SaveUploader, SendsNothingWhenTheSwitchIsOffOrTheFileIsNotToBeSent)

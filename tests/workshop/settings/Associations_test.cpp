@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFixture.h"
 
+#include "platform/DesktopEntry.h"
+#include "tests/platform/DesktopEntryLanguages.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/settings/Associations.h"
 #include "workshop/settings/FileTypes.h"
 
@@ -47,6 +50,8 @@ TEST_F(AssociationsTest, SwitchesDecideWhatIsRegistered)
     const QString desktop = text(Associations::DesktopFile());
     EXPECT_TRUE(desktop.startsWith(u"[Desktop Entry]\n"_s));
     EXPECT_TRUE(desktop.contains(u"Exec=\"/opt/web site/kl\" %F\n"_s));
+    EXPECT_EQ(TestSupport::desktopEntryLanguageFaults(DesktopEntry::readDesktopEntry(Associations::DesktopFile())),
+              QStringList());
     EXPECT_EQ(mimeTypesLine(desktop),
               u"application/x-pagekiln-project;text/html;image/svg+xml;application/x-extension-xyz;"_s);
 

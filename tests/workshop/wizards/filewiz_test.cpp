@@ -6,11 +6,14 @@
 
 #include "platform/LineEnds.h"
 #include "platform/NewFileLineEnd.h"
+#include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "workshop/wizards/filewiz.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -307,3 +310,45 @@ TEST(FileWizard, ProjectPageLinksSheetOfItsRootAndJoinsTheProject)
 }
 
 } // namespace
+
+// The preview page of the page header wizard speaks the run's language: its own sample texts,
+// and the suite's sample text while it is as shipped; a sample text the user wrote shows as is.
+class PreviewLanguage : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        QFile::remove(ProgramDir() + u"templates/forsample.txt"_s);
+    }
+};
+
+TEST_F(PreviewLanguage, SampleTextsFollowTheRunsLanguage)
+{
+    const QByteArray shipped =
+        TestSupport::readAll(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates/forsample.txt"_s);
+    const QByteArray own = "<p>My own sample</p>\r\n";
+    const struct
+    {
+        UiLanguage language;
+        QByteArray sample;
+        QStringList shown;
+    } cases[] = {
+        {UiLanguage::English, shipped,
+         {u"<h1>Hello!</h1>This is a Tarvo Pagekiln sample output."_s, u">Unvisited link</a>"_s,
+          u"<p>This paragraph shows the text colour and the font of the page.</p>"_s}},
+        {UiLanguage::Russian, shipped,
+         {u"<h1>Здравствуйте!</h1>Так выглядит страница, сделанная в Tarvo Pagekiln."_s,
+          u">Непосещённая ссылка</a>"_s, u"<p>Этот абзац показывает цвет текста и шрифт страницы.</p>"_s,
+          u">Посещённая ссылка</a>"_s}},
+        {UiLanguage::Russian, own, {u">Непосещённая ссылка</a>"_s, u"<p>My own sample</p>"_s}},
+    };
+    QDir().mkpath(ProgramDir() + u"templates"_s);
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        TestSupport::writeAll(ProgramDir() + u"templates/forsample.txt"_s, c.sample);
+        const QString preview = ComposePreview(DecorAnswers{}, {});
+        for (const QString &text : c.shown)
+            EXPECT_TRUE(preview.contains(text)) << text.toStdString() << "\n" << preview.toStdString();
+    }
+}

@@ -48,13 +48,15 @@ TEST(NewProjectDefaults, MySiteInHomeAndUserOptions)
 
 // The site's language starts as the user's: an English-speaking user gets an English site
 // (code page 0), a Russian-speaking one the language of the options (Russian, its charset's
-// code page). The template root takes its name in the user's language.
+// code page). The template root, and a project given no name, take their names in the user's
+// language.
 struct LanguageDefault
 {
     UiLanguage language;
     QString siteLanguage;
     int codePage;
     QString templateRoot;
+    QString untitled;
 };
 
 class NewProjectInLanguage : public testing::TestWithParam<LanguageDefault>
@@ -72,9 +74,11 @@ TEST_P(NewProjectInLanguage, SiteLanguageCodePageAndTemplateRootFollowTheUser)
     NewProjAnswers a = answersIn(host, dir);
     EXPECT_EQ(a.Lang, expected.siteLanguage);
     EXPECT_EQ(a.Charset, u"Windows-1251"_s);
+    a.ProjName.clear();
     host.scripted.queueAnswer(AskAnswer::Yes);   // create the folder
     for (int step = 1; step <= 4; ++step)
         ASSERT_TRUE(CheckNewProjStep(step, a, host.scripted)) << step;
+    EXPECT_EQ(a.ProjName, expected.untitled);
     ASSERT_TRUE(BuildNewProject(a, host)) << host.scripted.texts().join(u" | "_s).toStdString();
     ASSERT_TRUE(host.project());
     EXPECT_EQ(host.project()->Decoration.CodePage, expected.codePage);
@@ -84,8 +88,8 @@ TEST_P(NewProjectInLanguage, SiteLanguageCodePageAndTemplateRootFollowTheUser)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, NewProjectInLanguage,
-    testing::Values(LanguageDefault{UiLanguage::English, u"English"_s, 0, u"Template"_s},
-                    LanguageDefault{UiLanguage::Russian, u"Russian"_s, 1251, u"Шаблон"_s}),
+    testing::Values(LanguageDefault{UiLanguage::English, u"English"_s, 0, u"Template"_s, u"Untitled"_s},
+                    LanguageDefault{UiLanguage::Russian, u"Russian"_s, 1251, u"Шаблон"_s, u"Без названия"_s}),
     [](const testing::TestParamInfo<LanguageDefault> &info) {
         return info.param.language == UiLanguage::English ? "English" : "Russian";
     });
@@ -150,11 +154,52 @@ TEST(Frameset, Layout5NestsFramesAndStrictBecomesFrameset)
                      u"  <FRAME NAME=\"menu\" SRC=\"menu.htm\" SCROLLING=\"Auto\" NORESIZE>"_s,
                      u"  <FRAME NAME=\"main\" SRC=\"main.htm\" SCROLLING=\"Yes\">"_s,
                      u" </FRAMESET>"_s, u"</FRAMESET>"_s, u"<NOFRAMES>"_s, u"<P>No frames</P>"_s,
-                     u"<P>Для создания сайтов используйте <A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>!</P>"_s,
+                     u"<P>Build your web sites with <A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>!</P>"_s,
                      u"</NOFRAMES>"_s, u"</HTML>"_s}));
     a.Layout = 0;
     EXPECT_TRUE(ComposeFrameset(a, syntax, u"-//W3C//DTD HTML 3.2 Final//EN"_s, {}, {}, {})
                     .startsWith(u"<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">\r\n"_s));
+}
+
+// The text for browsers without frames is written in the run's language when it is the suite's
+// own; a text the user put into templates/noframes.txt goes in as it is.
+class FramesetLanguage : public testing::Test
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(FramesetLanguage, PageTextFollowsTheRunsLanguage)
+{
+    const QString shipped = QString::fromUtf8(
+        TestSupport::readAll(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates/noframes.txt"_s));
+    const QString own = u"<p>Your browser shows no frames.</p>"_s;
+    const QString link = u"<A HREF=\"https://pagekiln.tarvo.example/\">Tarvo Pagekiln</A>"_s;
+    const struct
+    {
+        UiLanguage language;
+        QString stored;
+        QString noFrames;
+        QString madeWith;
+    } cases[] = {
+        {UiLanguage::English, shipped, u"<P>This site uses frames, which your browser does not show.</P>"_s,
+         u"<P>Build your web sites with "_s + link + u"!</P>"_s},
+        {UiLanguage::Russian, shipped, u"<P>Этот сайт построен на фреймах, а ваш браузер их не показывает.</P>"_s,
+         u"<P>Для создания сайтов используйте "_s + link + u"!</P>"_s},
+        {UiLanguage::Russian, own, u"<P>Your browser shows no frames.</P>"_s,
+         u"<P>Для создания сайтов используйте "_s + link + u"!</P>"_s},
+    };
+    WizardTestHost host;
+    NewProjAnswers a = DefaultNewProjAnswers(host.settings());
+    a.UseFrames = true;
+    a.Layout = 1;
+    const PageSyntax syntax{false, false, u"English"_s, u"Ivan Petrov"_s};
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        const QString page = ComposeFrameset(a, syntax, {}, {}, {}, NoFramesText(c.stored));
+        EXPECT_TRUE(page.contains(u"<NOFRAMES>\r\n"_s + c.noFrames + u"\r\n"_s + c.madeWith + u"\r\n</NOFRAMES>"_s))
+            << page.toStdString();
+    }
 }
 
 TEST(NewProjectBuild, DuplicateFrameNamesKeepTheWizardOpen)

@@ -3,6 +3,7 @@
 
 #include "platform/Asker.h"
 #include "workshop/collections/KeyText.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/collections/TAllCmd.h"
 #include "workshop/collections/ui/StripPictures.h"
 
@@ -85,8 +86,10 @@ void ComponentPalette::BuildPalette()
         }
         auto *page = new QWidget;
         page->setFixedHeight(ButtonHeight);
-        m_menuPages->addTab(page, m_all->GetPackName(i));
-        QMenu *submenu = m_commandMenu->addMenu(m_all->GetPackName(i));
+        m_menuPages->addTab(page, m_all->ShownPackName(i));
+        QMenu *submenu = m_commandMenu->addMenu(m_all->ShownPackName(i));
+        const QString file = m_all->GetPackFile(i);
+        const auto shown = [&file](const QString &stored) { return ShippedTexts::ShownInCollection(file, stored); };
         int k = 0;
         for (int c = 0; c < count && position < m_all->Commands.size(); ++c, ++position) {
             const TMyCmd &cmd = m_all->Commands[position];
@@ -95,7 +98,7 @@ void ComponentPalette::BuildPalette()
                 if (cmd.ShortName == u"-")
                     submenu->addSeparator();
                 else
-                    entry = submenu->addAction(cmd.ShortName);
+                    entry = submenu->addAction(shown(cmd.ShortName));
             }
             if (!cmd.TrueButton)
                 continue;
@@ -103,12 +106,12 @@ void ComponentPalette::BuildPalette()
             button->move(ButtonStep * k + 1, 0);
             // Plain text: "<b>" in a description is a tag name, not a bold start.
             if (!cmd.LongName.isEmpty())
-                button->setToolTip(Qt::convertFromPlainText(cmd.LongName, Qt::WhiteSpaceNormal));
+                button->setToolTip(Qt::convertFromPlainText(shown(cmd.LongName), Qt::WhiteSpaceNormal));
             const QImage picture = glyphs.image(cmd.Glyph);
             if (!picture.isNull())
                 button->setIcon(QPixmap::fromImage(picture));
             else if (cmd.Glyph.kind == CmdGlyph::Kind::None)
-                button->setText(cmd.Caption);
+                button->setText(shown(cmd.Caption));
             const int index = cmd.CmdIndex;
             connect(button, &QToolButton::clicked, this, [this, index] { RunComponent(index); });
             if (entry) {

@@ -3,6 +3,7 @@
 
 #include "collectioneditor/ui/HotKeyEdit.h"
 #include "platform/Shell.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/preferences/PackListEditor.h"
 
 #include <QFormLayout>
@@ -94,7 +95,7 @@ void PanelsPage::refresh()
     PackChkBox->clear();
     const TAllCmd &all = m_packs.All();
     for (int i = 0; i < all.PackCount; ++i) {
-        auto *item = new QListWidgetItem(all.GetPackName(i), PackChkBox);
+        auto *item = new QListWidgetItem(all.ShownPackName(i), PackChkBox);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(all.IsPackInUse(i) ? Qt::Checked : Qt::Unchecked);
     }
@@ -107,7 +108,7 @@ void PanelsPage::entryChosen()
 {
     const int i = PackChkBox->currentRow();
     const TAllCmd &all = m_packs.All();
-    PackDescrMemo->setPlainText(i >= 0 ? all.GetPackInfo(i) : QString());
+    PackDescrMemo->setPlainText(i >= 0 ? all.ShownPackInfo(i) : QString());
     PackFileNameEd->setText(i >= 0 ? all.GetPackFile(i) : QString());
     RemovePkBtn->setEnabled(i >= 0);
     EditPkBtn->setEnabled(i >= 0 && !m_collectionEditor.isEmpty());
@@ -181,7 +182,8 @@ void ButtonsPage::refresh()
 {
     const QSignalBlocker blocker(PackListBox);
     PackListBox->clear();
-    PackListBox->addItems(m_packs.All().PackNames);
+    for (int i = 0; i < m_packs.All().PackCount; ++i)
+        PackListBox->addItem(m_packs.All().ShownPackName(i));
     PackListBox->setCurrentRow(PackListBox->count() > 0 ? 0 : -1);
     packChosen();
 }
@@ -192,7 +194,7 @@ void ButtonsPage::packChosen()
     const QSignalBlocker blocker(CompsList);
     CompsList->clear();
     for (int position : std::as_const(m_positions))
-        CompsList->addItem(m_packs.All().Commands.at(position).ShortName);
+        CompsList->addItem(shown(m_packs.All().Commands.at(position).ShortName));
     CompsList->setCurrentRow(m_positions.isEmpty() ? -1 : 0);
     componentChosen();
 }
@@ -203,8 +205,8 @@ void ButtonsPage::componentChosen()
     const TMyCmd *command = row >= 0 ? &m_packs.All().Commands.at(m_positions.at(row)) : nullptr;
     const bool editable = command && command->TrueButton;
     HotKeyEd->setHotKey(command ? command->HotKey : QKeyCombination());
-    ShortNameEd->setText(command ? command->ShortName : QString());
-    LongNameEd->setText(command ? command->LongName : QString());
+    ShortNameEd->setText(command ? shown(command->ShortName) : QString());
+    LongNameEd->setText(command ? shown(command->LongName) : QString());
     MacroMemo->setPlainText(command ? QString(command->Macro).replace(u"\r\n"_s, u"\n"_s) : QString());
     for (QWidget *field : {static_cast<QWidget *>(HotKeyEd), static_cast<QWidget *>(ShortNameEd),
                            static_cast<QWidget *>(LongNameEd), static_cast<QWidget *>(MacroMemo),
@@ -218,7 +220,17 @@ void ButtonsPage::modifyClicked()
     const int row = CompsList->currentRow();
     if (row < 0)
         return;
+    const TMyCmd &command = m_packs.All().Commands.at(m_positions.at(row));
+    // A shipped text left as shown is kept as stored, in the language of the file.
+    const auto edited = [this](const QLineEdit *field, const QString &stored) {
+        return field->text() == shown(stored) ? stored : field->text();
+    };
     m_packs.Modify(PackListBox->currentRow(), m_positions.at(row),
-                   {HotKeyEd->hotKey(), ShortNameEd->text(), LongNameEd->text(),
-                    MacroMemo->toPlainText()});
+                   {HotKeyEd->hotKey(), edited(ShortNameEd, command.ShortName),
+                    edited(LongNameEd, command.LongName), MacroMemo->toPlainText()});
+}
+
+QString ButtonsPage::shown(const QString &stored) const
+{
+    return ShippedTexts::ShownInCollection(m_packs.All().GetPackFile(PackListBox->currentRow()), stored);
 }

@@ -66,6 +66,8 @@ private:
     void packChosen();
     void componentChosen();
     void modifyClicked();
+    // A text of the chosen collection as the user sees it.
+    QString shown(const QString &stored) const;
 
     PackListEditor &m_packs;
     QList<int> m_positions;   // per line of CompsList: its place in the loaded components

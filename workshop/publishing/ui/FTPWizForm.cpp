@@ -173,6 +173,9 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     // On creation: the window runs from the last upload to now; every uploaded root is checked.
     setDateTime(FromDate, FromTime, m_project.LastFTP);
     setDateTime(ToDate, ToTime, DayCount::now());
+    // A page saved while the window is open is listed: "to" stays now until the user sets it.
+    connect(ToDate, &QDateEdit::dateChanged, this, [this] { m_toFollowsNow = false; });
+    connect(ToTime, &QTimeEdit::timeChanged, this, [this] { m_toFollowsNow = false; });
     m_roots = FtpWiz::uploadedRoots(m_project);
     for (int index : std::as_const(m_roots)) {
         auto *item = new QListWidgetItem(m_project.GetRoot(index)->Alias, RootV);
@@ -217,8 +220,14 @@ void TFTPWizForm::RefreshBtnClick()
 {
     FtpWiz::Criteria criteria;
     criteria.from = dateTime(FromDate, FromTime);
-    // The fields show whole seconds: "to" takes in the whole second it shows.
-    criteria.to = dateTime(ToDate, ToTime) + 0.999 / SecondsPerDay;
+    if (m_toFollowsNow) {
+        criteria.to = DayCount::now();
+        const QSignalBlocker dateBlocker(ToDate), timeBlocker(ToTime);
+        setDateTime(ToDate, ToTime, criteria.to);
+    } else {
+        // The fields show whole seconds: "to" takes in the whole second it shows.
+        criteria.to = dateTime(ToDate, ToTime) + 0.999 / SecondsPerDay;
+    }
     criteria.ignoreSent = IgnorChk->isChecked();
     criteria.roots = checkedRoots();
     criteria.state = &m_state;

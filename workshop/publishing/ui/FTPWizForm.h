@@ -70,4 +70,5 @@ private:
     PublishState m_state;
     QList<std::pair<int, FtpSync::MirrorPlan>> m_deletions;   // root, plan shown in DeleteV
     QList<int> m_roots;   // the root of each RootV line
+    bool m_toFollowsNow = true;   // "to" is now at each refresh until the user edits it
 };

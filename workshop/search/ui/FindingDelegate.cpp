@@ -4,9 +4,25 @@
 #include "workshop/search/SearchResultsModel.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A match far along its line would be drawn past the right edge: the text before it is cut
+// from the left so that the match ends about three quarters into the room.
+QString beforeInView(const QString &before, const QFontMetrics &metrics, int matchWidth, int room)
+{
+    if (metrics.horizontalAdvance(before) + matchWidth <= room)
+        return before;
+    return metrics.elidedText(before, Qt::ElideLeft, std::max(room / 4, room - matchWidth - room / 4));
+}
+
+} // namespace
 
 void FindingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -53,8 +69,11 @@ void FindingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     } else {
         QFont bold = plain;
         bold.setBold(true);
-        draw(shown(text.left(start)), plain, false);
-        draw(shown(text.mid(start, length)), bold, true);
+        const QString match = shown(text.mid(start, length));
+        draw(beforeInView(shown(text.left(start)), QFontMetrics(plain),
+                          QFontMetrics(bold).horizontalAdvance(match), rect.width()),
+             plain, false);
+        draw(match, bold, true);
         draw(shown(text.mid(start + length)), plain, false);
     }
     painter->restore();

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/SuiteSettings.h"
+#include "workshop/collections/ShippedTexts.h"
 #include "workshop/console/FileMessages.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/settings/WorkshopSettings.h"
@@ -236,7 +237,8 @@ void TNewFileForm::fillTemplates()
     const QIcon plain = style()->standardIcon(QStyle::SP_FileIcon);
     for (int i = 0; i < m_entries.size(); ++i) {
         const TemplateEntry &e = m_entries[i];
-        auto *item = new QTreeWidgetItem(ListView, {e.baseName, e.info, e.author});
+        const QString info = ShippedTexts::Shown(ShippedTexts::TemplateKey(e.iniPath), e.info);
+        auto *item = new QTreeWidgetItem(ListView, {e.baseName, info, e.author});
         item->setIcon(0, e.wizard ? wizard : plain);
         item->setData(0, Qt::UserRole, i);
     }
@@ -253,7 +255,7 @@ const TemplateEntry *TNewFileForm::selected() const
 void TNewFileForm::showEntry()
 {
     const TemplateEntry *entry = selected();
-    QString notes = entry ? entry->over : QString();
+    QString notes = entry ? ShippedTexts::Shown(ShippedTexts::TemplateKey(entry->iniPath), entry->over) : QString();
     if (entry && !entry->refusedPicture.isEmpty())
         notes += u'\n' + tr("(A picture outside the template's folder is not shown: %1)").arg(entry->refusedPicture);
     InfoMemo->setPlainText(notes.isEmpty() ? tr("No additional comments") : notes);

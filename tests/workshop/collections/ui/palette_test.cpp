@@ -4,12 +4,15 @@
 #include "workshop/collections/ui/ComponentPalette.h"
 
 #include "platform/ScriptedAsker.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/collections/TAllCmd.h"
 #include "workshop/console/MemoryPage.h"
 #include "workshop/console/RunConsole.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +227,56 @@ TEST_F(PaletteWindow, OutOfRangeIndexDoesNothing)
     EXPECT_TRUE(console.isEmpty());
     palette->RunComponent(2);   // the separator: its macro is empty
     EXPECT_TRUE(console.isEmpty());
+}
+
+// The shipped collections are English on disk and shown in the run's language, except a text
+// the user changed; building the palette writes nothing.
+class ShippedPalette : public PaletteWindow
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(ShippedPalette, ShippedTextsFollowTheLanguageAndEditedOnesShowAsStored)
+{
+    const QDir shipped(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages"_s);
+    for (const QString &name : shipped.entryList(QDir::Files))
+        writeAll(packages + name, readAll(shipped.filePath(name)));
+    QByteArray chars = readAll(packages + u"chars.kpk"_s);
+    chars.replace("ShortName=&Non-breaking space\r\n", "ShortName=&Hard space\r\n");
+    writeAll(packages + u"chars.kpk"_s, chars);
+
+    const struct
+    {
+        UiLanguage language;
+        QStringList tabs;
+        QString edited;
+        QString shipped;
+        QString toolTip;
+    } cases[] = {
+        {UiLanguage::Russian, {u"HTML"_s, u"Символы"_s, u"Мастера"_s}, u"&Hard space"_s, u"Знак «&меньше»"_s,
+         u"Неразрывный пробел: мнемоника &nbsp; в позицию курсора"_s},
+        {UiLanguage::English, {u"HTML"_s, u"Characters"_s, u"Wizards"_s}, u"&Hard space"_s, u"&Less-than sign"_s,
+         u"Non-breaking space: the entity &nbsp; at the caret"_s},
+    };
+    for (const auto &c : cases) {
+        TestSupport::useLanguage(c.language);
+        palette->Rebuild();
+        EXPECT_TRUE(asker.shown.isEmpty());
+        QStringList tabs;
+        for (int i = 0; i < menuPages->count(); ++i)
+            tabs << menuPages->tabText(i);
+        EXPECT_EQ(tabs, c.tabs);
+        ASSERT_EQ(commandMenu->actions().size(), 3);
+        EXPECT_EQ(commandMenu->actions()[1]->text(), c.tabs[1]);
+        const QList<QAction *> entries = commandMenu->actions()[1]->menu()->actions();
+        ASSERT_GT(entries.size(), 1);
+        EXPECT_EQ(entries[0]->text(), c.edited);
+        EXPECT_EQ(entries[1]->text(), c.shipped);
+        EXPECT_EQ(shownText(buttons(1).value(0)->toolTip()), c.toolTip);
+    }
+    EXPECT_EQ(readAll(packages + u"chars.kpk"_s), chars);
+    EXPECT_EQ(readAll(packages + u"defpkg.ini"_s), readAll(shipped.filePath(u"defpkg.ini"_s)));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -415,6 +416,45 @@ TEST_F(PrefFormTest, ButtonsPageModifiesAComponent)
               u"A horizontal rule"_s);
     ASSERT_TRUE(form->ApplyBtnClick());
     EXPECT_EQ(applied, QList<bool>{true});
+}
+
+// The shipped collections' texts show in the run's language on the "Buttons" page; a text left
+// as shown stays in the file as shipped when another field of the component is modified.
+class ShippedButtonsPage : public PrefFormTest
+{
+protected:
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        PrefFormTest::TearDown();
+    }
+};
+
+TEST_F(ShippedButtonsPage, ShowsShippedTextsTranslatedAndKeepsThemStored)
+{
+    const QDir shipped(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages"_s);
+    for (const QString &name : shipped.entryList(QDir::Files)) {
+        QFile::remove(m_packages + name);
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), m_packages + name));
+        QFile::setPermissions(m_packages + name, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    TestSupport::useLanguage(UiLanguage::Russian);
+    auto form = open();
+    auto *packs = control<QListWidget>(form.get(), u"PackListBox"_s);
+    ASSERT_EQ(packs->count(), 3);
+    EXPECT_EQ(packs->item(1)->text(), u"Символы"_s);
+    EXPECT_EQ(control<QListWidget>(form.get(), u"PackChkBox"_s)->item(1)->text(), u"Символы"_s);
+    packs->setCurrentRow(1);
+    auto *comps = control<QListWidget>(form.get(), u"CompsList"_s);
+    ASSERT_GT(comps->count(), 1);
+    EXPECT_EQ(comps->item(1)->text(), u"Знак «&меньше»"_s);
+    comps->setCurrentRow(0);
+    EXPECT_EQ(control<QLineEdit>(form.get(), u"ShortNameEd"_s)->text(), u"&Неразрывный пробел"_s);
+    control<QLineEdit>(form.get(), u"LongNameEd"_s)->setText(u"Мой пробел"_s);
+    control<QPushButton>(form.get(), u"CompModBtn"_s)->click();
+    const IniFile chars(m_packages + u"chars.kpk"_s);
+    EXPECT_EQ(chars.readString(u"Comp1"_s, u"ShortName"_s), u"&Non-breaking space"_s);
+    EXPECT_EQ(chars.readString(u"Comp1"_s, u"LongName"_s), u"Мой пробел"_s);
 }
 
 TEST_F(PrefFormTest, RunPreferencesKeepsOneDialogPerParent)

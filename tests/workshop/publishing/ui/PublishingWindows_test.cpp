@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -199,6 +201,35 @@ TEST(FTPWizForm, RefreshListsTheChangedFilesAndChecksSelectTheirFiles)
     wizard.RefreshBtnClick();
     EXPECT_EQ(wizard.ListV->topLevelItemCount(), 0);
     EXPECT_EQ(wizard.FilesSzLbl->text(), u"0 bytes"_s);
+}
+
+// "to" is now at each refresh, so that a page saved while the window is open is listed,
+// until the user sets it; then it stays as set.
+TEST(FTPWizForm, ToFollowsNowUntilTheUserSetsIt)
+{
+    WizardRun run;
+    TFTPWizForm wizard(*run.site.project, run.services());
+    wizard.show();
+    const QDateTime opened = QDateTime::currentDateTime().addSecs(-60);
+    {
+        // As if the window had been opened a minute before the page below was saved.
+        const QSignalBlocker dateBlocker(wizard.ToDate), timeBlocker(wizard.ToTime);
+        wizard.ToDate->setDate(opened.date());
+        wizard.ToTime->setTime(opened.time());
+    }
+    run.site.addFile(0, u"saved.html"_s, "<p>saved meanwhile</p>");
+    const auto listed = [&wizard] {
+        wizard.RefreshBtnClick();
+        return !wizard.ListV->findItems(u"saved.html"_s, Qt::MatchExactly, 1).isEmpty();
+    };
+    EXPECT_TRUE(listed());
+    EXPECT_GT(QDateTime(wizard.ToDate->date(), wizard.ToTime->time()), opened.addSecs(30));
+
+    // The user's own "to", a minute back, holds from then on.
+    wizard.ToTime->setTime(opened.time());
+    wizard.ToDate->setDate(opened.date());
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(wizard.ToTime->time().toString(u"hh:mm:ss"_s), opened.time().toString(u"hh:mm:ss"_s));
 }
 
 TEST(FTPWizForm, SendUploadsThroughTheProgressWindowAndShowsTheGreetingAsText)

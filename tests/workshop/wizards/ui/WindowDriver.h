@@ -63,4 +63,7 @@ inline void whileModal(const std::function<void()> &action,
 // Saves a picture of the window for a look at it (under the test's scratch folder).
 void grab(QWidget *window, const QString &name);
 
+// Copies the templates of the source tree into the program folder, as an installation holds them.
+void installShippedTemplates();
+
 } // namespace WindowDriver

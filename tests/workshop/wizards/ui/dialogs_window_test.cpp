@@ -29,20 +29,6 @@ using namespace WindowDriver;
 
 namespace {
 
-// The templates of the source tree, as an installation holds them.
-void installShippedTemplates()
-{
-    const QString source = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates"_s;
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = ProgramDir() + u"templates"_s + file.mid(source.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::remove(target);
-        QFile::copy(file, target);
-    }
-}
-
 QStringList listed(QWidget *form)
 {
     QStringList names;
@@ -96,6 +82,39 @@ TEST(NewFileWindow, ShippedTemplatesAndACopyIntoTheProject)
     EXPECT_TRUE(QFileInfo::exists(dir + u"MainRoot/docs/site.css"_s));
     EXPECT_EQ(project.GetRoot(0)->unit(0)->Dir, u"docs"_s);
     EXPECT_EQ(project.GetRoot(0)->NumUnits(), 3);
+}
+
+// The shipped templates' names and comments show in the run's language; a description the
+// user changed shows as stored.
+class NewFileLanguage : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        TestSupport::useLanguage(UiLanguage::English);
+        installShippedTemplates();
+    }
+};
+
+TEST_F(NewFileLanguage, ShippedDescriptionsTranslatedEditedOnesAsStored)
+{
+    installShippedTemplates();
+    TestSupport::writeAll(ProgramDir() + u"templates/HTML/twocol.ini"_s,
+                          "[TEMPLATE]\r\ninfo=My layout\r\nauthor=Me\r\nover=Mine\r\n");
+    TestSupport::useLanguage(UiLanguage::Russian);
+    WizardTestHost host;
+    TNewFileForm form(host);
+    form.show();
+    auto *list = control<QTreeWidget>(&form, u"ListView"_s);
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(1);
+    EXPECT_EQ(names, (QStringList{u"Пустая страница"_s, u"Страница с шапкой и подвалом"_s, u"My layout"_s,
+                                  u"Мастер заголовка страницы"_s}));
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_TRUE(control<QPlainTextEdit>(&form, u"InfoMemo"_s)->toPlainText().startsWith(u"Страница с шапкой"_s));
+    list->setCurrentItem(list->topLevelItem(2));
+    EXPECT_EQ(control<QPlainTextEdit>(&form, u"InfoMemo"_s)->toPlainText(), u"Mine"_s);
 }
 
 TEST(NewFileWindow, WizardTemplateOpensTheHeaderWizardOutsideTheProject)

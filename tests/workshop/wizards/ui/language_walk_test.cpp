@@ -3,6 +3,7 @@
 // language of the run: no Cyrillic in English, no English words in Russian beyond names.
 #include "../WizardTestHost.h"
 #include "BuilderWindowFixture.h"
+#include "WindowDriver.h"
 
 #include "platform/ProgramDir.h"
 #include "tests/support/TestLanguage.h"
@@ -23,6 +24,8 @@
 #include "workshop/wizards/ui/tablemainForm.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,7 +51,13 @@ QStringList namesShownAsTheyAre()
                          u"HiddenFrame"_s, u"MainRoot"_s, u"Root"_s, u"import"_s, u"cgi"_s,
                          u"bin"_s,
                          // user data: the test project's template root, the file type table
-                         u"Шаблон"_s, u"Image"_s};
+                         u"Шаблон"_s, u"Image"_s,
+                         // the vendor named as the templates' author
+                         u"Software"_s};
+    // The templates are listed by their file names.
+    const QString templates = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates"_s;
+    for (QDirIterator it(templates, {u"*.ini"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        names << QFileInfo(it.next()).completeBaseName();
     for (const QString &family : QFontDatabase::families())
         names << family.split(QRegularExpression(u"[^A-Za-z]+"_s), Qt::SkipEmptyParts);
     return names;
@@ -92,16 +101,10 @@ class WindowLanguage : public BuilderWindowFixture, public testing::WithParamInt
 protected:
     void SetUp() override
     {
-        // The shipped templates carry descriptions of their own; the walk looks at the window.
-        QDir().rename(ProgramDir() + u"templates"_s, ProgramDir() + u"templates.aside"_s);
+        WindowDriver::installShippedTemplates();   // their names and comments are shown too
         TestSupport::useLanguage(std::get<1>(GetParam()));
     }
-    void TearDown() override
-    {
-        TestSupport::useLanguage(UiLanguage::English);
-        QDir(ProgramDir() + u"templates"_s).removeRecursively();
-        QDir().rename(ProgramDir() + u"templates.aside"_s, ProgramDir() + u"templates"_s);
-    }
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
 };
 
 TEST_P(WindowLanguage, ShowsOnlyTheLanguageOfTheRun)
