@@ -417,6 +417,11 @@ Continue?</source>
         <source>Unknown</source>
         <translation>Без имени</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <comment>a collection named nowhere</comment>
+        <translation>Без названия</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFile</name>
@@ -1489,6 +1494,71 @@ Continue?</source>
         <source>&lt;p&gt;This paragraph shows the text colour and the font of the page.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://pagekiln.tarvo.example/&quot;&gt;A visited link&lt;/a&gt;&lt;/p&gt;</source>
         <comment>templates/forsample.txt</comment>
         <translation>&lt;p&gt;Этот абзац показывает цвет текста и шрифт страницы.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://pagekiln.tarvo.example/&quot;&gt;Посещённая ссылка&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Offers to bookmark the page: browsers that allow scripts to do it add it, others tell the user the key to press.</source>
+        <comment>templates/JavaScript/bookmark.js</comment>
+        <translation>Предлагает добавить страницу в закладки: браузеры, разрешающие это сценариям, добавляют её, остальным пользователь получает подсказку, какую клавишу нажать.</translation>
+    </message>
+    <message>
+        <source>Checks that the required fields of a form are filled in before it is sent. Give the required fields the class &quot;required&quot; and the form onsubmit=&quot;return checkForm(this)&quot;.</source>
+        <comment>templates/JavaScript/checkForm.js</comment>
+        <translation>Перед отправкой формы проверяет, что её обязательные поля заполнены. Задайте обязательным полям класс &quot;required&quot;, а форме — onsubmit=&quot;return checkForm(this)&quot;.</translation>
+    </message>
+    <message>
+        <source>A clock showing the time in an element (by its ID), renewed every second. Start it from the page: onload=&quot;clock(&apos;time&apos;)&quot;.</source>
+        <comment>templates/JavaScript/clock.js</comment>
+        <translation>Часы, показывающие время в элементе (по его ID) и обновляемые каждую секунду. Запускаются со страницы: onload=&quot;clock(&apos;time&apos;)&quot;.</translation>
+    </message>
+    <message>
+        <source>Removes a cookie of the site by its name.</source>
+        <comment>templates/JavaScript/deleteCookie.js</comment>
+        <translation>Удаляет cookie сайта по его имени.</translation>
+    </message>
+    <message>
+        <source>Reads a cookie of the page by its name. Returns the decoded value, or null when the cookie is not set.</source>
+        <comment>templates/JavaScript/getCookie.js</comment>
+        <translation>Читает cookie страницы по его имени. Возвращает раскодированное значение или null, если cookie не задан.</translation>
+    </message>
+    <message>
+        <source>Writes the date the page was last changed, as the browser reports it. Put it where the date should appear: &lt;SCRIPT&gt;lastModified()&lt;/SCRIPT&gt;.</source>
+        <comment>templates/JavaScript/lastModified.js</comment>
+        <translation>Выводит дату последнего изменения страницы, как её сообщает браузер. Вставьте туда, где должна стоять дата: &lt;SCRIPT&gt;lastModified()&lt;/SCRIPT&gt;.</translation>
+    </message>
+    <message>
+        <source>Opens a page in a new window of the given width and height, centred on the screen. Use it in a link: onclick=&quot;return openWindow(this.href, 400, 300)&quot;.</source>
+        <comment>templates/JavaScript/openWindow.js</comment>
+        <translation>Открывает страницу в новом окне заданной ширины и высоты по центру экрана. Используйте в ссылке: onclick=&quot;return openWindow(this.href, 400, 300)&quot;.</translation>
+    </message>
+    <message>
+        <source>Loads pictures in the background so that they appear at once when needed (roll-overs, galleries). Pass the addresses of the pictures as arguments.</source>
+        <comment>templates/JavaScript/preloadImages.js</comment>
+        <translation>Загружает картинки заранее, чтобы они появлялись сразу, когда понадобятся (смена картинок, галереи). Передайте адреса картинок аргументами.</translation>
+    </message>
+    <message>
+        <source>Reads a parameter of the page&apos;s address (the part after &quot;?&quot;) by its name. Returns the decoded value or an empty text.</source>
+        <comment>templates/JavaScript/queryParam.js</comment>
+        <translation>Читает параметр адреса страницы (часть после &quot;?&quot;) по его имени. Возвращает раскодированное значение или пустой текст.</translation>
+    </message>
+    <message>
+        <source>Stores a cookie for the whole site. Arguments: name, value and the number of days to keep it (0 or none: until the browser closes).</source>
+        <comment>templates/JavaScript/setCookie.js</comment>
+        <translation>Сохраняет cookie для всего сайта. Аргументы: имя, значение и число дней хранения (0 или без него — до закрытия браузера).</translation>
+    </message>
+    <message>
+        <source>Swaps the picture of an IMG element (by its ID) for another one; call it again to swap back. For roll-overs: onmouseover=&quot;swapImage(&apos;logo&apos;, &apos;logo2.gif&apos;)&quot;.</source>
+        <comment>templates/JavaScript/swapImage.js</comment>
+        <translation>Заменяет картинку элемента IMG (по его ID) другой; повторный вызов возвращает прежнюю. Для смены картинок при наведении: onmouseover=&quot;swapImage(&apos;logo&apos;, &apos;logo2.gif&apos;)&quot;.</translation>
+    </message>
+    <message>
+        <source>Shows a hidden element (by its ID) or hides a shown one: for folding menus, answers of a FAQ and the like.</source>
+        <comment>templates/JavaScript/toggleBlock.js</comment>
+        <translation>Показывает скрытый элемент (по его ID) или скрывает показанный: для раскрывающихся меню, ответов на частые вопросы и тому подобного.</translation>
+    </message>
+    <message>
+        <source>Checks that a text looks like an e-mail address. Returns true or false.</source>
+        <comment>templates/JavaScript/validEmail.js</comment>
+        <translation>Проверяет, похож ли текст на адрес электронной почты. Возвращает true или false.</translation>
     </message>
 </context>
 <context>

@@ -818,6 +818,10 @@ field1: string; {комментарий}</translation>
         <source>%1: the key file cannot be read.</source>
         <translation>%1: файл ключа не читается.</translation>
     </message>
+    <message>
+        <source>%1: the start folder &quot;%2&quot; cannot be entered (the server says: %3). Make it on the server, or correct the account&apos;s folder.</source>
+        <translation>%1: в начальную папку «%2» войти нельзя (ответ сервера: %3). Создайте её на сервере или исправьте папку учётной записи.</translation>
+    </message>
 </context>
 <context>
     <name>FtpSetup</name>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Upload speed against the tools a user would pick instead, to the same local FTP server in
 // the same run: `klc publish` against `lftp -e "mirror -R --parallel=4"` for 1000 files of
-// 4 KB and for a real site (--site DIR, default /tmp/publish-site when it exists), and the
-// engine against curl for one file of 200 MB. Each side runs three times, alternating, into
-// fresh remote folders; the best time counts.
+// 4 KB and for a real site (--site DIR, default /tmp/publish-site when it exists), and
+// `klc publish` against `curl -T` for one file of 50 MB. Each side runs five times,
+// alternating, into fresh remote folders; the median counts, the fastest and slowest show
+// the spread. The server is one process that both sides share: its CPU time and the FTP
+// commands each side sent per file are printed beside the times.
 // Options: --small N, --big MB, --runs N, --site DIR.
 #include "workshop/project/klPclasses.h"
-#include "workshop/publishing/FtpWorker.h"
-#include "workshop/publishing/ftpwork.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,7 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +36,7 @@ struct Server
 
     explicit Server(const QString &folder)
     {
+        this->folder = folder;
         QDir().mkpath(folder + u"home"_s);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(u"/usr/bin/python3"_s, {QStringLiteral(WEBORIA_FTP_SERVER_SCRIPT), folder + u"home"_s,
@@ -47,6 +50,86 @@ struct Server
     {
         process.terminate();
         process.waitForFinished(3000);
+    }
+
+    // The server's CPU time so far, in seconds (user and system).
+    double cpuSeconds() const
+    {
+        QFile stat(u"/proc/%1/stat"_s.arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray line = stat.readAll();
+        // The fields after the command name, which ends with the last ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+
+    QString folder;
+    // The commands received so far (the log holds one a line).
+    qint64 commandCount() const
+    {
+        QFile log(folder + u"commands.log"_s);
+        if (!log.open(QIODevice::ReadOnly))
+            return 0;
+        return log.readAll().count('\n');
+    }
+};
+
+// What one run of one side cost: its time, the server's CPU time and the commands it sent.
+struct Sample
+{
+    double seconds = 0;
+    double serverCpu = 0;
+    qint64 commands = 0;
+};
+
+// Runs `side` while watching what it costs the server.
+template<typename Side>
+Sample measured(const Server &server, Side side)
+{
+    const double cpu = server.cpuSeconds();
+    const qint64 commands = server.commandCount();
+    Sample sample;
+    sample.seconds = side();
+    sample.serverCpu = server.cpuSeconds() - cpu;
+    sample.commands = server.commandCount() - commands;
+    return sample;
+}
+
+// The runs of one side: median, fastest and slowest time, median server CPU, commands.
+struct Summary
+{
+    QList<Sample> runs;
+
+    double median(double Sample::*field) const
+    {
+        QList<double> values;
+        for (const Sample &s : runs)
+            values << s.*field;
+        std::sort(values.begin(), values.end());
+        const qsizetype n = values.size();
+        return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    double fastest() const
+    {
+        double best = 1e9;
+        for (const Sample &s : runs)
+            best = std::min(best, s.seconds);
+        return best;
+    }
+    double slowest() const
+    {
+        double worst = 0;
+        for (const Sample &s : runs)
+            worst = std::max(worst, s.seconds);
+        return worst;
+    }
+    QString text(const char *name, int files) const
+    {
+        return u"%1 %2 s [%3-%4] server CPU %5 s, %6 commands a file"_s.arg(QString::fromLatin1(name))
+            .arg(median(&Sample::seconds), 0, 'f', 3).arg(fastest(), 0, 'f', 3).arg(slowest(), 0, 'f', 3)
+            .arg(median(&Sample::serverCpu), 0, 'f', 3)
+            .arg(double(runs.value(0).commands) / std::max(1, files), 0, 'f', 2);
     }
 };
 
@@ -62,36 +145,12 @@ void writeFile(const QString &path, qint64 size)
         file.write(block.constData(), std::min<qint64>(left, block.size()));
 }
 
-double engineSeconds(const Server &server, const QStringList &files, const QString &remoteDir)
+double curlSeconds(const Server &server, const QString &file, const QString &remoteDir)
 {
-    FtpRootJob job;
-    job.rootAlias = u"bench"_s;
-    job.account.Server = u"127.0.0.1"_s;
-    job.account.Port = server.port;
-    job.account.User = User;
-    job.account.Password = Password;
-    job.account.Dir = remoteDir;
-    job.options.bufferSize = 32768;
-    for (const QString &path : files)
-        job.items.append({path, QFileInfo(path).fileName(), {}, {}, {}, 17, -1});
-    EventLoopRunner runner;
-    QElapsedTimer timer;
-    timer.start();
-    const FtpRootResult result = runner.run(job, {});
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!result.ok)
-        std::fprintf(stderr, "engine failed: %s\n", qPrintable(result.error));
-    return seconds;
-}
-
-double curlSeconds(const Server &server, const QStringList &files, const QString &remoteDir)
-{
-    // One invocation, every file on one connection.
-    const QString list = files.size() == 1 ? files.first() : u'{' + files.join(u',') + u'}';
     QProcess curl;
     QElapsedTimer timer;
     timer.start();
-    curl.start(u"curl"_s, {u"-sS"_s, u"--user"_s, User + u':' + Password, u"-T"_s, list,
+    curl.start(u"curl"_s, {u"-sS"_s, u"--user"_s, User + u':' + Password, u"-T"_s, file,
                            u"ftp://127.0.0.1:%1/%2/"_s.arg(server.port).arg(remoteDir)});
     curl.waitForFinished(-1);
     const double seconds = timer.nsecsElapsed() / 1e9;
@@ -99,27 +158,6 @@ double curlSeconds(const Server &server, const QStringList &files, const QString
         std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
     return seconds;
 }
-
-void compare(const char *what, const Server &server, const QString &home, const QStringList &files,
-             qint64 bytes, int runs)
-{
-    double engine = 1e9, curl = 1e9;
-    for (int run = 0; run < runs; ++run) {
-        // Alternate, in fresh folders, so that neither side gains from the other's warm-up.
-        const QString a = u"engine%1"_s.arg(run), b = u"curl%1"_s.arg(run);
-        QDir().mkpath(home + a);
-        QDir().mkpath(home + b);
-        engine = std::min(engine, engineSeconds(server, files, a));
-        curl = std::min(curl, curlSeconds(server, files, b));
-        QDir(home + a).removeRecursively();
-        QDir(home + b).removeRecursively();
-    }
-    const double mb = double(bytes) / (1 << 20);
-    std::printf("%-22s engine %8.3f s (%7.1f MB/s)   curl %8.3f s (%7.1f MB/s)   engine/curl %.3f\n",
-                what, engine, mb / engine, curl, mb / curl, engine / curl);
-    std::fflush(stdout);
-}
-
 
 // A project whose one root is `siteFolder`, sending to `remoteDir` on the server; every file
 // of up to two folder levels is a file of the root, changed and never sent.
@@ -192,26 +230,29 @@ double lftpSeconds(const Server &server, const QString &site, const QString &rem
                              u"ftp://127.0.0.1:%1"_s.arg(server.port)});
 }
 
-// klc with the default 4 connections (lftp's --parallel=4) and with 8, lftp beside them.
-void compareWithLftp(const char *what, const Server &server, const QString &folder, const QString &site,
-                     qint64 bytes, int runs)
+// klc publish (4 connections, the default) against the peer, alternating, each run into
+// fresh remote folders.
+template<typename Peer>
+void compare(const char *what, const char *peerName, const Server &server, const QString &folder,
+             const QString &site, int files, qint64 bytes, int runs, Peer peer)
 {
-    double klc = 1e9, klc8 = 1e9, lftp = 1e9;
+    Summary klc, other;
     const QString home = folder + u"home/"_s;
     for (int run = 0; run < runs; ++run) {
-        const QString a = u"klc%1"_s.arg(run), a8 = u"klc8-%1"_s.arg(run), b = u"lftp%1"_s.arg(run);
+        const QString a = u"klc-%1-%2"_s.arg(QDir(site).dirName()).arg(run);
+        const QString b = u"peer-%1-%2"_s.arg(QDir(site).dirName()).arg(run);
         QDir().mkpath(home + a);
-        QDir().mkpath(home + a8);
-        klc = std::min(klc, klcSeconds(server, folder, site, a, 4));
-        lftp = std::min(lftp, lftpSeconds(server, site, b));
-        klc8 = std::min(klc8, klcSeconds(server, folder, site, a8, 8));
-        for (const QString &remote : {a, a8, b})
+        QDir().mkpath(home + b);
+        klc.runs << measured(server, [&] { return klcSeconds(server, folder, site, a, 4); });
+        other.runs << measured(server, [&] { return peer(b); });
+        for (const QString &remote : {a, b})
             QDir(home + remote).removeRecursively();
     }
     const double mb = double(bytes) / (1 << 20);
-    std::printf("%-28s klc publish %8.3f s (%6.1f MB/s)   lftp mirror -R --parallel=4 %8.3f s (%6.1f MB/s)   klc/lftp %.3f"
-                "   (8 connections: %.3f s, %.3f)\n",
-                what, klc, mb / klc, lftp, mb / lftp, klc / lftp, klc8, klc8 / lftp);
+    const double ours = klc.median(&Sample::seconds), theirs = other.median(&Sample::seconds);
+    std::printf("%s (%.1f MB), %d runs each:\n  %s\n  %s\n  klc/%s %.3f (time), %.3f (server CPU)\n", what, mb, runs,
+                qPrintable(klc.text("klc publish", files)), qPrintable(other.text(peerName, files)), peerName,
+                ours / theirs, klc.median(&Sample::serverCpu) / std::max(1e-9, other.median(&Sample::serverCpu)));
     std::fflush(stdout);
 }
 
@@ -231,7 +272,7 @@ qint64 folderBytes(const QString &folder, int *files)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int small = 1000, bigMb = 200, runs = 3;
+    int small = 1000, bigMb = 50, runs = 5;
     QString site = u"/tmp/publish-site"_s;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -259,17 +300,20 @@ int main(int argc, char **argv)
     QDir().mkpath(folder + u"big"_s);
     writeFile(big, qint64(bigMb) << 20);
 
-    initFtpLibrary();
-    compareWithLftp(qPrintable(u"%1 files of 4 KB"_s.arg(small)), server, folder, source,
-                    qint64(small) * 4096, runs);
+    const auto lftp = [&server](const QString &from) {
+        return [&server, from](const QString &remoteDir) { return lftpSeconds(server, from, remoteDir); };
+    };
+    compare(qPrintable(u"%1 files of 4 KB"_s.arg(small)), "lftp mirror -R --parallel=4", server, folder, source,
+            small, qint64(small) * 4096, runs, lftp(source));
     if (QFileInfo(site).isDir()) {
         int files = 0;
         const qint64 bytes = folderBytes(site, &files);
-        compareWithLftp(qPrintable(u"site, %1 files"_s.arg(files)), server, folder, site, bytes, runs);
+        compare(qPrintable(u"site, %1 files"_s.arg(files)), "lftp mirror -R --parallel=4", server, folder, site,
+                files, bytes, runs, lftp(site));
     } else {
         std::printf("no site at %s: copy one with real-site or name it with --site\n", qPrintable(site));
     }
-    compare(qPrintable(u"one file of %1 MB"_s.arg(bigMb)), server, folder + u"home/"_s, {big},
-            qint64(bigMb) << 20, runs);
+    compare(qPrintable(u"one file of %1 MB"_s.arg(bigMb)), "curl -T", server, folder, folder + u"big"_s, 1,
+            qint64(bigMb) << 20, runs, [&server, big](const QString &remoteDir) { return curlSeconds(server, big, remoteDir); });
     return 0;
 }

@@ -48,7 +48,11 @@ bool IsShipped(const QString &key, const QString &text)
 QString Shown(const QString &key, const QString &stored)
 {
     const ShippedText *shipped = find(key, stored);
-    return shipped ? QCoreApplication::translate(Context, shipped->source, shipped->file) : stored;
+    if (!shipped)
+        return stored;
+    // Untranslated (the English run): the stored text, white space and all.
+    const QString translated = QCoreApplication::translate(Context, shipped->source, shipped->file);
+    return translated == QString::fromUtf8(shipped->source) ? stored : translated;
 }
 
 QString ShownInCollection(const QString &collectionFile, const QString &stored)

@@ -8,6 +8,7 @@
 #include "workshop/collections/PictureStrip.h"
 #include "workshop/collections/ShippedTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -108,8 +109,10 @@ TPackData TAllCmd::ReadPackHeader(const QString &fileName) const
     const IniFile ini(fileName);
     const QString main = QString::fromUtf16(MainDataSection);
     TPackData data;
-    // A collection being added without a name shows as untitled, not as unknown.
-    data.Name = ini.readString(main, PackKeys::Name.name(), u"Untitled"_s);
+    // A collection being added without a name shows as untitled, not as unknown, in the
+    // language of the user who adds it: the name goes into the user's list.
+    data.Name = ini.readString(main, PackKeys::Name.name(),
+                               QCoreApplication::translate("PackFile", "Untitled", "a collection named nowhere"));
     data.Res = ReadKey(ini, main, PackKeys::Res);
     data.Info = ReadKey(ini, main, PackKeys::Info);
     data.Description = ReadKey(ini, main, PackKeys::Description);

@@ -94,9 +94,35 @@ int digits(QStringView text, qsizetype from, int count)
     return value;
 }
 
+// "hh:mm:ss" at `from` as seconds of the day, or -1.
+int timeAt(QStringView text, qsizetype from)
+{
+    if (text[from + 2] != u':' || text[from + 5] != u':')
+        return -1;
+    const int h = digits(text, from, 2), m = digits(text, from + 3, 2), s = digits(text, from + 6, 2);
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+// "yyyy-MM-ddThh:mm:ss", as formatIso writes it: read without a time zone look-up, which
+// costs a file look each time (the sent marks hold thousands).
+std::optional<TDateTime> parseIso(QStringView text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T')
+        return std::nullopt;
+    const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    const int seconds = timeAt(text, 11);
+    if (year < 0 || month < 0 || day < 0 || seconds < 0 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    return join(QDate(year, month, day), seconds);
+}
+
 // "dd.MM.yyyy" or "dd.MM.yyyy hh:mm:ss".
 std::optional<TDateTime> parseCommon(QStringView text)
 {
+    if (std::optional<TDateTime> iso = parseIso(text))
+        return iso;
     if (text.size() != 10 && text.size() != 19)
         return std::nullopt;
     if (text[2] != u'.' || text[5] != u'.')
@@ -106,12 +132,11 @@ std::optional<TDateTime> parseCommon(QStringView text)
         return std::nullopt;
     int seconds = 0;
     if (text.size() == 19) {
-        if (text[10] != u' ' || text[13] != u':' || text[16] != u':')
+        if (text[10] != u' ')
             return std::nullopt;
-        const int h = digits(text, 11, 2), m = digits(text, 14, 2), s = digits(text, 17, 2);
-        if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        seconds = timeAt(text, 11);
+        if (seconds < 0)
             return std::nullopt;
-        seconds = h * 3600 + m * 60 + s;
     }
     return join(QDate(year, month, day), seconds);
 }
@@ -152,7 +177,24 @@ QString formatDateTime(TDateTime days)
     return out;
 }
 
-QString formatIso(TDateTime days) { return toDateTime(days).toString(u"yyyy-MM-ddTHH:mm:ss"_s); }
+QString formatIso(TDateTime days)
+{
+    const std::optional<Split> parts = split(days);
+    if (!parts || parts->date.year() < 1000 || parts->date.year() > 9999)
+        return toDateTime(days).toString(u"yyyy-MM-ddTHH:mm:ss"_s);
+    QString out;
+    out.reserve(19);
+    const int year = parts->date.year();
+    put2(out, year / 100);
+    put2(out, year % 100);
+    out += u'-';
+    put2(out, parts->date.month());
+    out += u'-';
+    put2(out, parts->date.day());
+    out += u'T';
+    putTime(out, parts->seconds);
+    return out;
+}
 
 std::optional<TDateTime> parse(const QString &text)
 {

@@ -31,9 +31,9 @@ TDateTime lastChange(const TUnit &unit, const QFileInfo &info)
 class OutsideCheck
 {
 public:
-    bool leadsOutside(const TUnit &unit, const QFileInfo &info)
+    bool leadsOutside(const TUnit &unit, const QFileInfo &info, bool link)
     {
-        if (info.isSymLink())
+        if (link)
             return UnitPlace::leadsOutsideProject(unit);
         const QString folder = info.path();
         const auto known = m_folders.constFind(folder);
@@ -188,10 +188,12 @@ QList<ListedFile> selectFiles(TProject &project, const Criteria &criteria,
             TUnit &unit = *root.unit(u);
             unit.Selected = false;
             const QFileInfo info(unit.Path);
+            // Asked first: for a file that is no link, this one look gives everything else.
+            const bool link = info.isSymLink();
             const TDateTime changed = lastChange(unit, info);
             if (!listed(project, unit, info, changed, account, criteria))
                 continue;
-            if (outside.leadsOutside(unit, info)) {
+            if (outside.leadsOutside(unit, info, link)) {
                 if (linkedOutside)
                     linkedOutside->append(unit.Path);
                 continue;

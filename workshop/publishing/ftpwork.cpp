@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/select.h>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +98,7 @@ struct FtpSession::Private
 
     Status setUp();
     Status perform(const QString &what);
+    bool waitingOnNoSocket(int &spins);
     void receivedLine(const QString &line);
 
     static int debug(CURL *, curl_infotype type, char *data, size_t size, void *self);
@@ -322,18 +325,39 @@ Status FtpSession::Private::setUp()
     return {};
 }
 
+// True when the transfer goes on at once, without a wait: libcurl watches no socket at all
+// when its next step is one it takes on its own (opening the data connection after the
+// passive reply), and a wait would then last the whole poll time, for every file. A few
+// turns in a row at most: a step that needs time (a name look-up) waits as usual.
+bool FtpSession::Private::waitingOnNoSocket(int &spins)
+{
+    constexpr int MaxSpins = 4;
+    fd_set read, write, error;
+    FD_ZERO(&read);
+    FD_ZERO(&write);
+    FD_ZERO(&error);
+    int highest = -1;
+    if (curl_multi_fdset(multi, &read, &write, &error, &highest) != CURLM_OK || highest >= 0 || spins >= MaxSpins) {
+        spins = 0;
+        return false;
+    }
+    ++spins;
+    return true;
+}
+
 Status FtpSession::Private::perform(const QString &what)
 {
     errorBuffer[0] = 0;
     CURLcode code = CURLE_OK;
     curl_multi_add_handle(multi, curl);
+    int spins = 0;
     for (int running = 1; running;) {
         if (const CURLMcode failed = curl_multi_perform(multi, &running); failed != CURLM_OK) {
             code = CURLE_OUT_OF_MEMORY;
             std::snprintf(errorBuffer, sizeof errorBuffer, "%s", curl_multi_strerror(failed));
             break;
         }
-        if (running)
+        if (running && !waitingOnNoSocket(spins))
             curl_multi_poll(multi, nullptr, 0, PollMs, nullptr);
     }
     int left = 0;
@@ -389,6 +413,10 @@ Status FtpSession::open()
     curl_easy_setopt(d->curl, CURLOPT_QUOTE, start.get());
     d->remote = {};
     const Status opened = d->perform(d->account.Server);
+    if (!opened && !d->sftp && !d->account.Dir.isEmpty() && d->lastReply.startsWith(u"550"_s) && !d->abort.load())
+        return Status::failure(QCoreApplication::translate("FtpSession", "%1: the start folder \"%2\" cannot be entered "
+                                                          "(the server says: %3). Make it on the server, or correct "
+                                                          "the account's folder.").arg(d->account.Server, d->account.Dir, d->lastReply));
     if (opened || !d->sftp)
         return opened;
     const QString host = SftpPaths::hostName(d->account.Server);

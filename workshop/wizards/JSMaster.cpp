@@ -3,6 +3,7 @@
 
 #include "platform/ProgramDir.h"
 #include "platform/TextFile.h"
+#include "workshop/collections/ShippedTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,13 @@ Result<JsTemplate> ReadJsTemplate(const QString &path)
     if (i < lines->size())
         t.code = lines->mid(i + 1).join(u'\n');
     return t;
+}
+
+QString ShownDescription(const JsTemplate &t)
+{
+    const qsizetype copyright = t.description.indexOf(u'\n');
+    const QString own = t.description.left(copyright < 0 ? t.description.size() : copyright);
+    return ShippedTexts::Shown(ShippedTexts::TemplateKey(t.path), own) + t.description.mid(own.size());
 }
 
 QString JsTemplateFolder(const QString &typeName)

@@ -59,6 +59,8 @@ struct JsTemplate
 // Reads a template: a first line opening the comment, description lines, a line holding
 // "*/", then the code. A file without the "*/" line has a description and no code.
 Result<JsTemplate> ReadJsTemplate(const QString &path);
+// The description as shown: a shipped one in the run's language, its copyright line as is.
+QString ShownDescription(const JsTemplate &t);
 // The template folder: ProgramDir()/templates/<name of file type 2>/.
 QString JsTemplateFolder(const QString &typeName);
 // The templates of the folder, sorted by name; failure when the folder cannot be read.

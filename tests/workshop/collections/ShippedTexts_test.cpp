@@ -10,6 +10,7 @@
 #include "tests/text/PrintQString.h"
 #include "workshop/collections/PackFile.h"
 #include "workshop/collections/TAllCmd.h"
+#include "workshop/wizards/JSMaster.h"
 #include "workshop/wizards/TemplateDescription.h"
 
 #include <QDir>
@@ -36,7 +37,8 @@ struct DataText
 // Every text of the shipped data a user can meet, read from the files as the programs read
 // them: the names and descriptions of the collection list and the collections, the menu names
 // and tool tips of the components, the captions of components without a picture; the names and
-// comments of the templates; the whole-file texts of templates/.
+// comments of the templates and the descriptions of the script templates; the whole-file
+// texts of templates/.
 QList<DataText> shippedTexts()
 {
     QList<DataText> texts;
@@ -66,6 +68,11 @@ QList<DataText> shippedTexts()
             texts << DataText{key, ReadKey(description, section, TemplateDescription::Info)}
                   << DataText{key, ReadKey(description, section, TemplateDescription::Over)};
         }
+    for (const QFileInfo &info : QDir(dataDir() + u"templates/JavaScript"_s).entryInfoList({u"*.js"_s}, QDir::Files)) {
+        const auto script = ReadJsTemplate(info.filePath());
+        const QString description = script ? script.value().description : QString();
+        texts << DataText{ShippedTexts::TemplateKey(info.filePath()), description.section(u'\n', 0, 0)};
+    }
     for (const QString &file : {u"templates/noframes.txt"_s, u"templates/forsample.txt"_s}) {
         const auto lines = TextFile::readSuiteLines(dataDir() + file);
         texts << DataText{file, lines ? lines->join(QString()) : QString()};
@@ -84,7 +91,7 @@ TEST(ShippedDataTexts, EveryShippedTextIsListedAndHasItsRussian)
         const std::string where = (shipped.key + u": "_s + shipped.text).toStdString();
         // Not listed: scripts/update-shipped-texts was not run after the data changed.
         EXPECT_TRUE(ShippedTexts::IsShipped(shipped.key, shipped.text)) << where;
-        EXPECT_FALSE(russian.translate(ShippedTexts::Context, shipped.text.toUtf8().constData(),
+        EXPECT_FALSE(russian.translate(ShippedTexts::Context, shipped.text.trimmed().toUtf8().constData(),
                                        shipped.key.toUtf8().constData())
                          .isEmpty())
             << where;
@@ -151,6 +158,8 @@ TEST_F(ShownCollectionText, TheOldDefaultNameShowsCorrected)
     EXPECT_EQ(all.ShownPackName(0), u"Без имени"_s);
     EXPECT_EQ(all.ShownPackName(1), u"Символы"_s);
     EXPECT_EQ(NewPackName(), u"Без имени"_s);
+    // Added to the list without a name, a collection is listed under a name in the user's language.
+    EXPECT_EQ(all.ReadPackHeader(dir + u"old.kpk"_s).Name, u"Без названия"_s);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
+#include "tests/text/PrintQString.h"
 #include "workshop/wizards/JSMaster.h"
 
 #include <QDir>
@@ -140,6 +142,30 @@ TEST(JavaScriptBuilder, ShippedTemplates)
         ASSERT_TRUE(check.waitForFinished(20000));
         EXPECT_EQ(check.exitCode(), 0) << t.name.toStdString() << check.readAllStandardError().toStdString();
     }
+}
+
+// A shipped script's description is shown in the run's language, its copyright line as it
+// stands; a description the user wrote is shown as stored.
+class ScriptDescriptionLanguage : public testing::Test
+{
+protected:
+    void TearDown() override { TestSupport::useLanguage(UiLanguage::English); }
+};
+
+TEST_F(ScriptDescriptionLanguage, ShippedOnesFollowTheLanguage)
+{
+    const QString folder = TestSupport::freshDir(u"scripts"_s) + u"JavaScript/"_s;
+    QDir().mkpath(folder);
+    const QString shipped = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates/JavaScript/"_s;
+    TestSupport::writeAll(folder + u"deleteCookie.js"_s, TestSupport::readAll(shipped + u"deleteCookie.js"_s));
+    TestSupport::writeAll(folder + u"mine.js"_s, "/*\nRemoves a cookie of the site by its name.\n*/\nfunction mine() {}\n");
+    const auto read = [&folder](const QString &name) { return ReadJsTemplate(folder + name).value(); };
+    TestSupport::useLanguage(UiLanguage::Russian);
+    const QString shown = ShownDescription(read(u"deleteCookie.js"_s));
+    EXPECT_TRUE(shown.startsWith(u"Удаляет cookie сайта по его имени.\nCopyright"_s)) << shown.toStdString();
+    EXPECT_EQ(ShownDescription(read(u"mine.js"_s)), read(u"mine.js"_s).description);
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(ShownDescription(read(u"deleteCookie.js"_s)), read(u"deleteCookie.js"_s).description);
 }
 
 } // namespace

@@ -235,7 +235,7 @@ QWidget *TJSMasterForm::makeTemplates()
     g->addWidget(DescrBox, 2);
     layout->addWidget(samples);
     connect(SamplesList, &QListWidget::currentRowChanged, this, [this](int row) {
-        DescrBox->setPlainText(row >= 0 && row < m_templates.size() ? m_templates[row].description : QString());
+        DescrBox->setPlainText(row >= 0 && row < m_templates.size() ? ShownDescription(m_templates[row]) : QString());
     });
     return page;
 }

@@ -131,6 +131,7 @@ TEST(KlcPublish, AFailedRootExitsOneAndKeepsWhatWentThrough)
                            u"SITE_PASS"_s, saved.server.options().password);
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"[Main] failed"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"the start folder \"no-such-folder\" cannot be entered"_s)) << run.err.toStdString();
     const auto project = saved.reload();
     EXPECT_EQ(project->LastFTP, lastFtp);
     EXPECT_EQ(project->GetRoot(0)->unit(0)->Sent, 0);
