@@ -261,6 +261,31 @@ const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
     return p;
 }
 
+// Sixteen bytes at a time over text of ASCII and two-byte characters (Cyrillic, Greek,
+// accented Latin): there every lead C2..DF must be followed by a continuation byte, and every
+// continuation byte must follow such a lead. Starts and stops at a character's start;
+// anything else (or an error) is left to the full check.
+const unsigned char *skipTwoByteText(const unsigned char *p, const unsigned char *end)
+{
+#if defined(__SSE2__)
+    unsigned carry = 0;   // the last block ended with a lead
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const auto high = unsigned(_mm_movemask_epi8(v));
+        // Signed bytes: 80..BF are below C0; C2..DF are above C1 and below E0.
+        const auto continuation = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)))));
+        const auto lead = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xC1))),
+                                                                   _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xE0))))));
+        if ((continuation | lead) != high || continuation != (((lead << 1) | carry) & 0xFFFF))
+            break;
+        carry = lead >> 15;
+    }
+    if (carry)
+        --p;
+#endif
+    return p;
+}
+
 } // namespace
 
 bool isValidUtf8(const QByteArray &bytes)
@@ -277,7 +302,7 @@ bool isValidUtf8(const QByteArray &bytes)
         if (c < 0xE0) {
             if (c < 0xC2 || end - p < 2 || (p[1] & 0xC0) != 0x80)
                 return false;
-            p += 2;
+            p = skipTwoByteText(p + 2, end);
             continue;
         }
         int extra;

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -216,13 +218,18 @@ Status writeSuiteText(const QString &path, const QString &text)
 
 QByteArray declaredCharset(const QByteArray &bytes)
 {
-    const QByteArray head = bytes.left(MetaScanLimit).toLower();
+    // Only the meta tags are lower-cased: pages are searched by the thousand.
+    const QByteArrayView head = QByteArrayView(bytes).first(std::min(bytes.size(), MetaScanLimit));
     qsizetype from = 0;
-    while ((from = head.indexOf("<meta", from)) >= 0) {
+    while ((from = head.indexOf('<', from)) >= 0) {
+        if (head.size() - from < 5 || qstrnicmp(head.data() + from + 1, "meta", 4) != 0) {
+            ++from;
+            continue;
+        }
         qsizetype end = head.indexOf('>', from);
         if (end < 0)
             end = head.size();
-        const QByteArray tag = head.mid(from, end - from);
+        const QByteArray tag = head.sliced(from, end - from).toByteArray().toLower();
         from = end;
         qsizetype at = tag.indexOf("charset");
         if (at < 0)

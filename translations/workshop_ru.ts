@@ -850,12 +850,12 @@ Close the wizard?</source>
 <context>
     <name>FtpWorker</name>
     <message>
-        <source>not sent: the server&apos;s copy could not be checked: %1</source>
-        <translation>не отправлен: копию на сервере не удалось проверить: %1</translation>
+        <source>the server&apos;s copy could not be checked: %1</source>
+        <translation>копию на сервере не удалось проверить: %1</translation>
     </message>
     <message>
-        <source>not sent: the server&apos;s copy was changed since the last upload (now %1 bytes, %2); the upload wizard can overwrite it.</source>
-        <translation>не отправлен: копия на сервере изменилась после последней отправки (теперь %1 байт, %2); мастер отправки может её заменить.</translation>
+        <source>the server&apos;s copy was changed since the last upload (now %1 bytes, %2); the upload wizard can overwrite it.</source>
+        <translation>копия на сервере изменилась после последней отправки (теперь %1 байт, %2); мастер отправки может её заменить.</translation>
     </message>
 </context>
 <context>
@@ -4866,6 +4866,10 @@ Words working on UTF-8 text:
             <numerusform>%n папки</numerusform>
             <numerusform>%n папок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>klc: cannot run %1: %2</source>
+        <translation>klc: не удаётся запустить %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,9 @@ TEST(Cp1251, CharactersWithoutByteBecomeQuestionMarks)
 
 TEST(Utf8Validation, AcceptsWellFormedAndRejectsTheRest)
 {
+    // Long runs of two-byte letters are checked many bytes at a time: errors and
+    // characters that straddle those blocks, at every offset, must still be told.
+    const QByteArray cyrillic = QByteArray("\xD0\xBF\xD1\x80\xD0\xB8 ").repeated(9);   // "при " nine times
     const struct
     {
         QByteArray bytes;
@@ -88,6 +91,15 @@ TEST(Utf8Validation, AcceptsWellFormedAndRejectsTheRest)
         {"abc\xD0", false},                          // cut at the end
         {"\xCF\xF0\xE8\xE2\xE5\xF2", false},         // Windows-1251 "Привет"
         {"\x80", false},                             // lone continuation byte
+        {cyrillic, true},
+        {"a" + cyrillic, true},                      // every lead one byte later: across blocks
+        {cyrillic + "\xD0", false},                  // cut after a long run
+        {"a" + cyrillic.first(31) + " " + cyrillic, false},   // a lead followed by ASCII
+        {cyrillic + "\xBF" + cyrillic, false},        // a continuation byte after a space
+        {cyrillic.first(20) + "\xC1\xBF" + cyrillic, false},   // overlong two-byte form
+        {cyrillic.first(20) + "\xE2\x80\xA6" + cyrillic, true},   // "…" amid the letters
+        {cyrillic.first(20) + "\xE2\x80" + cyrillic, false},   // a three-byte form cut short
+        {cyrillic.first(20) + "\xD0\xBF\xBF" + cyrillic, false},   // one continuation too many
     };
     for (const auto &c : cases)
         EXPECT_EQ(Charsets::isValidUtf8(c.bytes), c.valid) << c.bytes.toHex().constData();

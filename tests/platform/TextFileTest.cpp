@@ -72,6 +72,9 @@ TEST(SiteText, DeclaredCharsetFindsBothMetaForms)
         {"<p>charset=koi8-r</p>", ""},
         {"<meta name=\"x\" content=\"charset\">", ""},
         {QByteArray(9000, ' ') + "<meta charset=koi8-r>", ""},   // too far into the page
+        {"<HTML><HEAD><META CHARSET=KOI8-R></HEAD>", "koi8-r"},
+        {"<m<me<meta charset=\"cp866\"", "cp866"},             // a tag cut at the end
+        {"a < b <metadata> <meta", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextFile::declaredCharset(c.page), c.charset) << c.page.left(60).constData();

@@ -95,7 +95,8 @@ TEST(MakeSetup, WritesASetupThatInstallsAndUninstallsTheSuite)
 
     EXPECT_TRUE(QFileInfo(home + u"/kl"_s).isExecutable());
     EXPECT_TRUE(QFileInfo(home + u"/inst"_s).isExecutable());
-    for (const QString &program : {u"kl"_s, u"klc"_s, u"ql"_s, u"keyfold"_s, u"inst"_s})
+    EXPECT_TRUE(QFileInfo(home + u"/klc-full"_s).isExecutable());   // klc runs it for most commands
+    for (const QString &program : {u"kl"_s, u"klc"_s, u"klc-full"_s, u"ql"_s, u"keyfold"_s, u"inst"_s})
         EXPECT_FALSE(readAll(home + u'/' + program).contains(".debug_info")) << program.toStdString();
     // Launchers and menu entries show the suite's icons, installed with it.
     const QString klIcon = home + u"/icons/hicolor/scalable/apps/weboria-kl.svg"_s;

@@ -32,6 +32,15 @@ struct KlcCommandRegistrar
     explicit KlcCommandRegistrar(KlcCommand command);
 };
 
+// A klc that carries only some of the commands hands every other command line (and the help,
+// which lists them all) over to the program that carries them all. `handOver` replaces the
+// process with that program, with the same arguments and standard streams; it returns only
+// when it cannot, with the errno and the program's path.
+struct KlcHandOverRegistrar
+{
+    explicit KlcHandOverRegistrar(int (*handOver)(char **argv, QString &program));
+};
+
 namespace Klc {
 // Standard streams: UTF-8 text and raw bytes.
 QByteArray readStdin();

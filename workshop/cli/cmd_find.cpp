@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // klc find PROJECT.klp TEXT: the extended find and replace over a project's files.
+#include "workshop/cli/FindOutput.h"
 #include "workshop/cli/KlcCommand.h"
 
 #include "workshop/project/DayCount.h"
@@ -7,12 +8,14 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/ByteMatcher.h"
 #include "workshop/search/FileReplace.h"
+#include "workshop/search/OrderedOutput.h"
 #include "workshop/search/ProjectScan.h"
 #include "workshop/search/SearchTexts.h"
 #include "workshop/search/ToolProject.h"
 
-#include <charconv>
+#include <atomic>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +55,7 @@ QString usage()
            "project, or a file that cannot be read or written.\n");
 }
 
-enum class Output { Lines, Count, Files, Json };
+using Output = FindFormat::Kind;
 
 struct Options
 {
@@ -124,127 +127,6 @@ QString parse(const QStringList &args, Options &o)
     if (o.yes && !o.replacement)
         return KlcText::tr("--yes goes with --replace");
     return {};
-}
-
-// Output goes out in blocks: a project can have very many hits.
-class Printer
-{
-public:
-    Printer() { m_buffer.reserve(2 * Block); }
-    ~Printer() { flush(); }
-    QByteArray &buffer() { return m_buffer; }
-    void lineDone()
-    {
-        m_buffer += '\n';
-        if (m_buffer.size() > Block)
-            flush();
-    }
-    void flush()
-    {
-        if (!m_buffer.isEmpty())
-            Klc::writeStdout(m_buffer);
-        m_buffer.resize(0);   // keeps its room
-    }
-
-private:
-    static constexpr qsizetype Block = 1 << 16;
-    QByteArray m_buffer;
-};
-
-void appendNumber(QByteArray &out, qint64 n)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end - digits);
-}
-
-void appendJsonString(QByteArray &out, QByteArrayView utf8)
-{
-    out += '"';
-    for (const char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (uchar(c) < 0x20) {
-            out += "\\u00";
-            out += "0123456789abcdef"[uchar(c) >> 4];
-            out += "0123456789abcdef"[uchar(c) & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-constexpr QByteArrayView Ellipsis = "\xE2\x80\xA6";
-
-// The context with "…" where the line was cut.
-void appendContext(QByteArray &out, const HitContext &context)
-{
-    if (context.cutBefore)
-        out += Ellipsis;
-    out += context.text;
-    if (context.cutAfter)
-        out += Ellipsis;
-}
-
-// The matched text, cut like the context when it is longer than the window.
-QByteArray shownMatch(QByteArrayView subject, const FileHit &hit, int maxColumns)
-{
-    const QByteArrayView match = subject.sliced(hit.start, hit.length);
-    if (maxColumns <= 0 || match.size() <= maxColumns)
-        return match.toByteArray();
-    qsizetype end = 0;
-    for (int chars = 0; end < match.size() && chars < maxColumns; ++chars) {
-        ++end;
-        while (end < match.size() && (uchar(match[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    return end < match.size() ? match.first(end).toByteArray().append(Ellipsis) : match.toByteArray();
-}
-
-void printFile(Printer &out, const Options &o, const QByteArray &path, const SearchedFile &file)
-{
-    QByteArray &b = out.buffer();
-    if (o.output == Output::Files || o.output == Output::Count) {
-        b += path;
-        if (o.output == Output::Count) {
-            b += ':';
-            appendNumber(b, file.hits.size());
-        }
-        out.lineDone();
-        return;
-    }
-    const QByteArrayView subject = file.subject();
-    for (const FileHit &hit : file.hits) {
-        const HitContext context = hitContext(subject, hit, o.maxColumns);
-        if (o.output == Output::Json) {
-            b += "{\"path\":";
-            appendJsonString(b, path);
-            b += ",\"line\":";
-            appendNumber(b, hit.line);
-            b += ",\"column\":";
-            appendNumber(b, hit.column);
-            b += ",\"offset\":";
-            appendNumber(b, hit.fileOffset);
-            b += ",\"match\":";
-            appendJsonString(b, shownMatch(subject, hit, o.maxColumns));
-            b += ",\"context\":";
-            QByteArray shown;
-            appendContext(shown, context);
-            appendJsonString(b, shown);
-            b += '}';
-        } else {
-            b += path;
-            b += ':';
-            appendNumber(b, hit.line);
-            b += ':';
-            appendNumber(b, hit.column);
-            b += ": ";
-            appendContext(b, context);
-        }
-        out.lineDone();
-    }
 }
 
 Result<ProjectScanScope> chooseScope(const TProject &project, const Options &o)
@@ -321,22 +203,41 @@ int runFind(const QStringList &args)
     if (!matcher)
         return Klc::usageError(Name, matcher.error());
 
-    Printer printer;
-    qsizetype hits = 0;
-    QList<SearchTarget> changed;
-    ScanControl control;
-    if (o.output == Output::Files)
-        control.maxHitsPerFile = 1;
-    const Status scanned = scanTargets(collectTargets(project, *scope), *matcher,
-                                       [&](const SearchTarget &target, const SearchedFile &file) {
-        hits += file.hits.size();
-        changed.append(target);
-        printFile(printer, o, target.path.toUtf8(), file);
+    // Each file is searched and printed on a worker; the output keeps the project's order.
+    const QList<SearchTarget> targets = collectTargets(project, *scope);
+    const FindFormat format{o.output, o.maxColumns};
+    std::atomic<qsizetype> hits = 0;
+    std::vector<char> withHits(size_t(targets.size()), 0);
+    std::vector<Status> failures(size_t(targets.size()));
+    runWithOrderedOutput(targets.size(), [&](qsizetype i, ItemOutput &out) {
+        const QByteArray path = targets[i].path.toUtf8();
+        qsizetype found = 0;
+        const Status searched = searchFileHits(targets[i].path, *matcher, [&](const SearchedFile &file, const FileHit &hit) {
+            ++found;
+            if (!format.perHit())
+                return o.output == Output::Count;   // one hit tells that a file has some
+            format.appendHit(out.text(), path, file.subject(), hit);
+            return out.checkpoint();
+        });
+        if (!searched) {
+            failures[size_t(i)] = searched;
+            return false;
+        }
+        if (found > 0) {
+            withHits[size_t(i)] = 1;
+            hits += found;
+            format.appendFile(out.text(), path, found);
+        }
         return true;
-    }, control);
-    printer.flush();
-    if (!scanned)
-        return Klc::usageError(Name, scanned.error());
+    }, [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); });
+    std::fflush(stdout);
+    QList<SearchTarget> changed;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        if (!failures[size_t(i)])
+            return Klc::usageError(Name, failures[size_t(i)].error());
+        if (withHits[size_t(i)])
+            changed.append(targets[i]);
+    }
     if (o.replacement && o.yes)
         return writeReplacements(project, *matcher, *o.replacement, changed) == 0 ? (hits > 0 ? 0 : 1) : 2;
     if (o.output == Output::Lines)

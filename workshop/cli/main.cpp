@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,14 @@ std::vector<KlcCommand> &commands()
 {
     static std::vector<KlcCommand> list;
     return list;
+}
+
+int (*g_handOver)(char **argv, QString &program) = nullptr;
+
+bool carries(const char *name)
+{
+    return std::any_of(commands().cbegin(), commands().cend(),
+                       [name](const KlcCommand &c) { return c.name == QString::fromUtf8(name); });
 }
 
 void printHelp()
@@ -35,6 +44,11 @@ void printHelp()
 KlcCommandRegistrar::KlcCommandRegistrar(KlcCommand command)
 {
     commands().push_back(std::move(command));
+}
+
+KlcHandOverRegistrar::KlcHandOverRegistrar(int (*handOver)(char **, QString &))
+{
+    g_handOver = handOver;
 }
 
 namespace Klc {
@@ -94,11 +108,18 @@ int refuseDamaged(const QString &command, const QString &project)
 
 int main(int argc, char **argv)
 {
+    // Before anything is set up: the program handed over to sets itself up.
+    QString handedTo;
+    const int handOverError = g_handOver && argc >= 2 && !carries(argv[1]) ? g_handOver(argv, handedTo) : 0;
     QCoreApplication app(argc, argv);
     InstallUiLanguage(app);
     QCoreApplication::setApplicationName(u"klc"_s);
     if (qEnvironmentVariableIntValue("WEBORIA_SELF_TEST") == 1)
         return 0;
+    if (handOverError) {
+        Klc::printErr(KlcText::tr("klc: cannot run %1: %2").arg(handedTo, QString::fromLocal8Bit(std::strerror(handOverError))));
+        return 2;
+    }
 
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {

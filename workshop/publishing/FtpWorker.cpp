@@ -147,12 +147,12 @@ void FtpWorker::leaveChangedFiles(FtpSession &session, Shared &shared)
     for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it) {
         QString reason;
         if (!tree) {
-            reason = tr("not sent: the server's copy could not be checked: %1").arg(tree.error());
+            reason = tr("the server's copy could not be checked: %1").arg(tree.error());
         } else {
             const auto found = tree->files.constFind(m_job.items.at(it.key()).remotePath());
             if (found == tree->files.cend() || !changedOnServer(*it, found->size, found->modify))
                 continue;
-            reason = tr("not sent: the server's copy was changed since the last upload (now %1 bytes, %2); "
+            reason = tr("the server's copy was changed since the last upload (now %1 bytes, %2); "
                         "the upload wizard can overwrite it.").arg(found->size).arg(found->modify);
         }
         shared.left.insert(it.key());

@@ -35,30 +35,45 @@ QByteArrayView SearchedFile::subject() const
     return QByteArrayView(raw()).sliced(m_encoding.bomSize);
 }
 
+namespace {
+// The bytes of the next file a thread reads go into the memory of the last one it dropped.
+thread_local QByteArray t_room;
+} // namespace
+
 Result<SearchedFile> searchFile(const QString &path, const ByteMatcher &matcher, qsizetype maxHits)
 {
-    // Most files have no hits: their memory serves the next file this thread reads.
-    thread_local QByteArray room;
-    Result<FileBytes> bytes = FileBytes::read(path, std::move(room));
+    Result<FileBytes> bytes = FileBytes::read(path, std::move(t_room));
     if (!bytes)
         return bytes.status();
     Result<SearchedFile> searched = searchBytes(std::move(bytes).value(), matcher, maxHits);
+    // Most files have no hits: their memory serves the next file.
     if (searched && searched->hits.isEmpty())
-        room = searched.value().m_raw.takeRoom();
+        t_room = searched.value().m_raw.takeRoom();
     return searched;
 }
 
-Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)
+Status searchFileHits(const QString &path, const ByteMatcher &matcher,
+                      const std::function<bool(const SearchedFile &, const FileHit &)> &visit)
 {
+    Result<FileBytes> bytes = FileBytes::read(path, std::move(t_room));
+    if (!bytes)
+        return bytes.status();
     SearchedFile file;
-    file.m_raw = std::move(bytes);
+    file.m_raw = std::move(bytes).value();
+    const Status searched = searchBytes(file, matcher, [&](const FileHit &hit) { return visit(file, hit); });
+    t_room = file.m_raw.takeRoom();
+    return searched;
+}
+
+Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::function<bool(const FileHit &)> &visit)
+{
     const QByteArray &raw = file.raw();
     if (file.missing())
-        return file;
+        return {};
     // Most files are passed over here, before they are checked or decoded.
     const QByteArrayView head = QByteArrayView(raw).first(std::min<qsizetype>(raw.size(), 8192));
     if (!wideBom(raw) && asciiTransparent(head) && matcher.rulesOut(raw))
-        return file;
+        return {};
     file.m_encoding = TextFile::detectSiteEncoding(raw);
     if (!file.m_encoding.utf8) {
         const QByteArray body = raw.sliced(file.m_encoding.bomSize);
@@ -68,8 +83,15 @@ Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qs
     }
     const QByteArrayView subject = file.subject();
     HitPlaces places(subject, file.m_encoding, file.transcoded());
-    const Status searched = matcher.forEach(subject, [&](qsizetype start, qsizetype length) {
-        file.hits.append(places.place(start, length));
+    return matcher.forEach(subject, [&](qsizetype start, qsizetype length) { return visit(places.place(start, length)); });
+}
+
+Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)
+{
+    SearchedFile file;
+    file.m_raw = std::move(bytes);
+    const Status searched = searchBytes(file, matcher, [&](const FileHit &hit) {
+        file.hits.append(hit);
         return maxHits < 0 || file.hits.size() < maxHits;
     });
     if (!searched)

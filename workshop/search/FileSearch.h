@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class ByteMatcher;
 
 // A file searched: its bytes, the UTF-8 text searched and the hits. A UTF-8 file is searched
@@ -30,8 +32,11 @@ public:
     QList<FileHit> hits;
 
 private:
+    friend Status searchBytes(SearchedFile &, const ByteMatcher &, const std::function<bool(const FileHit &)> &);
     friend Result<SearchedFile> searchFile(const QString &, const ByteMatcher &, qsizetype);
     friend Result<SearchedFile> searchBytes(FileBytes, const ByteMatcher &, qsizetype);
+    friend Status searchFileHits(const QString &, const ByteMatcher &,
+                                 const std::function<bool(const SearchedFile &, const FileHit &)> &);
     FileBytes m_raw;
     QByteArray m_transcoded;
     TextFile::SiteEncoding m_encoding;
@@ -41,3 +46,8 @@ private:
 // gives no hits; one that cannot be read fails with a message naming it.
 Result<SearchedFile> searchFile(const QString &path, const ByteMatcher &matcher, qsizetype maxHits = -1);
 Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits = -1);
+// Reads and searches one file and gives each hit to `visit` as it is found, with the file
+// (whose `hits` stay empty); returning false ends the search of the file. Memory does not
+// grow with the hits. A missing file gives no hits.
+Status searchFileHits(const QString &path, const ByteMatcher &matcher,
+                      const std::function<bool(const SearchedFile &, const FileHit &)> &visit);

@@ -35,6 +35,37 @@ bool continuation(char c)
     return (uchar(c) & 0xC0) == 0x80;
 }
 
+constexpr quint64 HighBits = 0x8080808080808080ULL;
+
+quint64 word(const char *at)
+{
+    quint64 w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// How many of eight bytes have their high bit in `bits` (only high bits set).
+int countHigh(quint64 bits)
+{
+    return int(((bits >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+// Whether sixteen bytes are all ASCII.
+bool asciiBlock(const char *at)
+{
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at))) == 0;
+#else
+    return !((word(at) | word(at + 8)) & HighBits);
+#endif
+}
+
+// The UTF-8 continuation bytes of eight, as their high bits.
+quint64 continuations(quint64 w)
+{
+    return w & HighBits & ~(w << 1);
+}
+
 // The first line end at `from` or later, or the end.
 qsizetype lineEndFrom(QByteArrayView text, qsizetype from, bool hasCr)
 {
@@ -46,13 +77,20 @@ qsizetype lineEndFrom(QByteArrayView text, qsizetype from, bool hasCr)
     return firstBreak(d + from, d + text.size()) - d;
 }
 
-// Forward over at most `count` characters, not past `limit`; `moved` gets how many.
+// Forward over at most `count` characters, not past `limit`; `moved` gets how many. Runs of
+// ASCII go sixteen at a time: long lines are mostly ASCII.
 qsizetype forward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetype count, qsizetype &moved)
 {
+    const char *d = text.data();
     moved = 0;
     while (from < limit && moved < count) {
+        if (limit - from >= 16 && count - moved >= 16 && asciiBlock(d + from)) {
+            from += 16;
+            moved += 16;
+            continue;
+        }
         ++from;
-        while (from < limit && continuation(text[from]))
+        while (from < limit && continuation(d[from]))
             ++from;
         ++moved;
     }
@@ -61,10 +99,16 @@ qsizetype forward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetyp
 
 qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizetype count, qsizetype &moved)
 {
+    const char *d = text.data();
     moved = 0;
     while (from > limit && moved < count) {
+        if (from - limit >= 16 && count - moved >= 16 && asciiBlock(d + from - 16)) {
+            from -= 16;
+            moved += 16;
+            continue;
+        }
         --from;
-        while (from > limit && continuation(text[from]))
+        while (from > limit && continuation(d[from]))
             --from;
         ++moved;
     }
@@ -73,17 +117,33 @@ qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizety
 
 qsizetype codePoints(QByteArrayView utf8)
 {
-    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return !continuation(c); });
+    const char *d = utf8.data();
+    const qsizetype size = utf8.size();
+    qsizetype n = 0;
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8)
+        n += 8 - countHigh(continuations(word(d + i)));
+    for (; i < size; ++i)
+        n += !continuation(d[i]);
+    return n;
 }
 
 } // namespace
 
 qsizetype utf16Length(QByteArrayView utf8)
 {
+    // Each character counts one, and one more when it takes four bytes (lead F0..F4).
+    const char *d = utf8.data();
+    const qsizetype size = utf8.size();
     qsizetype n = 0;
-    for (const char c : utf8) {
-        if (!continuation(c))
-            n += uchar(c) >= 0xF0 ? 2 : 1;
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8) {
+        const quint64 w = word(d + i);
+        n += 8 - countHigh(continuations(w)) + countHigh(w & (w << 1) & (w << 2) & (w << 3) & HighBits);
+    }
+    for (; i < size; ++i) {
+        if (!continuation(d[i]))
+            n += uchar(d[i]) >= 0xF0 ? 2 : 1;
     }
     return n;
 }

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -77,6 +77,41 @@ bool LiteralScan::matchesAt(const char *at) const
     return true;
 }
 
+// Thirty-two places at a time where the processor has AVX2 (most do): `at` is left where
+// the scan stopped; -1 when nothing was found before it.
+#if defined(__x86_64__)
+__attribute__((target("avx2")))
+qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
+{
+    static const bool usable = __builtin_cpu_supports("avx2");
+    if (!usable)
+        return -1;
+    const char a = m_needle[m_first];
+    const char b = m_needle[m_second];
+    const __m256i va = _mm256_set1_epi8(a), va2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(a) : a);
+    const __m256i vb = _mm256_set1_epi8(b), vb2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(b) : b);
+    for (; at + 31 <= last; at += 32) {
+        const __m256i blockA = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_first));
+        const __m256i blockB = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_second));
+        const __m256i hitA = _mm256_or_si256(_mm256_cmpeq_epi8(blockA, va), _mm256_cmpeq_epi8(blockA, va2));
+        const __m256i hitB = _mm256_or_si256(_mm256_cmpeq_epi8(blockB, vb), _mm256_cmpeq_epi8(blockB, vb2));
+        auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(hitA, hitB)));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (matchesAt(data + at + bit))
+                return at + bit;
+            mask &= mask - 1;
+        }
+    }
+    return -1;
+}
+#else
+qsizetype LiteralScan::findWide(const char *, qsizetype &, qsizetype) const
+{
+    return -1;
+}
+#endif
+
 qsizetype LiteralScan::find(QByteArrayView haystack, qsizetype from) const
 {
     const qsizetype n = m_needle.size();
@@ -94,6 +129,8 @@ qsizetype LiteralScan::find(QByteArrayView haystack, qsizetype from) const
     const char b2 = m_caseBlind ? asciiUpper(b) : b;
     qsizetype at = from;
     const qsizetype last = size - n;   // the last place a match may start
+    if (const qsizetype found = findWide(data, at, last); found >= 0)
+        return found;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a), va2 = _mm_set1_epi8(a2);
     const __m128i vb = _mm_set1_epi8(b), vb2 = _mm_set1_epi8(b2);

@@ -20,6 +20,7 @@ public:
 
 private:
     bool matchesAt(const char *at) const;
+    qsizetype findWide(const char *data, qsizetype &at, qsizetype last) const;
 
     QByteArray m_needle;   // lower-cased when case blind
     bool m_caseBlind = false;

@@ -7,6 +7,7 @@
 #include "workshop/project/ProjectFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -26,10 +27,13 @@ Result<ToolProject> loadToolProject(const QString &path)
     const auto bad = [&path](const QString &why) { return Result<ToolProject>::failure(path + u": "_s + why); };
     if (!QFileInfo(path).isFile())
         return bad(QCoreApplication::translate("ToolProject", "no such file"));
-    Result<QStringList> lines = TextFile::readSuiteLines(path);
-    if (!lines)
-        return bad(lines.error());
-    if (lines->value(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
+    // The first line tells an old-format project; the whole file is read once, by the load.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return bad(file.errorString());
+    const QString firstLine = TextFile::splitLines(TextFile::decodeSuiteBytes(file.readLine(4096))).value(0);
+    file.close();
+    if (firstLine.trimmed() == QString::fromUtf16(ProjectFile::LegacySignature))
         return bad(QCoreApplication::translate("ToolProject", "an old-format project; 'klc import' converts it"));
 
     ToolProject loaded;

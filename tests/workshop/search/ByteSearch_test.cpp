@@ -161,6 +161,49 @@ TEST(ByteSearch, ALongLineIsShownAsAWindowAroundEachHit)
     EXPECT_FALSE(last.cutBefore || last.cutAfter);
 }
 
+// Windows and columns on lines that mix runs of ASCII (counted many bytes at a time) with
+// two- and four-byte characters, the hit at every kind of place: the window holds the hit,
+// about as many characters as asked, starts and ends on whole characters, and says where it
+// cut; the column counts UTF-16 units as the editor does.
+TEST(ByteSearch, WindowsAndColumnsOnMixedLinesAreExact)
+{
+    const struct
+    {
+        QString before;
+        QString after;
+        int maxColumns;
+    } cases[] = {
+        {QString(300, u'a'), QString(300, u'b'), 200},
+        {u"я"_s.repeated(300), u"ж"_s.repeated(300), 200},
+        {u"abcdefg\U0001F600я"_s.repeated(40), u"\U0001F600xyzя"_s.repeated(40), 200},
+        {u"ab"_s + u"я"_s.repeated(7) + QString(301, u'c'), QString(7, u'd') + u"я"_s.repeated(301), 50},
+        {QString(13, u'a'), QString(5, u'b'), 200},
+        {u"я"_s.repeated(3), QString(900, u'q'), 9},
+    };
+    const QString folder = TestSupport::freshDir(u"bytesearch_mixed"_s);
+    const Result<ByteMatcher> matcher = ByteMatcher::make(u"NEEDLE"_s, {true, false, false});
+    for (const auto &c : cases) {
+        const QString line = c.before + u"NEEDLE"_s + c.after;
+        const QString file = folder + u"page.html"_s;
+        ASSERT_TRUE(TextFile::writeBytes(file, "top\n" + line.toUtf8() + "\n").ok());
+        const Result<SearchedFile> searched = searchFile(file, *matcher);
+        ASSERT_TRUE(searched.ok());
+        ASSERT_EQ(searched->hits.size(), 1);
+        const FileHit &hit = searched->hits[0];
+        EXPECT_EQ(hit.column, c.before.size() + 1) << c.before.size();
+        const HitContext window = hitContext(searched->subject(), hit, c.maxColumns);
+        const QString shown = QString::fromUtf8(window.text);
+        EXPECT_EQ(shown.toUtf8(), window.text.toByteArray()) << "cut inside a character";
+        EXPECT_TRUE(line.contains(shown));
+        EXPECT_EQ(window.text.sliced(window.matchStart, window.matchLength).toByteArray(), "NEEDLE");
+        const qsizetype characters = shown.toUcs4().size();
+        const qsizetype lineCharacters = line.toUcs4().size();
+        EXPECT_EQ(characters, std::min<qsizetype>(lineCharacters, c.maxColumns)) << shown.toStdString();
+        EXPECT_EQ(window.cutBefore, !line.startsWith(shown));
+        EXPECT_EQ(window.cutAfter, !line.endsWith(shown));
+    }
+}
+
 TEST(ByteSearch, MissingFilesHaveNoHitsAndUnreadableOnesFail)
 {
     const QString folder = TestSupport::freshDir(u"bytesearch_files"_s);

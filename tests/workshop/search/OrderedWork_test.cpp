@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Work spread over threads and consumed in order: the order, the stop, nothing done twice.
+#include "workshop/search/OrderedOutput.h"
 #include "workshop/search/OrderedWork.h"
 
 #include <QThread>
+
+#include <string>
 
 #include <atomic>
 #include <memory>
@@ -46,5 +49,51 @@ TEST(OrderedWork, ConsumesEveryFinishedItemInOrderAndStopsWhenAsked)
         // Work runs only a bounded way ahead of what was consumed.
         EXPECT_LE(worked, std::min(c.count, expected + 200)) << c.count << " " << c.stopAt;
         EXPECT_GE(worked, expected);
+    }
+}
+
+// Items write on several threads, some far more than is kept back, record by record; what
+// reaches the sink is every item's text whole, in item order, and nothing after an item
+// that said stop.
+TEST(OrderedOutput, WritesEachItemWholeInOrderAndNothingAfterAStop)
+{
+    const struct
+    {
+        qsizetype count;
+        qsizetype stopAt;   // the item whose work returns false; -1: none
+    } cases[] = {{0, -1}, {1, -1}, {40, -1}, {40, 0}, {40, 5}, {40, 6}, {40, 39}};
+    // Items 5 and 6 write megabytes, so they go out while they are written.
+    const auto records = [](qsizetype i) { return i == 5 || i == 6 ? 40000 : int(i % 4); };
+    const auto record = [](qsizetype i, int r) {
+        return "item " + std::to_string(i) + " record " + std::to_string(r) + std::string(40, char('a' + i % 26)) + "\n";
+    };
+    for (const auto &c : cases) {
+        std::string written;
+        std::atomic<int> sinks = 0;
+        runWithOrderedOutput(
+            c.count,
+            [&](qsizetype i, ItemOutput &out) {
+                if (i % 7 == 0)
+                    QThread::usleep(200);   // items finish out of order
+                for (int r = 0; r < records(i); ++r) {
+                    out.text() += record(i, r);
+                    if (!out.checkpoint())
+                        return false;
+                }
+                return i != c.stopAt;
+            },
+            [&](std::string_view bytes) {
+                EXPECT_EQ(++sinks, 1) << "two writers at once";
+                written += bytes;
+                --sinks;
+            });
+        std::string expected;
+        const qsizetype last = c.stopAt < 0 ? c.count - 1 : c.stopAt;
+        for (qsizetype i = 0; i <= last; ++i) {
+            for (int r = 0; r < records(i); ++r)
+                expected += record(i, r);
+        }
+        ASSERT_EQ(written.size(), expected.size()) << c.count << " " << c.stopAt;
+        EXPECT_TRUE(written == expected) << c.count << " " << c.stopAt;
     }
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,75 @@ TEST(KlcFind, LongLinesPrintAWindowAndWholeLinesOnRequest)
     EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + shown + u"\nTotal found: 1\n"_s);
     run = klc(args + QStringList{u"--max-columns"_s, u"0"_s});
     EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + QString::fromLatin1(line) + u"\nTotal found: 1\n"_s);
+}
+
+// Files are searched on several threads and a file with many hits is printed while it is
+// searched; still each file's hits come out together, in order, and files in project order.
+TEST(KlcFind, ManyFilesAndLargeOutputsKeepTheirOrder)
+{
+    const QString site = TestSupport::freshDir(u"findorder"_s);
+    QByteArray many;
+    for (int n = 0; n < 30000; ++n)
+        many += "Pagekiln " + QByteArray::number(n) + "\r\n";
+    qsizetype filesWithHits = 0;
+    qsizetype expectedTotal = 0;
+    for (int n = 0; n < 120; ++n) {
+        const QString folder = site + u"www/d"_s + QString::number(n % 6) + u'/';
+        QDir().mkpath(folder);
+        const bool large = n % 17 == 3;
+        const bool small = !large && n % 3 == 0;
+        TestSupport::writeAll(folder + u"page"_s + QString::number(n) + u".html"_s,
+                              large ? many : QByteArray(small ? "<p>Pagekiln</p>\n<p>Pagekiln</p>\n" : "<p>nothing</p>\n"));
+        filesWithHits += large || small;
+        expectedTotal += large ? 30000 : small ? 2 : 0;
+    }
+    const QString project = site + u"site.klp"_s;
+    QProcessEnvironment beside = QProcessEnvironment::systemEnvironment();
+    beside.remove(u"WEBORIA_PROGRAM_DIR"_s);   // the built file-type table: pages are HTML
+    ASSERT_EQ(TestSupport::runProgram(u"klc"_s, {u"init"_s, site + u"www"_s, project}, {}, {}, beside).exitCode, 0);
+
+    const KlcRun files = klc({u"find"_s, project, u"Pagekiln"_s, u"--count"_s});
+    ASSERT_EQ(files.exitCode, 0) << files.err.toStdString();
+    QStringList order;
+    QMap<QString, int> counts;
+    qsizetype total = 0;
+    for (const QString &line : files.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.lastIndexOf(u':');
+        order << line.first(colon);
+        counts[order.last()] = line.sliced(colon + 1).toInt();
+        total += counts[order.last()];
+    }
+    EXPECT_EQ(order.size(), filesWithHits);
+    EXPECT_EQ(total, expectedTotal);
+
+    const KlcRun hits = klc({u"find"_s, project, u"Pagekiln"_s});
+    ASSERT_EQ(hits.exitCode, 0);
+    QStringList lines = hits.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeLast(), u"Total found: %1"_s.arg(total));
+    qsizetype at = 0;
+    for (const QString &file : std::as_const(order)) {
+        for (int n = 1; n <= counts[file]; ++n, ++at) {
+            ASSERT_LT(at, lines.size());
+            ASSERT_TRUE(lines[at].startsWith(file + u':' + QString::number(n) + u':')) << lines[at].toStdString();
+        }
+    }
+    EXPECT_EQ(at, lines.size());
+}
+
+// klc carries its searches itself and hands the other commands to klc-full beside it; a
+// missing klc-full is told, not a crash or silence.
+TEST(KlcFind, OtherCommandsNeedTheFullProgramBesideKlc)
+{
+    const QString alone = TestSupport::freshDir(u"klcalone"_s);
+    ASSERT_TRUE(QFile::copy(TestSupport::binDir() + u"klc"_s, alone + u"klc"_s));
+    QProcess process;
+    process.start(alone + u"klc"_s, {u"stats"_s, alone + u"none.klp"_s});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(alone + u"klc-full"_s)) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
 }
 
 TEST(KlcFind, BadUsageAndBrokenProjectsExitWithTwo)

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/search/OrderedOutput.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// An item's text goes out in pieces of about this size once it is the item's turn.
+constexpr size_t StreamSize = 256 * 1024;
+// Finished items waiting for an earlier one hold at most about this much before the
+// threads that finished them wait too.
+constexpr size_t WaitingLimit = 4 * 1024 * 1024;
+
+} // namespace
+
+struct OrderedOutputState
+{
+    qsizetype count = 0;
+    std::function<void(std::string_view)> sink;
+    std::mutex mutex;
+    std::condition_variable changed;   // the turn moved, or waiting text went out
+    qsizetype next = 0;                // the next item to start
+    qsizetype turn = 0;                // the item whose text goes out now
+    qsizetype last = -1;               // the last item written (set when a work says stop)
+    std::map<qsizetype, std::string> waiting;
+    size_t waitingBytes = 0;
+
+    bool afterLast(qsizetype item) const { return last >= 0 && item > last; }
+};
+
+bool ItemOutput::checkpoint()
+{
+    if (m_dropped)
+        return false;
+    if (m_text.size() < StreamSize)
+        return true;
+    {
+        std::unique_lock lock(m_state.mutex);
+        m_state.changed.wait(lock, [this] { return m_state.turn == m_item || m_state.afterLast(m_item); });
+        if (m_state.afterLast(m_item)) {
+            m_dropped = true;
+            m_text.clear();
+            return false;
+        }
+    }
+    // Only the item whose turn it is writes, so no lock is needed for it.
+    m_state.sink(m_text);
+    m_text.clear();
+    return true;
+}
+
+void ItemOutput::finish(bool goOn)
+{
+    std::unique_lock lock(m_state.mutex);
+    if (!goOn && !m_state.afterLast(m_item)) {
+        m_state.last = m_item;
+        m_state.changed.notify_all();
+    }
+    if (m_dropped || m_state.afterLast(m_item))
+        return;
+    if (m_state.turn != m_item) {
+        m_state.waitingBytes += m_text.size();
+        m_state.waiting.emplace(m_item, std::move(m_text));
+        return;
+    }
+    // This item's turn: its text goes out, then every finished one after it.
+    std::string text = std::move(m_text);
+    for (;;) {
+        lock.unlock();
+        if (!text.empty())
+            m_state.sink(text);
+        lock.lock();
+        ++m_state.turn;
+        m_state.changed.notify_all();
+        const auto found = m_state.waiting.find(m_state.turn);
+        if (found == m_state.waiting.end() || m_state.afterLast(m_state.turn))
+            return;
+        text = std::move(found->second);
+        m_state.waitingBytes -= text.size();
+        m_state.waiting.erase(found);
+    }
+}
+
+void runWithOrderedOutput(qsizetype count, const std::function<bool(qsizetype, ItemOutput &)> &work,
+                          const std::function<void(std::string_view)> &sink)
+{
+    OrderedOutputState state;
+    state.count = count;
+    state.sink = sink;
+    const auto worker = [&] {
+        for (;;) {
+            qsizetype item = 0;
+            {
+                // The thread holding the turn never waits here, so the waiting text drains.
+                std::unique_lock lock(state.mutex);
+                state.changed.wait(lock, [&] { return state.waitingBytes < WaitingLimit || state.last >= 0; });
+                if (state.next >= state.count || state.last >= 0)
+                    return;
+                item = state.next++;
+            }
+            ItemOutput output(state, item);
+            const bool goOn = work(item, output);
+            output.finish(goOn);
+        }
+    };
+    const int threads = int(std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 8), count));
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(worker);
+    worker();
+}
