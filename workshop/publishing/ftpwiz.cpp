@@ -292,8 +292,13 @@ Status sendFile(TProject &project, int rootIndex, int unitIndex, const SendConte
     TProjectRoot &root = *project.GetRoot(rootIndex);
     if (accountReady(root, context) && !hostKeyReady(root, context, checked))
         return Status::failure(checked.errors.value(0));
+    QList<int> units{unitIndex};
+    if (!settleConflicts(project, rootIndex, units, context, checked))
+        return Status::failure(checked.errors.value(0));
+    if (units.isEmpty())
+        return {};   // the server's copy stays, as the user answered
     QString stateError;
-    const FtpRootResult result = sendRoot(project, rootIndex, {unitIndex}, context, stateError);
+    const FtpRootResult result = sendRoot(project, rootIndex, units, context, stateError);
     if (context.state)
         (void)context.state->compact();
     if (!result.ok)

@@ -122,8 +122,9 @@ struct SendOutcome
 // selected file went through, and the project stays unmodified when nothing was sent.
 SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendContext &context);
 
-// "&Send file...": one file through its root's account. The error, if any, is returned for
-// the caller's error report.
+// "&Send file...": one file through its root's account. With checkServer, a server copy
+// someone changed since its last upload is put to overwriteChanged first; No keeps it and
+// sends nothing. The error, if any, is returned for the caller's error report.
 Status sendFile(TProject &project, int rootIndex, int unitIndex, const SendContext &context);
 
 } // namespace FtpWiz

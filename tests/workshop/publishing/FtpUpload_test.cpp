@@ -3,6 +3,7 @@
 // dates, failed roots, greeting, proxy, TLS, abort.
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/publishing/PublishFixture.h"
+#include "workshop/publishing/FtpSync.h"
 
 #include <QDir>
 #include <QFile>
@@ -315,6 +316,46 @@ TEST(FtpUpload, SendFileUsesTheRootsAccountAndReportsErrors)
     const Status failed = FtpWiz::sendFile(*site.project, 1, unit.Index, send.context());
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().contains(u"530"_s)) << failed.error().toStdString();
+}
+
+// "Send file..." asks before it overwrites a server copy someone changed since our upload,
+// as "&Send" does: kept on No, overwritten on Yes.
+TEST(FtpUpload, SendFileAsksBeforeOverwritingAServerCopyChangedSince)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.running());
+    TestSite site;
+    site.pointAt(0, server);
+    TUnit &unit = site.addFile(0, u"page.html"_s, "ours", u"d"_s);
+    RecordingSend send;
+    QStringList asked;
+    bool overwrite = false;
+    const auto context = [&] {
+        FtpWiz::SendContext c = send.context();
+        c.checkServer = true;
+        c.overwriteChanged = [&](int, const FtpSync::Conflict &conflict) {
+            asked << conflict.path;
+            return overwrite;
+        };
+        return c;
+    };
+    ASSERT_TRUE(FtpWiz::sendFile(*site.project, 0, unit.Index, context()));
+    EXPECT_TRUE(asked.isEmpty());
+
+    const QString remote = server.home() + u"d/page.html"_s;
+    TestSupport::writeAll(remote, "theirs, longer");
+    TestSupport::writeAll(unit.Path, "ours, again");
+    const TDateTime sent = unit.Sent;
+    EXPECT_TRUE(FtpWiz::sendFile(*site.project, 0, unit.Index, context()));
+    EXPECT_EQ(asked, QStringList{u"d/page.html"_s});
+    EXPECT_EQ(readAll(remote), "theirs, longer");
+    EXPECT_EQ(unit.Sent, sent);
+
+    overwrite = true;
+    EXPECT_TRUE(FtpWiz::sendFile(*site.project, 0, unit.Index, context()));
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(readAll(remote), "ours, again");
+    EXPECT_GT(unit.Sent, sent);
 }
 
 } // namespace

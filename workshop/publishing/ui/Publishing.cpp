@@ -78,6 +78,8 @@ bool SendFile(TProject *project, int unitIndex, int rootIndex, const TSysUser &s
                                 [parent](TProjectRoot &root) { return askAccountPasswords(root, parent); },
                                 &state};
     context.acceptHostKey = PublishQuestions::hostKeyQuestion(asker);
+    context.checkServer = true;
+    context.overwriteChanged = PublishQuestions::conflictQuestion(asker);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const Status sent = FtpWiz::sendFile(*project, rootIndex, unitIndex, context);
     QApplication::restoreOverrideCursor();
