@@ -3,6 +3,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -248,7 +249,7 @@ Status writeDesktopEntry(const QString &path, const Entry &entry, bool executabl
                                         | QFile::ReadOther;
     const QFile::Permissions runnable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     if (!QFile::setPermissions(path, executable ? readable | runnable : readable))
-        return Status::failure(u"Cannot set the permissions of \"%1\""_s.arg(path));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "Cannot set the permissions of \"%1\"").arg(path));
     return {};
 }
 
@@ -271,14 +272,14 @@ Status removeFile(const QString &path)
     if (!info.exists() && !info.isSymLink())
         return {};
     if (!QFile::remove(path))
-        return Status::failure(u"Cannot remove \"%1\""_s.arg(path));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "Cannot remove \"%1\"").arg(path));
     return {};
 }
 
 Status registerApplication(const QString &fileName, const Entry &entry)
 {
     if (!isPlainFileName(fileName, u".desktop"_s))
-        return Status::failure(u"\"%1\" is no desktop file name"_s.arg(fileName));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "\"%1\" is no desktop file name").arg(fileName));
     QDir().mkpath(applicationsDir());
     if (Status written = writeDesktopEntry(applicationsDir() + fileName, entry); !written)
         return written;
@@ -289,7 +290,7 @@ Status registerApplication(const QString &fileName, const Entry &entry)
 Status unregisterApplication(const QString &fileName)
 {
     if (!isPlainFileName(fileName, u".desktop"_s))
-        return Status::failure(u"\"%1\" is no desktop file name"_s.arg(fileName));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "\"%1\" is no desktop file name").arg(fileName));
     if (Status removed = removeFile(applicationsDir() + fileName); !removed)
         return removed;
     runToolIfPresent(u"update-desktop-database"_s, {applicationsDir()});
@@ -305,7 +306,7 @@ Status registerMimeType(const QString &type, const QString &comment, const QStri
                         const QString &icon)
 {
     if (!isValidMimeType(type))
-        return Status::failure(u"\"%1\" is no MIME type"_s.arg(type));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "\"%1\" is no MIME type").arg(type));
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
@@ -338,7 +339,7 @@ Status registerMimeType(const QString &type, const QString &comment, const QStri
 Status unregisterMimeType(const QString &type)
 {
     if (!isValidMimeType(type))
-        return Status::failure(u"\"%1\" is no MIME type"_s.arg(type));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "\"%1\" is no MIME type").arg(type));
     if (Status removed = removeFile(mimePackageFile(type)); !removed)
         return removed;
     runToolIfPresent(u"update-mime-database"_s, {dataHome() + u"mime"_s});
@@ -348,7 +349,7 @@ Status unregisterMimeType(const QString &type)
 Status setDefaultApplication(const QString &mimeType, const QString &desktopFileName)
 {
     if (!isValidMimeType(mimeType) || !isPlainFileName(desktopFileName, u".desktop"_s))
-        return Status::failure(u"Cannot associate \"%1\" with \"%2\""_s.arg(mimeType, desktopFileName));
+        return Status::failure(QCoreApplication::translate("DesktopEntry", "Cannot associate \"%1\" with \"%2\"").arg(mimeType, desktopFileName));
     QStringList lines = readLines(mimeAppsList());
     auto range = groupRange(lines, DefaultsGroup);
     if (range.first < 0) {

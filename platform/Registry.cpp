@@ -5,6 +5,7 @@
 #include "platform/RegistryHive.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -48,10 +49,10 @@ struct Registry::Data
     {
         const QFileInfo info(file);
         if (!QDir().mkpath(info.absolutePath()))
-            return Status::failure(u"Cannot create the folder of \"%1\""_s.arg(file));
+            return Status::failure(QCoreApplication::translate("Registry", "Cannot create the folder of \"%1\"").arg(file));
         QLockFile lock(file + u".lock"_s);
         if (!lock.tryLock(LockTimeoutMs))
-            return Status::failure(u"The settings file \"%1\" is locked by another program"_s.arg(file));
+            return Status::failure(QCoreApplication::translate("Registry", "The settings file \"%1\" is locked by another program").arg(file));
         Result<Hive> fresh = readHive(file);
         if (!fresh)
             return fresh.status();
@@ -64,7 +65,7 @@ struct Registry::Data
     Status writeValue(const QString &name, ValueType type, const QString &data)
     {
         if (!open)
-            return Status::failure(u"No settings key is open"_s);
+            return Status::failure(QCoreApplication::translate("Registry", "No settings key is open"));
         return change([&](Hive &h) {
             Key &key = h.create(current);
             const qsizetype i = key.find(name);
@@ -194,7 +195,7 @@ Status Registry::writeBool(const QString &name, bool value)
 Status Registry::deleteValue(const QString &name)
 {
     if (!d->open)
-        return Status::failure(u"No settings key is open"_s);
+        return Status::failure(QCoreApplication::translate("Registry", "No settings key is open"));
     return d->change([&](Hive &h) {
         Key *key = h.find(d->current);
         const qsizetype i = key ? key->find(name) : -1;

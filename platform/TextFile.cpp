@@ -5,6 +5,7 @@
 #include "platform/Charsets.h"
 #include "platform/LineEnds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -175,10 +176,10 @@ Result<QByteArray> readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(u"Cannot read \"%1\": %2"_s.arg(path, file.errorString()));
+        return Result<QByteArray>::failure(QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2").arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(u"Cannot read \"%1\": %2"_s.arg(path, file.errorString()));
+        return Result<QByteArray>::failure(QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2").arg(path, file.errorString()));
     return bytes;
 }
 

@@ -99,23 +99,35 @@ void setNumberLocale(UiLanguage language)
 }
 } // namespace
 
+namespace {
+// Installs the suite's translation files for `suffix` ("ru", "en"), one per group of programs so
+// that each group's translation can be kept on its own; every program loads them all. False when
+// none loads.
+bool installSuiteTranslations(QCoreApplication &app, const QString &suffix)
+{
+    const QDir dir(ProgramDirFile(u"translations"_s));
+    bool loaded = false;
+    for (const QString &name : dir.entryList({u"*_"_s + suffix + u".qm"_s}, QDir::Files, QDir::Name)) {
+        auto suite = std::make_unique<QTranslator>(&app);
+        if (suite->load(dir.filePath(name)))
+            loaded = install(suite.release()) || loaded;
+    }
+    return loaded;
+}
+} // namespace
+
 UiLanguage InstallUiLanguage(QCoreApplication &app)
 {
     removeInstalledTranslators();
     g_current = UiLanguage::English;
     setNumberLocale(g_current);
-    if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian)
+    if (ResolveUiLanguage(ReadUiLanguageChoice()) != UiLanguage::Russian) {
+        // The English texts are in the code; their files only give counted texts their
+        // singular and plural ("1 file", "3 files"). Without them English stays readable.
+        installSuiteTranslations(app, u"en"_s);
         return g_current;
-    // The suite's texts come in several files (one per group of programs, so that each group's
-    // translation can be kept on its own); every program loads them all.
-    const QDir dir(ProgramDirFile(u"translations"_s));
-    bool loaded = false;
-    for (const QString &name : dir.entryList({u"*_ru.qm"_s}, QDir::Files, QDir::Name)) {
-        auto suite = std::make_unique<QTranslator>(&app);
-        if (suite->load(dir.filePath(name)))
-            loaded = install(suite.release()) || loaded;
     }
-    if (!loaded)
+    if (!installSuiteTranslations(app, u"ru"_s))
         return g_current;
     auto qt = std::make_unique<QTranslator>(&app);
     if (qt->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -24,10 +24,11 @@ double FileSizeIn(const QString &fileName, int unit)
 namespace {
 
 // At most 4 significant digits, trailing zeros dropped, no group separators; large values
-// in the compact exponent form "1.235E4". At most 7 characters.
+// in the compact exponent form "1.235E4". At most 7 characters. The decimal sign is the one of
+// the run's language ("1.5" in English, "1,5" in Russian).
 QString shortNumber(double value)
 {
-    QLocale locale = QLocale::system();
+    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = locale.toString(value, 'g', 4);
     const qsizetype e = text.indexOf(u'e', 0, Qt::CaseInsensitive);

@@ -167,6 +167,13 @@
     </message>
 </context>
 <context>
+    <name>Associations</name>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Не удаётся создать папку для %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
@@ -327,6 +334,29 @@
     <message>
         <source>Sample</source>
         <translation>Образец</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Cannot set the permissions of &quot;%1&quot;</source>
+        <translation>Не удаётся задать права доступа к &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;</source>
+        <translation>Не удаётся удалить &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no desktop file name</source>
+        <translation>&quot;%1&quot; не является именем файла ярлыка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no MIME type</source>
+        <translation>&quot;%1&quot; не является типом MIME</translation>
+    </message>
+    <message>
+        <source>Cannot associate &quot;%1&quot; with &quot;%2&quot;</source>
+        <translation>Не удаётся связать &quot;%1&quot; с &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -563,6 +593,13 @@ field1: string; {комментарий}</translation>
     </message>
 </context>
 <context>
+    <name>FileBytes</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Невозможно прочитать &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Overwrite the existing file %1?</source>
@@ -579,6 +616,13 @@ field1: string; {комментарий}</translation>
     <message>
         <source>Error copying the file %1</source>
         <translation>Ошибка при копировании файла %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileFacts</name>
+    <message>
+        <source>Cannot count the size of &quot;%1&quot; with its pictures: %2</source>
+        <translation>Не удаётся подсчитать размер &quot;%1&quot; вместе с рисунками: %2</translation>
     </message>
 </context>
 <context>
@@ -815,6 +859,29 @@ Close the wizard?</source>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Вперёд</translation>
+    </message>
+    <message>
+        <source>The help page &quot;%1&quot; is not installed.</source>
+        <translation>Страница справки &quot;%1&quot; не установлена.</translation>
+    </message>
+</context>
+<context>
     <name>Highlighters</name>
     <message>
         <source>(none)</source>
@@ -840,6 +907,17 @@ Close the wizard?</source>
     <message>
         <source>Cannot write the settings file %1</source>
         <translation>Не удаётся записать файл настроек %1</translation>
+    </message>
+</context>
+<context>
+    <name>OldProjectConversion</name>
+    <message>
+        <source>Error on write file data</source>
+        <translation>Ошибка при записи данных файла</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>Не удаётся импортировать &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1068,21 @@ Reload this file?</source>
     <message>
         <source>Remove</source>
         <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Invalid password/username</source>
+        <translation>Неверный пароль или имя пользователя</translation>
+    </message>
+    <message>
+        <source>The cryptographic library cannot start.</source>
+        <translation>Не удаётся запустить библиотеку шифрования.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to protect the password.</source>
+        <translation>Недостаточно памяти для защиты пароля.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1285,17 @@ Reload this file?</source>
     </message>
 </context>
 <context>
+    <name>PreviewTempFiles</name>
+    <message>
+        <source>Cannot make a folder for the preview: %1</source>
+        <translation>Не удаётся создать папку для просмотра: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удаётся записать &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ProgramWindow</name>
     <message>
         <source>&amp;Load...</source>
@@ -1309,6 +1413,29 @@ Reload this file?</source>
     </message>
 </context>
 <context>
+    <name>ProjectFile</name>
+    <message>
+        <source>Error on write file data: %1</source>
+        <translation>Ошибка при записи данных файла: %1</translation>
+    </message>
+    <message>
+        <source>The project has no file name.</source>
+        <translation>У проекта нет имени файла.</translation>
+    </message>
+    <message>
+        <source>No project file was named.</source>
+        <translation>Файл проекта не указан.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; does not exist.</source>
+        <translation>Файл проекта &quot;%1&quot; не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a project file.</source>
+        <translation>&quot;%1&quot; не является файлом проекта.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFind</name>
     <message>
         <source>&quot;%1&quot; changed since it was searched: nothing was replaced in it. Search again.</source>
@@ -1352,17 +1479,26 @@ Reload this file?</source>
             <numerusform>Прервано: до этого найдено %n совпадений</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n hit(s) to replace in %1 file(s): uncheck what should stay, then Replace</source>
-        <translation>
-            <numerusform>%n совпадение для замены в файлах: %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
-            <numerusform>%n совпадения для замены в файлах: %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
-            <numerusform>%n совпадений для замены в файлах: %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
-        </translation>
-    </message>
     <message>
         <source>(the first %1 are listed)</source>
         <translation>(показаны первые %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hit(s) to replace in %1: uncheck what should stay, then Replace</source>
+        <translation>
+            <numerusform>%n совпадение для замены в %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
+            <numerusform>%n совпадения для замены в %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
+            <numerusform>%n совпадений для замены в %1; снимите отметки с того, что нужно оставить, и нажмите «Заменить»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <comment>where the hits are</comment>
+        <translation>
+            <numerusform>%n файле</numerusform>
+            <numerusform>%n файлах</numerusform>
+            <numerusform>%n файлах</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1555,21 @@ Overwrite it with the project&apos;s copy?</source>
     <message>
         <source>%1: not sent on saving: %2</source>
         <translation>%1: не отправлен при сохранении: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>Cannot create the folder of &quot;%1&quot;</source>
+        <translation>Не удаётся создать папку для &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is locked by another program</source>
+        <translation>Файл настроек &quot;%1&quot; заблокирован другой программой</translation>
+    </message>
+    <message>
+        <source>No settings key is open</source>
+        <translation>Не открыт ни один раздел настроек</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1708,22 @@ Continue?</source>
         <source>A saved password belongs to another account or another user&apos;s key and cannot be read.</source>
         <translation>Сохранённый пароль относится к другой учётной записи или ключу другого пользователя и не может быть прочитан.</translation>
     </message>
+    <message>
+        <source>The encryption library could not start.</source>
+        <translation>Не удалось запустить библиотеку шифрования.</translation>
+    </message>
+    <message>
+        <source>The password key file &quot;%1&quot; is damaged.</source>
+        <translation>Файл ключа паролей &quot;%1&quot; повреждён.</translation>
+    </message>
+    <message>
+        <source>The password key file &quot;%1&quot; cannot be written: %2</source>
+        <translation>Не удаётся записать файл ключа паролей &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A saved password is damaged.</source>
+        <translation>Сохранённый пароль повреждён.</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -1656,10 +1823,6 @@ A copy of each file that changes is kept in a backup folder beside the project f
 Копия каждого изменяемого файла сохраняется в папке резервных копий рядом с файлом проекта.</translation>
     </message>
     <message>
-        <source>Converted %1 files, left %2 alone; the project&apos;s code page is UTF-8</source>
-        <translation>Переведено файлов: %1, оставлено без изменений: %2; кодовая страница проекта - UTF-8</translation>
-    </message>
-    <message>
         <source>Check HTML of %1</source>
         <translation>Проверка HTML %1</translation>
     </message>
@@ -1676,12 +1839,16 @@ A copy of each file that changes is kept in a backup folder beside the project f
         <translation>в UTF-8</translation>
     </message>
     <message>
-        <source>Cancelled: converted %1 files, left %2 alone; the other files and the project&apos;s code page are as they were</source>
+        <source>backup copies in %1</source>
+        <translation>резервные копии в %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: files converted: %1, left alone: %2; the other files and the project&apos;s code page are as they were</source>
         <translation>Прервано: переведено файлов: %1, оставлено без изменений: %2; остальные файлы и кодовая страница проекта не изменились</translation>
     </message>
     <message>
-        <source>backup copies in %1</source>
-        <translation>резервные копии в %1</translation>
+        <source>Files converted: %1, left alone: %2; the project&apos;s code page is UTF-8</source>
+        <translation>Переведено файлов: %1, оставлено без изменений: %2; кодовая страница проекта - UTF-8</translation>
     </message>
 </context>
 <context>
@@ -2012,10 +2179,6 @@ sent ideas and reports</source>
     <message>
         <source>Source: %1</source>
         <translation>Источник: %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -3114,6 +3277,14 @@ at a time.</source>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
 </context>
 <context>
     <name>TPrefForm</name>
@@ -3201,10 +3372,6 @@ at a time.</source>
         <translation>Папка &quot;%1&quot; лежит больше чем на два уровня ниже корня &quot;%2&quot;; проект содержит два уровня. Такую папку можно сделать отдельным корнем.</translation>
     </message>
     <message>
-        <source>%1: %2 folders and %3 files added.</source>
-        <translation>%1: добавлено папок: %2, файлов: %3.</translation>
-    </message>
-    <message>
         <source>Left out:</source>
         <translation>Пропущено:</translation>
     </message>
@@ -3221,10 +3388,6 @@ at a time.</source>
     <message>
         <source>Adopt an existing folder as a root</source>
         <translation>Принять существующую папку как корень</translation>
-    </message>
-    <message>
-        <source>%1 became the root &quot;%2&quot;: %3 folders and %4 files.</source>
-        <translation>%1 стала корнем &quot;%2&quot;: папок %3, файлов %4.</translation>
     </message>
     <message>
         <source>Open &amp;with</source>
@@ -3314,6 +3477,30 @@ at a time.</source>
         <source>Editor 2</source>
         <translation>Редактор 2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3 added.</source>
+        <translation>%1: добавлено: %2 и %3.</translation>
+    </message>
+    <message>
+        <source>%1 became the root &quot;%2&quot;: %3 and %4.</source>
+        <translation>%1 стала корнем &quot;%2&quot;: %3 и %4.</translation>
+    </message>
 </context>
 <context>
     <name>TProject</name>
@@ -3344,6 +3531,22 @@ Convert it to the new format?</source>
 Try to go on loading?</source>
         <translation>Ошибка определения набора фреймов.
 Попытаться продолжить загрузку?</translation>
+    </message>
+    <message>
+        <source>No root to add.</source>
+        <translation>Нет корня для добавления.</translation>
+    </message>
+    <message>
+        <source>No folder to add.</source>
+        <translation>Нет папки для добавления.</translation>
+    </message>
+    <message>
+        <source>No folder to add to.</source>
+        <translation>Нет папки, в которую можно добавить.</translation>
+    </message>
+    <message>
+        <source>No file to add.</source>
+        <translation>Нет файла для добавления.</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3691,13 @@ Try to go on loading?</source>
     </message>
 </context>
 <context>
+    <name>TSysUser</name>
+    <message>
+        <source>The settings key &quot;%1&quot; cannot be written.</source>
+        <translation>Не удаётся записать раздел настроек &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>TWelcomeForm</name>
     <message>
         <source>Welcome!</source>
@@ -3548,6 +3758,13 @@ Try to go on loading?</source>
     <message>
         <source>Choose an item to begin with</source>
         <translation>Выберите пункт для начала работы</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Невозможно прочитать &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -3677,6 +3894,33 @@ Try to go on loading?</source>
     </message>
 </context>
 <context>
+    <name>UserAccounts</name>
+    <message>
+        <source>The user name &quot;%1&quot; is already taken.</source>
+        <translation>Имя пользователя &quot;%1&quot; уже занято.</translation>
+    </message>
+    <message>
+        <source>Enter a user name.</source>
+        <translation>Введите имя пользователя.</translation>
+    </message>
+    <message>
+        <source>A user name cannot begin or end with a blank.</source>
+        <translation>Имя пользователя не может начинаться или заканчиваться пробелом.</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain square brackets or line breaks.</source>
+        <translation>Имя пользователя не может содержать квадратные скобки и переводы строк.</translation>
+    </message>
+    <message>
+        <source>Only the administrator can create users.</source>
+        <translation>Только администратор может создавать пользователей.</translation>
+    </message>
+    <message>
+        <source>Give the new user a password.</source>
+        <translation>Задайте пароль для нового пользователя.</translation>
+    </message>
+</context>
+<context>
     <name>UserPage</name>
     <message>
         <source>Private information</source>
@@ -3693,6 +3937,13 @@ Try to go on loading?</source>
     <message>
         <source>Password</source>
         <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>The machine settings cannot be written.</source>
+        <translation>Не удаётся записать общие настройки компьютера.</translation>
     </message>
 </context>
 <context>
@@ -3894,10 +4145,6 @@ project, or a file that cannot be read or written.
     <message>
         <source>%1: no root &apos;%2&apos;</source>
         <translation>%1: нет корня &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>%1; &apos;klc find --help&apos; tells more</source>
-        <translation>%1; подробнее: &apos;klc find --help&apos;</translation>
     </message>
     <message numerus="yes">
         <source>klc find: %n file(s) would change; nothing written without --yes</source>
@@ -4331,6 +4578,294 @@ Words working on UTF-8 text:
     <message>
         <source>unknown word &apos;%1&apos;; &apos;klc text --help&apos; lists the words</source>
         <translation>неизвестное слово &apos;%1&apos;; список слов: &apos;klc text --help&apos;</translation>
+    </message>
+    <message>
+        <source>only one PAGE may be given</source>
+        <translation>можно указать только одну СТРАНИЦУ</translation>
+    </message>
+    <message>
+        <source>--caret needs an offset of 0 or more</source>
+        <translation>--caret требует смещения 0 или больше</translation>
+    </message>
+    <message>
+        <source>--select needs START:LENGTH</source>
+        <translation>--select требует НАЧАЛО:ДЛИНА</translation>
+    </message>
+    <message>
+        <source>--answer must be yes, no or cancel</source>
+        <translation>--answer принимает yes, no или cancel</translation>
+    </message>
+    <message>
+        <source>PAGE is missing</source>
+        <translation>не указана СТРАНИЦА</translation>
+    </message>
+    <message>
+        <source>cannot read the page %1</source>
+        <translation>не удаётся прочитать страницу %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the page has only %n character(s)</source>
+        <translation>
+            <numerusform>на странице всего %n символ</numerusform>
+            <numerusform>на странице всего %n символа</numerusform>
+            <numerusform>на странице всего %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>klc console: cannot write %1: %2</source>
+        <translation>klc console: не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>expects one project file</source>
+        <translation>ожидается один файл проекта</translation>
+    </message>
+    <message>
+        <source>--delete needs --fix</source>
+        <translation>--delete требует --fix</translation>
+    </message>
+    <message>
+        <source>not an old-format project (its first line is not &quot;@KLP&quot;)</source>
+        <translation>это не проект старого формата (его первая строка - не &quot;@KLP&quot;)</translation>
+    </message>
+    <message>
+        <source>expects a site folder and a project file</source>
+        <translation>ожидаются папка сайта и файл проекта</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: такой папки нет</translation>
+    </message>
+    <message>
+        <source>%1: exists already; it is never overwritten</source>
+        <translation>%1: уже существует; он никогда не перезаписывается</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>пропущено: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3 added, %4 left out (%5 of the excluded kinds)</source>
+        <translation>%1: добавлено: %2 и %3, пропущено: %4 (исключённых видов: %5)</translation>
+    </message>
+    <message>
+        <source>--connections takes a number from 1 to %1</source>
+        <translation>--connections принимает число от 1 до %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date and time</source>
+        <translation>&apos;%1&apos; - это не дата и время</translation>
+    </message>
+    <message>
+        <source>a project file is missing</source>
+        <translation>не указан файл проекта</translation>
+    </message>
+    <message>
+        <source>going on with the next root</source>
+        <translation>переход к следующему корню</translation>
+    </message>
+    <message>
+        <source>[%1] %2 sent</source>
+        <translation>[%1] %2 отправлен</translation>
+    </message>
+    <message>
+        <source>[%1] %2 failed: %3</source>
+        <translation>[%1] %2 не отправлен: %3</translation>
+    </message>
+    <message>
+        <source>[%1] connecting to %2</source>
+        <translation>[%1] соединение с %2</translation>
+    </message>
+    <message>
+        <source>[%1] failed: %2</source>
+        <translation>[%1] ошибка: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes</source>
+        <translation>%1, %2 байт</translation>
+    </message>
+    <message>
+        <source>[%1] the server&apos;s folder could not be listed, nothing is deleted: %2</source>
+        <translation>[%1] не удалось получить список папки на сервере, ничего не удалено: %2</translation>
+    </message>
+    <message>
+        <source>[%1] %2 deleted</source>
+        <translation>[%1] %2 удалён</translation>
+    </message>
+    <message>
+        <source>[%1] %2 not deleted: %3</source>
+        <translation>[%1] %2 не удалён: %3</translation>
+    </message>
+    <message>
+        <source>no uploaded root &apos;%1&apos;</source>
+        <translation>нет выгружаемого корня &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>[%1] the host key of %2 is not known yet: %3 (%4)</source>
+        <translation>[%1] ключ сервера %2 ещё не известен: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>принят</translation>
+    </message>
+    <message>
+        <source>refused; --accept-new-host-key accepts it</source>
+        <translation>отклонён; --accept-new-host-key принимает его</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n deletion(s)</source>
+        <translation>
+            <numerusform>, %n удаление</numerusform>
+            <numerusform>, %n удаления</numerusform>
+            <numerusform>, %n удалений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>[%1] %2 changed on the server since its last upload (now %3 bytes, %4): %5</source>
+        <translation>[%1] %2 изменён на сервере после последней выгрузки (теперь %3 байт, %4): %5</translation>
+    </message>
+    <message>
+        <source>overwritten</source>
+        <translation>перезаписан</translation>
+    </message>
+    <message>
+        <source>left alone; --overwrite-changed sends it</source>
+        <translation>оставлен как есть; --overwrite-changed отправляет его</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) sent</source>
+        <translation>
+            <numerusform>отправлено %1 из %n файла</numerusform>
+            <numerusform>отправлено %1 из %n файлов</numerusform>
+            <numerusform>отправлено %1 из %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expects one project file and --to CHARSET</source>
+        <translation>ожидаются один файл проекта и --to КОДИРОВКА</translation>
+    </message>
+    <message>
+        <source>unknown charset %1</source>
+        <translation>неизвестная кодировка %1</translation>
+    </message>
+    <message>
+        <source>converted: %1</source>
+        <translation>переведён: %1</translation>
+    </message>
+    <message>
+        <source>left alone: %1: %2</source>
+        <translation>оставлен без изменений: %1: %2</translation>
+    </message>
+    <message>
+        <source>backup copies: %1</source>
+        <translation>резервные копии: %1</translation>
+    </message>
+    <message>
+        <source>(%1 bytes)</source>
+        <translation>(%1 байт)</translation>
+    </message>
+    <message>
+        <source>Project alias:</source>
+        <translation>Название проекта:</translation>
+    </message>
+    <message>
+        <source>Date of creation:</source>
+        <translation>Дата создания:</translation>
+    </message>
+    <message>
+        <source>Last edition date:</source>
+        <translation>Дата последней правки:</translation>
+    </message>
+    <message>
+        <source>Version number:</source>
+        <translation>Номер версии:</translation>
+    </message>
+    <message>
+        <source>Files total:</source>
+        <translation>Всего файлов:</translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation>Общий размер:</translation>
+    </message>
+    <message>
+        <source>Number of roots:</source>
+        <translation>Число корней:</translation>
+    </message>
+    <message>
+        <source>Root:</source>
+        <translation>Корень:</translation>
+    </message>
+    <message>
+        <source>  Files in root:</source>
+        <translation>  Файлов в корне:</translation>
+    </message>
+    <message>
+        <source>  Files size:</source>
+        <translation>  Размер файлов:</translation>
+    </message>
+    <message>
+        <source>  Root type:</source>
+        <translation>  Тип корня:</translation>
+    </message>
+    <message>
+        <source>  Uploadable:</source>
+        <translation>  Выгружать:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>new folder: %1</source>
+        <translation>новая папка: %1</translation>
+    </message>
+    <message>
+        <source>new file: %1</source>
+        <translation>новый файл: %1</translation>
+    </message>
+    <message>
+        <source>dropped: %1</source>
+        <translation>убран из проекта: %1</translation>
+    </message>
+    <message>
+        <source>vanished: %1</source>
+        <translation>исчез с диска: %1</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 vanished; nothing written (dry run)</source>
+        <translation>к добавлению: %1, исчезло: %2; ничего не записано (пробный запуск)</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 dropped, %3 vanished kept</source>
+        <translation>добавлено: %1, убрано: %2, исчезнувших оставлено: %3</translation>
+    </message>
+    <message>
+        <source>%1; &apos;klc %2 --help&apos; tells more</source>
+        <translation>%1; подробнее: &apos;klc %2 --help&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
+        </translation>
     </message>
     <message>
         <source>klc: cannot run %1: %2</source>

@@ -88,7 +88,7 @@ std::optional<QString> LogIn(const KeyfoldLogin::OwnerProfile &owner, Asker &ask
             form.accept();
             return;
         }
-        const QString refused = QString::fromUtf16(PasswordCheck::InvalidLoginText);
+        const QString refused = PasswordCheck::InvalidLoginText();
         if (++tries < KeyfoldLogin::LogInTries) {
             asker.error(refused);
             form.PassEd->setFocus();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -16,7 +17,7 @@ HelpWindow::HelpWindow(const QString &helpDir, QWidget *parent)
     : QWidget(parent, Qt::Window), m_helpDir(helpDir), m_browser(new QTextBrowser(this))
 {
     setObjectName(u"HelpForm"_s);
-    setWindowTitle(u"Help"_s);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 560);
 
@@ -24,12 +25,12 @@ HelpWindow::HelpWindow(const QString &helpDir, QWidget *parent)
     m_browser->setSearchPaths({helpDir});
     m_browser->setOpenExternalLinks(true);
 
-    auto *contents = new QPushButton(u"&Contents"_s, this);
+    auto *contents = new QPushButton(QCoreApplication::translate("HelpWindow", "&Contents"), this);
     contents->setObjectName(u"ContentsBtn"_s);
-    auto *back = new QPushButton(u"&Back"_s, this);
+    auto *back = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
     back->setObjectName(u"BackBtn"_s);
     back->setEnabled(false);
-    auto *forward = new QPushButton(u"&Forward"_s, this);
+    auto *forward = new QPushButton(QCoreApplication::translate("HelpWindow", "&Forward"), this);
     forward->setObjectName(u"ForwardBtn"_s);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { showPage(u"index.html"_s); });
@@ -55,7 +56,10 @@ void HelpWindow::showPage(const QString &page)
     if (QFileInfo::exists(path))
         m_browser->setSource(QUrl::fromLocalFile(path));
     else
-        m_browser->setHtml(u"<p>The help page \"%1\" is not installed.</p>"_s.arg(page.toHtmlEscaped()));
+        m_browser->setHtml(u"<p>"_s
+                           + QCoreApplication::translate("HelpWindow", "The help page \"%1\" is not installed.")
+                                 .arg(page).toHtmlEscaped()
+                           + u"</p>"_s);
     show();
     raise();
     activateWindow();

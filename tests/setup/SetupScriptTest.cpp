@@ -3,6 +3,7 @@
 #include "setup/SetupScript.h"
 #include "setup/SetupSizes.h"
 #include "setup/SetupStores.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,9 @@ TEST(ToolSizes, ListForm)
     EXPECT_EQ(toolSizeText(1023), QString());
     EXPECT_EQ(toolSizeText(1536), u"1.5kb"_s);
     EXPECT_EQ(toolSizeText(5000000), u"4.768Mb"_s);
+    // A Russian run writes the Russian decimal sign, whatever the system's locale.
+    TestSupport::useLanguage(UiLanguage::Russian);
+    const QString russian = toolSizeText(5000000);
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(russian, u"4,768Mb"_s);
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -47,6 +48,8 @@ void prepareEnvironment()
     setEnv("XDG_RUNTIME_DIR", g_scratch + u"runtime"_s);
     QFile::setPermissions(g_scratch + u"runtime"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setEnv("WEBORIA_PROGRAM_DIR", g_scratch + u"program"_s);
+    // As in an installation, the programs a test runs find their translations beside them.
+    provideTranslations();
     QStandardPaths::setTestModeEnabled(false);
 }
 
@@ -57,6 +60,18 @@ QString freshDir(const QString &name)
     const QString dir = g_scratch + name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(8) + u'/';
     QDir().mkpath(dir);
     return dir;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+        QFile::setPermissions(target, QFile::permissions(file) | QFile::WriteOwner);
+    }
 }
 
 QString dataFile(const QString &relative)
@@ -71,7 +86,7 @@ void provideTranslations()
     const QString dir = ProgramDir() + u"translations/"_s;
     QDir().mkpath(dir);
     const QDir built(binDir() + u"translations"_s);
-    for (const QString &name : built.entryList({u"*_ru.qm"_s}, QDir::Files)) {
+    for (const QString &name : built.entryList({u"*.qm"_s}, QDir::Files)) {
         QFile::remove(dir + name);
         QFile::copy(built.filePath(name), dir + name);
     }

@@ -16,6 +16,8 @@ void prepareEnvironment();
 QString scratchDir();
 // A new empty folder under the scratch folder, ending in '/'.
 QString freshDir(const QString &name);
+// Copies a folder tree into `to` (ending in '/'); the copies keep their permissions and can be written.
+void copyTree(const QString &from, const QString &to);
 // A file of tests/data/ in the source tree.
 QString dataFile(const QString &relative);
 // The programs' build folder (build/bin/), ending in '/'.

@@ -24,10 +24,8 @@ struct ShownText
 // placeholders. Hidden children count too: they show when the user gets there.
 QList<ShownText> shownTexts(const QWidget &window);
 
-// The texts of `window` written in the other language than `language`, as "where: text".
-// English: any Cyrillic letter. Russian: a Latin word of three letters or more that is not an
-// abbreviation in capitals (HTML, FTP), a file name, a tag, a product name or one of `allowed`
-// (names, charset names, examples the window shows on purpose).
+// The texts of `window` written in the other language than `language` (see isForeignText),
+// as "where: text".
 QStringList foreignTexts(const QWidget &window, UiLanguage language,
                          const QStringList &allowed = {});
 

@@ -3,6 +3,7 @@
 #include "text/sysprocs.h"
 
 #include "platform/ProgramDir.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "text/tarvoStr.h"
 
@@ -42,6 +43,18 @@ TEST(SizeText, InstallerFormAlwaysHasAUnit)
     EXPECT_EQ(SizeText(qint64(1536)), u" (1.5kb)"_s);
     EXPECT_EQ(SizeText(qint64(3) << 20), u" (3Mb)"_s);
     EXPECT_EQ(SizeText(qint64(5) << 30), u" (5Gb)"_s);
+}
+
+// Sizes are numbers of the run's language, whatever the system's locale: the tests run in C.
+TEST(SizeText, DecimalSignFollowsTheRunsLanguage)
+{
+    TestSupport::useLanguage(UiLanguage::Russian);
+    const QString russian[] = {SizeText(false, 1536), SizeText(true, 12346LL << 30), SizeText(qint64(512))};
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(russian[0], u" (1,5kb)"_s);
+    EXPECT_EQ(russian[1], u"1,235E4Gb"_s);
+    EXPECT_EQ(russian[2], u" (0,5kb)"_s);
+    EXPECT_EQ(SizeText(false, 1536), u" (1.5kb)"_s);
 }
 
 TEST(FileSizeIn, UnitsArePowersOf1024)

@@ -49,6 +49,11 @@ void printOut(const QString &text);   // UTF-8 to standard output
 void printErr(const QString &text);   // UTF-8 to standard error, newline added
 // Prints "klc NAME: message" to standard error and returns 2.
 int usageError(const QString &command, const QString &message);
+// The same with a pointer to the command's help: "klc NAME: message; 'klc NAME --help' tells more".
+int usageErrorWithHelp(const QString &command, const QString &message);
+// "1 file", "3 files"; "1 folder", "3 folders": counts in the language of the run.
+QString fileCount(int count);
+QString folderCount(int count);
 // For commands that write the project back: a damaged project (its damage already told)
 // would lose what could not be read. Says so and returns 1.
 int refuseDamaged(const QString &command, const QString &project);

@@ -93,12 +93,12 @@ QString parse(const QStringList &args, Options &o)
         const QString &a = args[i];
         if (!a.startsWith(u"--"_s)) {
             if (!o.page.isEmpty())
-                return u"only one PAGE may be given"_s;
+                return KlcText::tr("only one PAGE may be given");
             o.page = a;
             continue;
         }
         if (i + 1 >= args.size())
-            return a + u" needs a value"_s;
+            return KlcText::tr("%1 needs a value").arg(a);
         const QString value = args[++i];
         bool ok = false;
         if (a == u"--out") {
@@ -106,7 +106,7 @@ QString parse(const QStringList &args, Options &o)
         } else if (a == u"--caret") {
             o.caret = value.toInt(&ok);
             if (!ok || o.caret < 0)
-                return u"--caret needs an offset of 0 or more"_s;
+                return KlcText::tr("--caret needs an offset of 0 or more");
         } else if (a == u"--select") {
             const QStringList parts = value.split(u':');
             bool ok2 = false;
@@ -115,7 +115,7 @@ QString parse(const QStringList &args, Options &o)
                 o.selLength = parts[1].toInt(&ok2);
             }
             if (!ok || !ok2 || o.selStart < 0 || o.selLength < 0)
-                return u"--select needs START:LENGTH"_s;
+                return KlcText::tr("--select needs START:LENGTH");
         } else if (a == u"--answer") {
             if (value == u"yes")
                 o.answer = AskAnswer::Yes;
@@ -124,13 +124,13 @@ QString parse(const QStringList &args, Options &o)
             else if (value == u"cancel")
                 o.answer = AskAnswer::Cancel;
             else
-                return u"--answer must be yes, no or cancel"_s;
+                return KlcText::tr("--answer must be yes, no or cancel");
         } else {
-            return u"unknown option "_s + a;
+            return KlcText::tr("unknown option %1").arg(a);
         }
     }
     if (o.page.isEmpty())
-        return u"PAGE is missing"_s;
+        return KlcText::tr("PAGE is missing");
     return {};
 }
 
@@ -143,12 +143,11 @@ int run(const QStringList &args)
     LineAsker asker(o.answer);
     MemoryHost host(asker);
     if (!QFileInfo(o.page).isFile() || !host.loadPage(o.page))
-        return Klc::usageError(Name, u"cannot read the page "_s + o.page);
+        return Klc::usageError(Name, KlcText::tr("cannot read the page %1").arg(o.page));
     MemoryPage &page = *host.page(0);
     const int length = int(page.text().size());
     if (o.caret > length || o.selStart + o.selLength > length)
-        return Klc::usageError(Name, u"the page has only "_s + QString::number(length)
-                                         + u" characters"_s);
+        return Klc::usageError(Name, KlcText::tr("the page has only %n character(s)", nullptr, length));
     if (o.caret >= 0)
         page.setCaretPosition(o.caret);
     if (o.selStart >= 0)
@@ -163,7 +162,7 @@ int run(const QStringList &args)
 
     const QString out = o.out.isEmpty() ? o.page : o.out;
     if (const Status written = page.writeTo(out); !written) {
-        Klc::printErr(u"klc console: cannot write "_s + out + u": "_s + written.error());
+        Klc::printErr(KlcText::tr("klc console: cannot write %1: %2").arg(out, written.error()));
         return 1;
     }
     return 0;

@@ -80,12 +80,12 @@ int runDoctor(const QStringList &args)
         else if (a == u"--encodings")
             request.encodings = true;
         else if (a.startsWith(u"--"))
-            return Klc::usageError(Name, u"unknown option "_s + a + u"; 'klc doctor --help' tells more"_s);
+            return Klc::usageErrorWithHelp(Name, KlcText::tr("unknown option %1").arg(a));
         else
             positional << a;
     }
     if (positional.size() != 1)
-        return Klc::usageError(Name, u"expects one project file; 'klc doctor --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("expects one project file"));
     if (!request.anyCheck())
         request.blankFiles = request.missingFiles = request.dates = true;
 
@@ -95,7 +95,7 @@ int runDoctor(const QStringList &args)
     TProject &project = *loaded->project;
 
     if (deleting && request.action != DoctorRequest::AutoCure)
-        return Klc::usageError(Name, u"--delete needs --fix; 'klc doctor --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("--delete needs --fix"));
     ConsoleAsker refusing;
     DeletingAsker deletingAsker;
     Asker &asker = deleting ? static_cast<Asker &>(deletingAsker) : refusing;

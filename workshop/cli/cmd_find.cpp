@@ -189,7 +189,7 @@ int runFind(const QStringList &args)
 {
     Options o;
     if (const QString error = parse(args, o); !error.isEmpty())
-        return Klc::usageError(Name, KlcText::tr("%1; 'klc find --help' tells more").arg(error));
+        return Klc::usageErrorWithHelp(Name, error);
     Result<ToolProject> loaded = loadToolProject(o.project);
     if (!loaded)
         return Klc::usageError(Name, loaded.error());

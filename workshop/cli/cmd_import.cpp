@@ -30,7 +30,7 @@ QString usage()
 int runImport(const QStringList &args)
 {
     if (args.size() != 1)
-        return Klc::usageError(u"import"_s, u"expects one project file; 'klc import --help' tells more"_s);
+        return Klc::usageErrorWithHelp(u"import"_s, KlcText::tr("expects one project file"));
     const QString path = args.first();
     const auto bad = [&path](const QString &why) { return Klc::usageError(u"import"_s, path + u": "_s + why); };
     if (!QFileInfo(path).isFile())
@@ -39,7 +39,7 @@ int runImport(const QStringList &args)
     if (!lines)
         return bad(lines.error());
     if (lines->value(0).trimmed() != QString::fromUtf16(ProjectFile::LegacySignature))
-        return bad(u"not an old-format project (its first line is not \"@KLP\")"_s);
+        return bad(KlcText::tr("not an old-format project (its first line is not \"@KLP\")"));
 
     ToolAsker asker;
     // Read first, so that a file that is no old project leaves the disk untouched.

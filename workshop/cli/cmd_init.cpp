@@ -42,7 +42,7 @@ int runInit(const QStringList &args)
         const QString &a = args.at(i);
         if (a == u"--alias" || a == u"--ftp") {
             if (i + 1 >= args.size())
-                return Klc::usageError(Name, a + u" needs a value"_s);
+                return Klc::usageError(Name, KlcText::tr("%1 needs a value").arg(a));
             const QString value = args.at(++i);
             if (a == u"--alias") {
                 request.alias = value;
@@ -53,19 +53,19 @@ int runInit(const QStringList &args)
                 return Klc::usageError(Name, ftp.error());
             request.ftp = ftp.value();
         } else if (a.startsWith(u"--")) {
-            return Klc::usageError(Name, u"unknown option "_s + a + u"; 'klc init --help' tells more"_s);
+            return Klc::usageErrorWithHelp(Name, KlcText::tr("unknown option %1").arg(a));
         } else {
             positional << a;
         }
     }
     if (positional.size() != 2)
-        return Klc::usageError(Name, u"expects a site folder and a project file; 'klc init --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("expects a site folder and a project file"));
     request.siteFolder = positional.at(0);
     request.projectFile = positional.at(1);
     if (!QFileInfo(request.siteFolder).isDir())
-        return Klc::usageError(Name, request.siteFolder + u": no such folder"_s);
+        return Klc::usageError(Name, KlcText::tr("%1: no such folder").arg(request.siteFolder));
     if (QFileInfo::exists(request.projectFile))
-        return Klc::usageError(Name, request.projectFile + u": exists already; it is never overwritten"_s);
+        return Klc::usageError(Name, KlcText::tr("%1: exists already; it is never overwritten").arg(request.projectFile));
     request.author = SystemUserName();
 
     TFilesOpt types;
@@ -84,13 +84,13 @@ int runInit(const QStringList &args)
     const AdoptedRoot &root = adopted->root;
     QString out;
     for (const SiteLeftOut &left : root.found.leftOut)
-        out += u"left out: "_s + left.text() + u'\n';
-    out += u"%1: %2 folders and %3 files added, %4 left out (%5 of the excluded kinds)\n"_s
-               .arg(request.projectFile)
-               .arg(root.added.dirs.size() + root.added.subDirs.size())
-               .arg(root.added.units.size())
+        out += KlcText::tr("left out: %1").arg(left.text()) + u'\n';
+    out += KlcText::tr("%1: %2 and %3 added, %4 left out (%5 of the excluded kinds)")
+               .arg(request.projectFile, Klc::folderCount(int(root.added.dirs.size() + root.added.subDirs.size())),
+                    Klc::fileCount(int(root.added.units.size())))
                .arg(root.found.leftOut.size() + root.found.excluded)
-               .arg(root.found.excluded);
+               .arg(root.found.excluded)
+           + u'\n';
     Klc::printOut(out);
     return 0;
 }

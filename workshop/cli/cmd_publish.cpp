@@ -104,7 +104,7 @@ QString parse(const QStringList &args, Options &o)
                    || arg == u"--connections") {
             const std::optional<QString> v = value();
             if (!v)
-                return arg + u" needs a value"_s;
+                return KlcText::tr("%1 needs a value").arg(arg);
             if (arg == u"--root") {
                 o.roots << *v;
             } else if (arg == u"--password-from-env") {
@@ -115,22 +115,22 @@ QString parse(const QStringList &args, Options &o)
                 bool number = false;
                 o.connections = v->toInt(&number);
                 if (!number || o.connections < 1 || o.connections > PublishSettings::MaxConnections)
-                    return u"--connections takes a number from 1 to %1"_s.arg(PublishSettings::MaxConnections);
+                    return KlcText::tr("--connections takes a number from 1 to %1").arg(PublishSettings::MaxConnections);
             } else {
                 const std::optional<TDateTime> when = DayCount::parse(*v);
                 if (!when)
-                    return u"'%1' is no date and time"_s.arg(*v);
+                    return KlcText::tr("'%1' is no date and time").arg(*v);
                 (arg == u"--from" ? o.from : o.to) = when;
             }
         } else if (arg.startsWith(u"--")) {
-            return u"unknown option "_s + arg;
+            return KlcText::tr("unknown option %1").arg(arg);
         } else if (o.project.isEmpty()) {
             o.project = arg;
         } else {
-            return u"expects one project file"_s;
+            return KlcText::tr("expects one project file");
         }
     }
-    return o.project.isEmpty() ? u"a project file is missing"_s : QString();
+    return o.project.isEmpty() ? KlcText::tr("a project file is missing") : QString();
 }
 
 // Questions of an unattended run: after a failed root the next one is still sent.
@@ -140,7 +140,7 @@ public:
     AskAnswer ask(AskIcon, const QString &text, AskButtons, const QString &) override
     {
         if (text == FtpWiz::ConnectionLostText()) {
-            Klc::printErr(u"going on with the next root"_s);
+            Klc::printErr(KlcText::tr("going on with the next root"));
             return AskAnswer::Yes;
         }
         Klc::printErr(text);
@@ -156,22 +156,28 @@ public:
     {
         onGreeting = [](const QString &text) { Klc::printErr(text); };
         onFileSent = [](const FtpRootJob &job, int item) {
-            Klc::printErr(u"[%1] %2 sent"_s.arg(job.rootAlias, job.items.at(item).remotePath()));
+            Klc::printErr(KlcText::tr("[%1] %2 sent").arg(job.rootAlias, job.items.at(item).remotePath()));
         };
         onFileFailed = [](const FtpRootJob &job, int item, const QString &error) {
-            Klc::printErr(u"[%1] %2 failed: %3"_s.arg(job.rootAlias, job.items.at(item).remotePath(), error));
+            Klc::printErr(KlcText::tr("[%1] %2 failed: %3").arg(job.rootAlias, job.items.at(item).remotePath(), error));
         };
     }
 
     FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) override
     {
-        Klc::printErr(u"[%1] connecting to %2"_s.arg(job.rootAlias, job.account.Server));
+        Klc::printErr(KlcText::tr("[%1] connecting to %2").arg(job.rootAlias, job.account.Server));
         FtpRootResult result = EventLoopRunner::run(job, onSent);
         if (!result.ok)
-            Klc::printErr(u"[%1] failed: %2"_s.arg(job.rootAlias, result.error));
+            Klc::printErr(KlcText::tr("[%1] failed: %2").arg(job.rootAlias, result.error));
         return result;
     }
 };
+
+// "3 files, 19 bytes": what a run sends.
+QString filesAndBytes(int files, qint64 bytes)
+{
+    return KlcText::tr("%1, %2 bytes").arg(Klc::fileCount(files)).arg(bytes);
+}
 
 QString listLine(const FtpWiz::ListedFile &file)
 {
@@ -218,7 +224,7 @@ QList<RootDeletions> planDeletions(const TProject &project, const QList<int> &ro
         const QString alias = project.GetRoot(rootIndex)->Alias;
         Result<FtpSync::MirrorPlan> plan = FtpSync::planDeletions(project, rootIndex, options);
         if (!plan) {
-            Klc::printErr(u"[%1] the server's folder could not be listed, nothing is deleted: %2"_s.arg(alias, plan.error()));
+            Klc::printErr(KlcText::tr("[%1] the server's folder could not be listed, nothing is deleted: %2").arg(alias, plan.error()));
             failed = true;
             continue;
         }
@@ -245,8 +251,8 @@ bool applyDeletions(const TProject &project, const QList<RootDeletions> &plans,
         const QString alias = project.GetRoot(root.rootIndex)->Alias;
         failures += FtpSync::applyDeletions(project, root.rootIndex, root.plan, options, &state,
                                             [&alias](const QString &path, const QString &error) {
-            Klc::printErr(error.isEmpty() ? u"[%1] %2 deleted"_s.arg(alias, path)
-                                          : u"[%1] %2 not deleted: %3"_s.arg(alias, path, error));
+            Klc::printErr(error.isEmpty() ? KlcText::tr("[%1] %2 deleted").arg(alias, path)
+                                          : KlcText::tr("[%1] %2 not deleted: %3").arg(alias, path, error));
         });
     }
     return failures == 0;
@@ -256,7 +262,7 @@ int runPublish(const QStringList &args)
 {
     Options o;
     if (const QString error = parse(args, o); !error.isEmpty())
-        return Klc::usageError(Name, error + u"; 'klc publish --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, error);
     const auto bad = [&o](const QString &why) { return Klc::usageError(Name, o.project + u": "_s + why); };
     Result<ToolProject> loaded = loadToolProject(o.project);
     if (!loaded)
@@ -281,7 +287,7 @@ int runPublish(const QStringList &args)
         for (const QString &alias : std::as_const(o.roots)) {
             const int index = project.RootNames().indexOf(alias);
             if (index < 0 || !criteria.roots.contains(index))
-                return bad(u"no uploaded root '%1'"_s.arg(alias));
+                return bad(KlcText::tr("no uploaded root '%1'").arg(alias));
             chosen << index;
         }
         criteria.roots = chosen;
@@ -299,7 +305,7 @@ int runPublish(const QStringList &args)
     }
     Klc::printOut(list);
     if (!o.mirror && (o.dryRun || files.isEmpty())) {
-        Klc::printOut(u"%1 files, %2 bytes\n"_s.arg(files.size()).arg(total));
+        Klc::printOut(filesAndBytes(int(files.size()), total) + u'\n');
         return 0;
     }
 
@@ -321,9 +327,9 @@ int runPublish(const QStringList &args)
     for (int rootIndex : o.mirror ? criteria.roots : sending) {
         const TProjectRoot &root = *project.GetRoot(rootIndex);
         const Status ready = FtpSync::ensureHostKey(root.FTP, options, [&](const QString &fingerprint) {
-            Klc::printErr(u"[%1] the host key of %2 is not known yet: %3 (%4)"_s.arg(
+            Klc::printErr(KlcText::tr("[%1] the host key of %2 is not known yet: %3 (%4)").arg(
                 root.Alias, root.FTP.Server, fingerprint,
-                o.acceptNewHostKey ? u"accepted"_s : u"refused; --accept-new-host-key accepts it"_s));
+                o.acceptNewHostKey ? KlcText::tr("accepted") : KlcText::tr("refused; --accept-new-host-key accepts it")));
             return o.acceptNewHostKey;
         });
         if (ready) {
@@ -339,8 +345,8 @@ int runPublish(const QStringList &args)
     int deletionCount = 0;
     for (const RootDeletions &root : deletions)
         deletionCount += int(root.plan.deletions.files.size() + root.plan.deletions.folders.size());
-    Klc::printOut(u"%1 files, %2 bytes"_s.arg(files.size()).arg(total)
-                  + (o.mirror ? u", %1 deletions\n"_s.arg(deletionCount) : u"\n"_s));
+    Klc::printOut(filesAndBytes(int(files.size()), total)
+                  + (o.mirror ? KlcText::tr(", %n deletion(s)", nullptr, deletionCount) : QString()) + u'\n');
     if (o.dryRun)
         return failed ? 1 : 0;
 
@@ -349,17 +355,17 @@ int runPublish(const QStringList &args)
     FtpWiz::SendContext context{runner, asker, options, {}, &state};
     context.checkServer = true;
     context.overwriteChanged = [&project, &o](int rootIndex, const FtpSync::Conflict &conflict) {
-        Klc::printErr(u"[%1] %2 changed on the server since its last upload (now %3 bytes, %4): %5"_s
+        Klc::printErr(KlcText::tr("[%1] %2 changed on the server since its last upload (now %3 bytes, %4): %5")
                           .arg(project.GetRoot(rootIndex)->Alias, conflict.path)
                           .arg(conflict.server.size)
                           .arg(conflict.server.modify,
-                               o.overwriteChanged ? u"overwritten"_s : u"left alone; --overwrite-changed sends it"_s));
+                               o.overwriteChanged ? KlcText::tr("overwritten") : KlcText::tr("left alone; --overwrite-changed sends it")));
         return o.overwriteChanged;
     };
     const FtpWiz::SendOutcome outcome = files.isEmpty() ? FtpWiz::SendOutcome()
                                                         : FtpWiz::sendSelected(project, criteria.roots, context);
     if (!files.isEmpty())
-        Klc::printErr(u"%1 of %2 files sent"_s.arg(outcome.sentFiles).arg(files.size()));
+        Klc::printErr(KlcText::tr("%1 of %n file(s) sent", nullptr, int(files.size())).arg(outcome.sentFiles));
     if (!outcome.stateError.isEmpty())
         Klc::printErr(u"klc publish: "_s + outcome.stateError);
     failed = failed || !outcome.allSent() || !outcome.stateError.isEmpty();

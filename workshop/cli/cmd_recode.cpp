@@ -38,14 +38,14 @@ int runRecode(const QStringList &args)
         if (args[i] == u"--to" && i + 1 < args.size())
             charset = args[++i].toLatin1();
         else if (args[i].startsWith(u"--"))
-            return Klc::usageError(Name, u"unknown option "_s + args[i] + u"; 'klc recode --help' tells more"_s);
+            return Klc::usageErrorWithHelp(Name, KlcText::tr("unknown option %1").arg(args[i]));
         else
             positional << args[i];
     }
     if (positional.size() != 1 || charset.isEmpty())
-        return Klc::usageError(Name, u"expects one project file and --to CHARSET; 'klc recode --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("expects one project file and --to CHARSET"));
     if (!Charsets::isKnown(charset))
-        return Klc::usageError(Name, u"unknown charset "_s + QString::fromLatin1(charset));
+        return Klc::usageError(Name, KlcText::tr("unknown charset %1").arg(QString::fromLatin1(charset)));
     Result<ToolProject> loaded = loadToolProject(positional.first());
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
@@ -60,11 +60,11 @@ int runRecode(const QStringList &args)
     }
     QString out;
     for (const QString &file : outcome->converted)
-        out += u"converted: "_s + file + u'\n';
+        out += KlcText::tr("converted: %1").arg(file) + u'\n';
     for (const SiteRecode::LeftAlone &file : outcome->leftAlone)
-        out += u"left alone: "_s + file.file + u": "_s + file.reason + u'\n';
+        out += KlcText::tr("left alone: %1: %2").arg(file.file, file.reason) + u'\n';
     if (!outcome->backupFolder.isEmpty())
-        out += u"backup copies: "_s + outcome->backupFolder + u'\n';
+        out += KlcText::tr("backup copies: %1").arg(outcome->backupFolder) + u'\n';
     Klc::printOut(out);
     if (const Status saved = project.SaveToFile(); !saved) {
         Klc::printErr(u"klc recode: "_s + saved.error());

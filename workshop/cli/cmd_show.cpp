@@ -106,7 +106,7 @@ QJsonObject projectJson(const TProject &p)
 int runShow(const QStringList &args)
 {
     if (args.size() != 1)
-        return Klc::usageError(u"show"_s, u"expects one project file; 'klc show --help' tells more"_s);
+        return Klc::usageErrorWithHelp(u"show"_s, KlcText::tr("expects one project file"));
     Result<ToolProject> loaded = loadToolProject(args.first());
     if (!loaded)
         return Klc::usageError(u"show"_s, loaded.error());

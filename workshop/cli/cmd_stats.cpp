@@ -25,32 +25,36 @@ QString usage()
 QString sizeLine(qint64 bytes)
 {
     const QString text = ProjectStats::sizeText(bytes);
-    return (text.isEmpty() ? QString() : text + u' ') + u"(%1 bytes)"_s.arg(bytes);
+    return (text.isEmpty() ? QString() : text + u' ') + KlcText::tr("(%1 bytes)").arg(bytes);
 }
 
 int runStats(const QStringList &args)
 {
     if (args.size() != 1 || args.first().startsWith(u"--"))
-        return Klc::usageError(Name, u"expects one project file; 'klc stats --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("expects one project file"));
     Result<ToolProject> loaded = loadToolProject(args.first());
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
     const TProject &p = *loaded->project;
 
     QString out;
-    out += u"Project alias: "_s + p.Alias + u'\n';
-    out += u"Date of creation: "_s + ProjectStats::dateText(p.DateOfBegin) + u'\n';
-    out += u"Last edition date: "_s + ProjectStats::dateText(p.DateOfFinish) + u'\n';
-    out += u"Version number: "_s + QString::number(p.ProjectVersion) + u'\n';
-    out += u"Files total: "_s + QString::number(p.UnitCount()) + u'\n';
-    out += u"Total size: "_s + sizeLine(ProjectStats::projectSize(p)) + u'\n';
-    out += u"Number of roots: "_s + QString::number(p.NumRoots()) + u'\n';
+    const auto line = [&out](const char *label, const QString &value) {
+        out += KlcText::tr(label) + u' ' + value + u'\n';
+    };
+    line(QT_TRANSLATE_NOOP("klc", "Project alias:"), p.Alias);
+    line(QT_TRANSLATE_NOOP("klc", "Date of creation:"), ProjectStats::dateText(p.DateOfBegin));
+    line(QT_TRANSLATE_NOOP("klc", "Last edition date:"), ProjectStats::dateText(p.DateOfFinish));
+    line(QT_TRANSLATE_NOOP("klc", "Version number:"), QString::number(p.ProjectVersion));
+    line(QT_TRANSLATE_NOOP("klc", "Files total:"), QString::number(p.UnitCount()));
+    line(QT_TRANSLATE_NOOP("klc", "Total size:"), sizeLine(ProjectStats::projectSize(p)));
+    line(QT_TRANSLATE_NOOP("klc", "Number of roots:"), QString::number(p.NumRoots()));
     for (const auto &root : p.Roots()) {
-        out += u"\nRoot: "_s + root->Alias + u'\n';
-        out += u"  Files in root: "_s + QString::number(root->NumUnits()) + u'\n';
-        out += u"  Files size: "_s + sizeLine(ProjectStats::rootSize(*root)) + u'\n';
-        out += u"  Root type: "_s + QString::number(root->RootType) + u'\n';
-        out += u"  Uploadable: "_s + (root->Uploaded ? u"Yes"_s : u"No"_s) + u'\n';
+        out += u'\n';
+        line(QT_TRANSLATE_NOOP("klc", "Root:"), root->Alias);
+        line(QT_TRANSLATE_NOOP("klc", "  Files in root:"), QString::number(root->NumUnits()));
+        line(QT_TRANSLATE_NOOP("klc", "  Files size:"), sizeLine(ProjectStats::rootSize(*root)));
+        line(QT_TRANSLATE_NOOP("klc", "  Root type:"), QString::number(root->RootType));
+        line(QT_TRANSLATE_NOOP("klc", "  Uploadable:"), root->Uploaded ? KlcText::tr("Yes") : KlcText::tr("No"));
     }
     Klc::printOut(out);
     return loaded->damaged() ? 1 : 0;

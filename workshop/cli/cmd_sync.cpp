@@ -46,12 +46,12 @@ int runSync(const QStringList &args)
         else if (a == u"--drop-missing")
             dropMissing = true;
         else if (a.startsWith(u"--"))
-            return Klc::usageError(Name, u"unknown option "_s + a + u"; 'klc sync --help' tells more"_s);
+            return Klc::usageErrorWithHelp(Name, KlcText::tr("unknown option %1").arg(a));
         else
             positional << a;
     }
     if (positional.size() != 1)
-        return Klc::usageError(Name, u"expects one project file; 'klc sync --help' tells more"_s);
+        return Klc::usageErrorWithHelp(Name, KlcText::tr("expects one project file"));
     Result<ToolProject> loaded = loadToolProject(positional.first());
     if (!loaded)
         return Klc::usageError(Name, loaded.error());
@@ -64,23 +64,23 @@ int runSync(const QStringList &args)
     const SiteDiff diff = DiffWithDisk(project);
     QString out;
     for (const QString &problem : diff.problems)
-        out += u"cannot read: "_s + problem + u'\n';
+        out += KlcText::tr("cannot read: %1").arg(problem) + u'\n';
     for (const RootDiff &root : diff.roots) {
         for (const SiteLeftOut &left : root.leftOut)
-            out += u"left out: "_s + place(project, root, left.text()) + u'\n';
+            out += KlcText::tr("left out: %1").arg(place(project, root, left.text())) + u'\n';
         for (const QString &dir : root.newDirs)
-            out += u"new folder: "_s + place(project, root, dir + u'/') + u'\n';
+            out += KlcText::tr("new folder: %1").arg(place(project, root, dir + u'/')) + u'\n';
         for (const auto &[dir, sub] : root.newSubDirs)
-            out += u"new folder: "_s + place(project, root, dir + u'/' + sub + u'/') + u'\n';
+            out += KlcText::tr("new folder: %1").arg(place(project, root, dir + u'/' + sub + u'/')) + u'\n';
         for (const SiteFile &file : root.newFiles)
-            out += u"new file: "_s + place(project, root, file.relativePath()) + u'\n';
+            out += KlcText::tr("new file: %1").arg(place(project, root, file.relativePath())) + u'\n';
         for (const TUnit *unit : root.vanished)
-            out += (dropMissing && !dryRun ? u"dropped: "_s : u"vanished: "_s) + unit->Path + u'\n';
+            out += (dropMissing && !dryRun ? KlcText::tr("dropped: %1") : KlcText::tr("vanished: %1")).arg(unit->Path) + u'\n';
     }
     const int added = diff.newFolderCount() + diff.newFileCount();
     const int vanished = diff.vanishedCount();
     if (dryRun) {
-        out += u"%1 to add, %2 vanished; nothing written (dry run)\n"_s.arg(added).arg(vanished);
+        out += KlcText::tr("%1 to add, %2 vanished; nothing written (dry run)").arg(added).arg(vanished) + u'\n';
         Klc::printOut(out);
         return diff.differences() > 0 ? 1 : 0;
     }
@@ -102,11 +102,11 @@ int runSync(const QStringList &args)
     if (added + dropped > 0) {
         if (const Status saved = project.SaveToFile(); !saved) {
             Klc::printOut(out);
-            return Klc::usageError(Name, project.FileName + u": "_s + saved.error());
+            return Klc::usageError(Name, u"%1: %2"_s.arg(project.FileName, saved.error()));
         }
     }
     const int left = vanished - dropped;
-    out += u"%1 added, %2 dropped, %3 vanished kept\n"_s.arg(added).arg(dropped).arg(left);
+    out += KlcText::tr("%1 added, %2 dropped, %3 vanished kept").arg(added).arg(dropped).arg(left) + u'\n';
     Klc::printOut(out);
     return left > 0 ? 1 : 0;
 }

@@ -83,6 +83,21 @@ int usageError(const QString &command, const QString &message)
     return 2;
 }
 
+int usageErrorWithHelp(const QString &command, const QString &message)
+{
+    return usageError(command, KlcText::tr("%1; 'klc %2 --help' tells more").arg(message, command));
+}
+
+QString fileCount(int count)
+{
+    return KlcText::tr("%n file(s)", nullptr, count);
+}
+
+QString folderCount(int count)
+{
+    return KlcText::tr("%n folder(s)", nullptr, count);
+}
+
 int refuseDamaged(const QString &command, const QString &project)
 {
     printErr(u"klc "_s + command + u": "_s + KlcText::tr("%1: the project is damaged; nothing written").arg(project));

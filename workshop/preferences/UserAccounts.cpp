@@ -6,6 +6,8 @@
 #include "workshop/settings/PasswordCheck.h"
 #include "workshop/settings/Users.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace UserAccounts {
@@ -14,7 +16,7 @@ namespace {
 
 Status taken(const QString &alias)
 {
-    return Status::failure(u"The user name \"%1\" is already taken."_s.arg(alias));
+    return Status::failure(QCoreApplication::translate("UserAccounts", "The user name \"%1\" is already taken.").arg(alias));
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -27,12 +29,12 @@ bool sameName(const QString &a, const QString &b)
 Status CheckName(const QString &alias)
 {
     if (alias.trimmed().isEmpty())
-        return Status::failure(u"Enter a user name."_s);
+        return Status::failure(QCoreApplication::translate("UserAccounts", "Enter a user name."));
     if (alias != alias.trimmed())
-        return Status::failure(u"A user name cannot begin or end with a blank."_s);
+        return Status::failure(QCoreApplication::translate("UserAccounts", "A user name cannot begin or end with a blank."));
     for (const QChar c : alias) {
         if (c == u'[' || c == u']' || c.category() == QChar::Other_Control)
-            return Status::failure(u"A user name cannot contain square brackets or line breaks."_s);
+            return Status::failure(QCoreApplication::translate("UserAccounts", "A user name cannot contain square brackets or line breaks."));
     }
     if (sameName(alias, QString::fromUtf16(PasswordCheck::OwnerSection))
         || sameName(alias, QString::fromUtf16(PasswordCheck::FirstRunSection))) {
@@ -84,13 +86,13 @@ Status CreateUser(bool isAdmin, const QString &profileFile, const QString &owner
                   const QString &alias, const PasswordPair &password)
 {
     if (!isAdmin)
-        return Status::failure(u"Only the administrator can create users."_s);
+        return Status::failure(QCoreApplication::translate("UserAccounts", "Only the administrator can create users."));
     if (Status free = CheckAlias(alias, QString(), ownerAlias, IniFile(profileFile)); !free)
         return free;
     if (Status pair = PrefRules::CheckPasswordPair(password); !pair)
         return pair;
     if (password.typed.isEmpty())
-        return Status::failure(u"Give the new user a password."_s);
+        return Status::failure(QCoreApplication::translate("UserAccounts", "Give the new user a password."));
     TPassword stored;
     stored.SetPlain(password.typed);
     return StorePassword(profileFile, alias, stored);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/preview/PreviewTempFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ Result<QString> PreviewTempFiles::write(const QByteArray &bytes, const QString &
         if (!m_dir->isValid()) {
             const QString why = m_dir->errorString();
             m_dir.reset();
-            return Result<QString>::failure(u"Cannot make a folder for the preview: "_s + why);
+            return Result<QString>::failure(QCoreApplication::translate("PreviewTempFiles", "Cannot make a folder for the preview: %1").arg(why));
         }
     }
     // The folder is private and fresh, so a counter gives names nobody else holds; the
@@ -30,6 +31,6 @@ Result<QString> PreviewTempFiles::write(const QByteArray &bytes, const QString &
     const QString name = m_dir->filePath(u"preview%1%2"_s.arg(++m_count).arg(suffix));
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size())
-        return Result<QString>::failure(u"Cannot write \"%1\": %2"_s.arg(name, file.errorString()));
+        return Result<QString>::failure(QCoreApplication::translate("PreviewTempFiles", "Cannot write \"%1\": %2").arg(name, file.errorString()));
     return name;
 }

@@ -10,6 +10,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/ProjectFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -152,13 +153,13 @@ Status writeFragments(const TOldProject &old)
         return {};
     const QString folder = old.rootDir + TemplateFolder + u'/';
     if (!QDir().mkpath(folder))
-        return Status::failure(u"Error on write file data"_s);
+        return Status::failure(QCoreApplication::translate("OldProjectConversion", "Error on write file data"));
     for (const auto &[fragment, name] : {std::pair{old.headFragment, HeadInsFile},
                                          std::pair{old.bodyFragment, BodyInsFile}}) {
         if (fragment.isEmpty())
             continue;
         if (Status written = TextFile::writeSuiteText(folder + name, fragment); !written)
-            return Status::failure(u"Error on write file data"_s + u": "_s + written.error());
+            return Status::failure(QCoreApplication::translate("ProjectFile", "Error on write file data: %1").arg(written.error()));
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/ProjectIni.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -103,7 +104,7 @@ Status ProjectFileWriter::write(TProject &project, const QString &path, bool fre
     lines = keptIniLines(lines);
     appendRawPart(project, lines);
     if (Status written = TextFile::writeSuiteLines(path, lines); !written)
-        return Status::failure(u"Error on write file data"_s + u": "_s + written.error());
+        return Status::failure(QCoreApplication::translate("ProjectFile", "Error on write file data: %1").arg(written.error()));
     return {};
 }
 
@@ -120,7 +121,7 @@ Status TProject::SaveToFile(const QString &path)
     if (!path.isEmpty())
         FileName = path;
     if (FileName.isEmpty())
-        return Status::failure(u"The project has no file name."_s);
+        return Status::failure(QCoreApplication::translate("ProjectFile", "The project has no file name."));
     const bool fresh = RootsChanged() || !QFileInfo::exists(FileName);
     const TDateTime oldFinish = DateOfFinish;
     DateOfFinish = DayCount::now();
@@ -140,12 +141,12 @@ Status TProject::SaveToFile(const QString &path)
 Status TProject::LoadFromFile(const QString &path)
 {
     if (path.isEmpty())
-        return Status::failure(u"No project file was named."_s);
+        return Status::failure(QCoreApplication::translate("ProjectFile", "No project file was named."));
     FileName = path;
     m_loadWarnings.clear();
     const QFileInfo info(path);
     if (!info.isFile())
-        return Status::failure(u"The project file \""_s + path + u"\" does not exist."_s);
+        return Status::failure(QCoreApplication::translate("ProjectFile", "The project file \"%1\" does not exist.").arg(path));
     if (m_env.backups) {
         const QString backup = info.absolutePath() + u"/Backup_of_"_s + info.fileName();
         Result<QByteArray> bytes = TextFile::readBytes(path);

@@ -143,7 +143,7 @@ Status ProjectFileReader::load(const QString &path)
 
     const IniFile ini = IniFile::fromText(keptIniLines(lines).join(u"\n"_s));
     if (!ini.sectionExists(FileMainInfo) && !ini.sectionExists(ProjMainInfo))
-        return Status::failure(u"\""_s + path + u"\" is not a project file."_s);
+        return Status::failure(QCoreApplication::translate("ProjectFile", "\"%1\" is not a project file.").arg(path));
     if (Status accepted = checkGenerator(ini); !accepted)
         return accepted;
 

@@ -44,7 +44,7 @@ Result<QByteArray> userKey(bool create)
     if (!cached.isEmpty() && cachedPath == path && QFileInfo::exists(path))
         return cached;
     if (sodium_init() < 0)
-        return Result<QByteArray>::failure(u"The encryption library could not start."_s);
+        return Result<QByteArray>::failure(QCoreApplication::translate("SecretBox", "The encryption library could not start."));
     cached.clear();
     cachedPath = path;
     if (QFileInfo::exists(path)) {
@@ -52,8 +52,7 @@ Result<QByteArray> userKey(bool create)
         if (!bytes)
             return bytes;
         if (bytes->size() != crypto_secretbox_KEYBYTES)
-            return Result<QByteArray>::failure(u"The password key file \""_s + path +
-                                               u"\" is damaged."_s);
+            return Result<QByteArray>::failure(QCoreApplication::translate("SecretBox", "The password key file \"%1\" is damaged.").arg(path));
         cached = bytes.value();
         return cached;
     }
@@ -63,8 +62,7 @@ Result<QByteArray> userKey(bool create)
     QByteArray key(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(key.data(), size_t(key.size()));
     if (Status written = TextFile::writeBytes(path, key, true); !written)
-        return Result<QByteArray>::failure(u"The password key file \""_s + path +
-                                           u"\" cannot be written: "_s + written.error());
+        return Result<QByteArray>::failure(QCoreApplication::translate("SecretBox", "The password key file \"%1\" cannot be written: %2").arg(path, written.error()));
     cached = key;
     return cached;
 }
@@ -89,7 +87,7 @@ Result<QByteArray> openLegacy(const QByteArray &sealed, const QByteArray &key)
 {
     const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (sealed.size() < overhead)
-        return Result<QByteArray>::failure(u"A saved password is damaged."_s);
+        return Result<QByteArray>::failure(QCoreApplication::translate("SecretBox", "A saved password is damaged."));
     QByteArray message(sealed.size() - overhead, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
                                    bytesOf(sealed) + crypto_secretbox_NONCEBYTES,
@@ -107,7 +105,7 @@ Result<QByteArray> openBound(const QByteArray &sealed, const QByteArray &key,
     const qsizetype overhead = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES
                                + crypto_aead_xchacha20poly1305_ietf_ABYTES;
     if (sealed.size() < overhead)
-        return Result<QByteArray>::failure(u"A saved password is damaged."_s);
+        return Result<QByteArray>::failure(QCoreApplication::translate("SecretBox", "A saved password is damaged."));
     QByteArray message(sealed.size() - overhead, '\0');
     unsigned long long length = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(

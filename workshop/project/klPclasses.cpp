@@ -98,7 +98,7 @@ bool TProject::IsSaved() const
 Status TProject::AddRoot(std::unique_ptr<TProjectRoot> root, bool append)
 {
     if (!root)
-        return Status::failure(u"No root to add."_s);
+        return Status::failure(QCoreApplication::translate("TProject", "No root to add."));
     for (const auto &[text, what] : {std::pair{root->Alias, u"root name"_s},
                                      std::pair{root->RootDir, u"root folder name"_s}}) {
         if (Status checked = ProjectNames::checkNewName(text, what); !checked)
@@ -187,7 +187,7 @@ void TProject::Renumber(int start)
 Status TProject::AddDir(std::unique_ptr<TDir> dir, TProjectRoot *root)
 {
     if (!dir || !root)
-        return Status::failure(u"No folder to add."_s);
+        return Status::failure(QCoreApplication::translate("TProject", "No folder to add."));
     if (Status checked = ProjectNames::checkNewName(dir->Name, u"folder name"_s); !checked)
         return checked;
     for (const QString &sub : std::as_const(dir->SubDirs)) {
@@ -215,7 +215,7 @@ std::unique_ptr<TDir> TProject::RemoveDir(TDir *dir, TProjectRoot *root)
 Status TProject::AddSubDir(const QString &name, TDir *dir, TProjectRoot *root)
 {
     if (!dir || !root)
-        return Status::failure(u"No folder to add to."_s);
+        return Status::failure(QCoreApplication::translate("TProject", "No folder to add to."));
     if (Status checked = ProjectNames::checkNewName(name, u"folder name"_s); !checked)
         return checked;
     dir->SubDirs.append(name);
@@ -304,7 +304,7 @@ int TProject::IndexOfDir(const TProjectRoot *root, const TDir *dir) const
 Status TProject::AddUnit(std::unique_ptr<TUnit> unit, TProjectRoot *root)
 {
     if (!unit || !root)
-        return Status::failure(u"No file to add."_s);
+        return Status::failure(QCoreApplication::translate("TProject", "No file to add."));
     if (UnitCount() >= MaxUnits)
         return Status::failure(QCoreApplication::translate("TProject", "Cannot create more than %1 files.")
                                    .arg(MaxUnits));

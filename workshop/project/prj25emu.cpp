@@ -94,7 +94,7 @@ Status TOldProject::read(const QStringList &text, const QString &path, Asker *as
 {
     const Lines lines(text);
     const auto failed = [&path](const QString &why) {
-        return Status::failure(u"\""_s + path + u"\" cannot be imported: "_s + why);
+        return Status::failure(QCoreApplication::translate("OldProjectConversion", "\"%1\" cannot be imported: %2").arg(path, why));
     };
     const qsizetype m = lines.find(0, u"[Project Files Write As]"_s, false);
     if (m < 0)

@@ -5,6 +5,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ Result<qint64> SizeWithObjects(const QString &pagePath)
 {
     QFile file(pagePath);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<qint64>::failure(u"Error on try to recalc size"_s);
+        return Result<qint64>::failure(QCoreApplication::translate("FileFacts", "Cannot count the size of \"%1\" with its pictures: %2")
+                                           .arg(pagePath, file.errorString()));
     const QString text = QString::fromLatin1(file.readAll()).toLower();
     const QString folder = QFileInfo(pagePath).path() + u'/';
     qint64 total = QFileInfo(pagePath).size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/search/FileBytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -19,7 +20,7 @@ constexpr qsizetype MapThreshold = 4 * 1024 * 1024;
 
 Status readFailure(const QString &path, int error)
 {
-    return Status::failure(u"Cannot read \"%1\": %2"_s.arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return Status::failure(QCoreApplication::translate("FileBytes", "Cannot read \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 } // namespace

@@ -57,8 +57,8 @@ void ProjectSearchSession::jobFinished(qsizetype hits, const QString &error, boo
     else if (cancelled)
         summary = tr("Cancelled: %n hit(s) found before", nullptr, int(hits));
     else if (replacing)
-        summary = tr("%n hit(s) to replace in %1 file(s): uncheck what should stay, then Replace", nullptr, int(hits))
-                      .arg(m_results.fileCount());
+        summary = tr("%n hit(s) to replace in %1: uncheck what should stay, then Replace", nullptr, int(hits))
+                      .arg(tr("%n file(s)", "where the hits are", int(m_results.fileCount())));
     else
         summary = SearchTexts::FoundTotal(hits);
     if (m_results.room() == 0)

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "workshop/settings/FileTypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -161,7 +162,7 @@ Status Apply(const TFilesOpt &types, const QString &program)
 {
     for (const QString &file : {MimePackageFile(), DesktopFile(), MimeAppsFile()}) {
         if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-            return Status::failure(u"Cannot create the folder of "_s + file);
+            return Status::failure(QCoreApplication::translate("Associations", "Cannot create the folder of %1").arg(file));
     }
     if (Status s = TextFile::writeBytes(MimePackageFile(), mimePackage(types).toUtf8()); !s)
         return s;

@@ -8,6 +8,7 @@
 #include "platform/TextFile.h"
 #include "workshop/settings/Users.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sodium.h>
@@ -34,6 +35,11 @@ constexpr auto LoginMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 } // namespace
 
 namespace PasswordCheck {
+
+QString InvalidLoginText()
+{
+    return QCoreApplication::translate("PasswordCheck", "Invalid password/username");
+}
 
 QString DefaultProfileFile()
 {
@@ -81,13 +87,13 @@ Result<QString> HashPassword(const QString &password)
     if (password.isEmpty())
         return QString();
     if (sodium_init() < 0)
-        return Result<QString>::failure(u"The cryptographic library cannot start."_s);
+        return Result<QString>::failure(QCoreApplication::translate("PasswordCheck", "The cryptographic library cannot start."));
     const QByteArray bytes = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
                           LoginOpsLimit, LoginMemLimit)
         != 0) {
-        return Result<QString>::failure(u"Not enough memory to protect the password."_s);
+        return Result<QString>::failure(QCoreApplication::translate("PasswordCheck", "Not enough memory to protect the password."));
     }
     return QString::fromLatin1(out);
 }

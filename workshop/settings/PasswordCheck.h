@@ -32,8 +32,8 @@ inline constexpr char16_t FirstRunSection[] = u"6C1-3D4-ED8-746";
 inline constexpr char16_t AliasKey[] = u"Alias";
 inline constexpr char16_t PasswordKey[] = u"Password";
 
-// Shown when a log-in is refused.
-inline constexpr char16_t InvalidLoginText[] = u"Invalid password/username";
+// Shown when a log-in is refused, in the language of the run.
+QString InvalidLoginText();
 
 // ProgramDir() + "init/profiles.ini".
 QString DefaultProfileFile();

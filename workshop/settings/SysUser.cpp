@@ -151,7 +151,7 @@ Status TSysUser::WriteSettings(const QString &programPath)
 {
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
     const auto failed = [](const QString &key) {
-        return Status::failure(u"The settings key \""_s + key + u"\" cannot be written."_s);
+        return Status::failure(QCoreApplication::translate("TSysUser", "The settings key \"%1\" cannot be written.").arg(key));
     };
     if (!store->openKey(KlwKey, true))
         return failed(KlwKey);
@@ -265,7 +265,7 @@ Status TSysUser::SaveWindow(TWindowOpt &options, const QString &formName,
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
     const QString key = KlwKey + u'\\' + formName;
     if (!store->openKey(key, true))
-        return Status::failure(u"The settings key \""_s + key + u"\" cannot be written."_s);
+        return Status::failure(QCoreApplication::translate("TSysUser", "The settings key \"%1\" cannot be written.").arg(key));
     options.Max = placement.maximized;
     Status written = WriteKey(*store, WindowKeys::Maximized, options.Max);
     // A maximized window keeps the placement it had before.

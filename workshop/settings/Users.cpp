@@ -8,6 +8,8 @@
 #include "workshop/settings/Associations.h"
 #include "workshop/settings/PasswordCheck.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -150,7 +152,7 @@ void TAppOnwer::ReadOwner(Registry &machine)
 Status TAppOnwer::WriteOwner(Registry &machine)
 {
     if (!machine.openKey(QString::fromUtf16(UserdataKey), true))
-        return Status::failure(u"The machine settings cannot be written."_s);
+        return Status::failure(QCoreApplication::translate("Users", "The machine settings cannot be written."));
     Status status = machine.writeBool(HostKey.name(), Host);
     if (status)
         status = machine.writeString(QString::fromUtf16(InifileValue), inifile);

@@ -43,7 +43,10 @@ TEST(FileFacts, SizeWithObjectsCountsEachPictureOnce)
     const Result<qint64> size = SizeWithObjects(dir + u"page.html"_s);
     ASSERT_TRUE(size.ok());
     EXPECT_EQ(*size, page.size() + 100 + 50);
-    EXPECT_FALSE(SizeWithObjects(dir + u"none.html"_s).ok());
+    const Result<qint64> missing = SizeWithObjects(dir + u"none.html"_s);
+    EXPECT_FALSE(missing.ok());
+    // The message names the page and the reason.
+    EXPECT_EQ(missing.error(), u"Cannot count the size of \"%1none.html\" with its pictures: No such file or directory"_s.arg(dir));
 }
 
 TEST(FileFacts, FixDatesMovesTheOlderSide)

@@ -5,8 +5,6 @@
 #include "tests/support/TestSupport.h"
 #include "workshop/project/klPclasses.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -99,22 +97,10 @@ void MemorySearchHost::addMessage(const QString &text, int column, int rootIndex
     messages.append({text, column, rootIndex, unitIndex, line});
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-        QFile::setPermissions(target, QFile::permissions(file) | QFile::WriteOwner);
-    }
-}
-
 SiteFixture::SiteFixture(const QString &name)
     : folder(TestSupport::freshDir(name))
 {
-    copyTree(TestSupport::dataFile(u"search/site"_s), folder);
+    TestSupport::copyTree(TestSupport::dataFile(u"search/site"_s), folder);
     projectFile = folder + u"site.klp"_s;
     Result<ToolProject> result = loadToolProject(projectFile);
     if (!result) {

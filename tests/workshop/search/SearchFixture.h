@@ -100,5 +100,3 @@ struct SiteFixture
 // Sets a file's modification time.
 void setFileTime(const QString &path, const QDateTime &time);
 
-// Copies a folder tree (files keep their permissions).
-void copyTree(const QString &from, const QString &to);

@@ -335,8 +335,8 @@ void TAddFileForm::showSource(const QString &path)
 {
     if (!m_source)
         m_source = new TSrcViewForm(this);
-    if (!m_source->showFile(path, tr("Source: %1").arg(path)))
-        m_host.asker().error(tr("File not found: %1").arg(path));
+    if (const Status shown = m_source->showFile(path, tr("Source: %1").arg(path)); !shown)
+        m_host.asker().error(shown.error());
 }
 
 void TAddFileForm::newFolder(bool subFolder)

@@ -26,6 +26,16 @@ public:
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+QString FolderCount(int count)
+{
+    return QCoreApplication::translate("TProjTree", "%n folder(s)", nullptr, count);
+}
+
+QString FileCount(int count)
+{
+    return QCoreApplication::translate("TProjTree", "%n file(s)", nullptr, count);
+}
+
 } // namespace
 
 void TProjTree::showAdded(TProjectRoot &root, const SiteAdded &added)
@@ -82,7 +92,7 @@ void TProjTree::AddFolderFromDisk()
     }
     showAdded(*root, added.value());
     const int folders = int(added->dirs.size() + added->subDirs.size());
-    QString text = tr("%1: %2 folders and %3 files added.").arg(chosen).arg(folders).arg(added->units.size());
+    QString text = tr("%1: %2 and %3 added.").arg(chosen, FolderCount(folders), FileCount(int(added->units.size())));
     if (!found->leftOut.isEmpty())
         text += u"\n\n"_s + tr("Left out:") + u'\n' + LeftOutSummary(found->leftOut);
     asker.inform(text);
@@ -160,10 +170,10 @@ void TProjTree::AdoptRootFolder()
     TProjectRoot &root = *adopted->root;
     rootAdded(root);
     showAdded(root, adopted->added);
-    QString text = tr("%1 became the root \"%2\": %3 folders and %4 files.")
-                       .arg(chosen, root.Alias)
-                       .arg(adopted->added.dirs.size() + adopted->added.subDirs.size())
-                       .arg(adopted->added.units.size());
+    QString text = tr("%1 became the root \"%2\": %3 and %4.")
+                       .arg(chosen, root.Alias,
+                            FolderCount(int(adopted->added.dirs.size() + adopted->added.subDirs.size())),
+                            FileCount(int(adopted->added.units.size())));
     if (!adopted->found.leftOut.isEmpty())
         text += u"\n\n"_s + tr("Left out:") + u'\n' + LeftOutSummary(adopted->found.leftOut);
     asker.inform(text);

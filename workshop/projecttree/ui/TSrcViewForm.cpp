@@ -46,13 +46,13 @@ void TSrcViewForm::setText(const QString &text, const QString &caption)
     setWindowTitle(caption);
 }
 
-bool TSrcViewForm::showFile(const QString &path, const QString &caption)
+Status TSrcViewForm::showFile(const QString &path, const QString &caption)
 {
     const auto text = TextFile::readSiteFile(path);
     if (!text)
-        return false;
+        return text.status();
     setText(TextFile::splitLines(text->text).join(u'\n'), caption);
     show();
     raise();
-    return true;
+    return Status();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -14,9 +16,9 @@ class TSrcViewForm : public QDialog
 public:
     explicit TSrcViewForm(QWidget *parent = nullptr);
 
-    // Shows the text of `path` with the caption; false (and nothing shown) when the file
-    // cannot be read.
-    bool showFile(const QString &path, const QString &caption);
+    // Shows the text of `path` with the caption; when the file cannot be read, nothing is
+    // shown and the failure names the file and the reason.
+    Status showFile(const QString &path, const QString &caption);
     void setText(const QString &text, const QString &caption);
 
     QPlainTextEdit *Memo1 = nullptr;

@@ -79,8 +79,8 @@ void convertSiteToUtf8(SearchHost &host, Asker &asker, QWidget *parent)
     for (const SiteRecode::LeftAlone &file : outcome->leftAlone)
         list(file.file, SiteFinding::Kind::LeftAlone, file.reason);
     QString summary = outcome->cancelled
-                          ? SiteCheckCommandsText::tr("Cancelled: converted %1 files, left %2 alone; the other files and the project's code page are as they were")
-                          : SiteCheckCommandsText::tr("Converted %1 files, left %2 alone; the project's code page is UTF-8");
+                          ? SiteCheckCommandsText::tr("Cancelled: files converted: %1, left alone: %2; the other files and the project's code page are as they were")
+                          : SiteCheckCommandsText::tr("Files converted: %1, left alone: %2; the project's code page is UTF-8");
     summary = summary.arg(outcome->converted.size()).arg(outcome->leftAlone.size());
     if (!outcome->backupFolder.isEmpty())
         summary += u"; "_s + SiteCheckCommandsText::tr("backup copies in %1").arg(outcome->backupFolder);

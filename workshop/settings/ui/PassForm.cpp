@@ -41,10 +41,10 @@ TPassForm::TPassForm(const PasswordCheck::LoginCheck &check, Asker &asker, QWidg
     form->addRow(passLbl, PassEd);
 
     auto *buttons = new QDialogButtonBox(this);
-    OkBtn = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
+    OkBtn = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
     OkBtn->setObjectName(u"OkBtn"_s);
     OkBtn->setDefault(true);
-    ExitBtn = buttons->addButton(u"Exit"_s, QDialogButtonBox::RejectRole);
+    ExitBtn = buttons->addButton(tr("Exit"), QDialogButtonBox::RejectRole);
     ExitBtn->setObjectName(u"ExitBtn"_s);
     connect(OkBtn, &QPushButton::clicked, this, &TPassForm::OkBtnClick);
     connect(ExitBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,7 +78,7 @@ void TPassForm::OkBtnClick()
         accept();
         return;
     }
-    m_asker.error(QString::fromUtf16(PasswordCheck::InvalidLoginText));
+    m_asker.error(PasswordCheck::InvalidLoginText());
     reject();
 }
 

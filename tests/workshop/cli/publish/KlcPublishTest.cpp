@@ -78,7 +78,7 @@ TEST(KlcPublish, DryRunListsTheFilesAndTouchesNothing)
     const KlcRun later = klc({u"publish"_s, saved.file, u"--dry-run"_s, u"--from"_s, u"2100-01-01"_s});
     EXPECT_EQ(later.out, u"0 files, 0 bytes\n"_s);
     const KlcRun one = klc({u"publish"_s, saved.file, u"--dry-run"_s, u"--root"_s, u"Files"_s});
-    EXPECT_EQ(one.out, u"[Files]/\tsetup.zip\t2\t"_s + one.out.section(u'\t', 3, 3) + u"\t?\n1 files, 2 bytes\n"_s);
+    EXPECT_EQ(one.out, u"[Files]/\tsetup.zip\t2\t"_s + one.out.section(u'\t', 3, 3) + u"\t?\n1 file, 2 bytes\n"_s);
 }
 
 TEST(KlcPublish, SendsEverythingAndAdvancesLastFtp)
@@ -118,7 +118,7 @@ TEST(KlcPublish, SendsEverythingAndAdvancesLastFtp)
                                u"SITE_PASS"_s, saved.server.options().password);
     EXPECT_EQ(changed.exitCode, 0) << changed.err.toStdString();
     EXPECT_TRUE(changed.out.startsWith(u"[Main]/\tindex.html\t20\t"_s)) << changed.out.toStdString();
-    EXPECT_TRUE(changed.out.endsWith(u"1 files, 20 bytes\n"_s)) << changed.out.toStdString();
+    EXPECT_TRUE(changed.out.endsWith(u"1 file, 20 bytes\n"_s)) << changed.out.toStdString();
     EXPECT_EQ(readAll(saved.server.home() + u"index.html"_s), "<p>home, changed</p>");
 }
 

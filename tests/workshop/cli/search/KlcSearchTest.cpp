@@ -33,15 +33,7 @@ KlcRun klc(const QStringList &args)
 QString copySite(const QString &name)
 {
     const QString to = TestSupport::freshDir(name);
-    const QString from = TestSupport::dataFile(u"search/site/"_s);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + QDir(from).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-        QFile::setPermissions(target, QFile::permissions(file) | QFile::WriteOwner);
-    }
+    TestSupport::copyTree(TestSupport::dataFile(u"search/site/"_s), to);
     return to;
 }
 

@@ -204,10 +204,13 @@ TEST_F(DialogTest, CloneFromThePropertiesDialog)
 TEST(SrcViewFormTest, ShowsAFileReadOnly)
 {
     TSrcViewForm form;
-    ASSERT_TRUE(form.showFile(TestSupport::dataFile(u"projecttree/incoming/notes.txt"_s), u"Source: notes"_s));
+    ASSERT_TRUE(form.showFile(TestSupport::dataFile(u"projecttree/incoming/notes.txt"_s), u"Source: notes"_s).ok());
     EXPECT_EQ(form.Memo1->toPlainText(), u"Notes to add."_s);
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(form.windowTitle(), u"Source: notes"_s);
-    EXPECT_FALSE(form.showFile(u"/no/such/file"_s, u"x"_s));
+    const Status missing = form.showFile(u"/no/such/file"_s, u"x"_s);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error(), u"Cannot read \"/no/such/file\": No such file or directory"_s);
+    EXPECT_EQ(form.windowTitle(), u"Source: notes"_s);   // what was shown stays
 }

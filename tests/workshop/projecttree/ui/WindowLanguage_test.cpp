@@ -16,6 +16,8 @@
 #include "workshop/sitedisk/SiteSync.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,18 @@ const WindowCase Windows[] = {
                                                 s.tree, s.host.settings());
      }},
     {"SrcViewForm", [](Services &) { return std::make_unique<TSrcViewForm>(); }},
+    // "Source..." shows the chosen file in the source viewer, a child of the dialog.
+    {"AddFileFormShowingASource", [](Services &s) {
+         auto form = std::make_unique<TAddFileForm>(*s.project, s.tree, s.host.settings(),
+                                                    s.tree.nodePlace(s.node(u"docs"_s)));
+         form->setFolder(TestSupport::dataFile(u"projecttree/incoming"_s));
+         form->selectFiles({u"notes.txt"_s});
+         form->SourceBtn->click();
+         const auto *viewer = form->findChild<TSrcViewForm *>();
+         EXPECT_TRUE(viewer && viewer->isVisible());
+         EXPECT_TRUE(viewer && !viewer->Memo1->toPlainText().isEmpty());
+         return form;
+     }},
 };
 
 class ProjectTreeWindowLanguage : public TestSupport::LanguageWalk<>

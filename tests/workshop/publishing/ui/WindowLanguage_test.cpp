@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The FTP settings window and the upload wizard speak one language: every text they show,
+// The FTP settings window, the upload wizard and its progress window speak one language: every text they show,
 // English or Russian. Nothing here connects: the wizard lists what changed on the disk.
 #include "platform/ScriptedAsker.h"
 #include "tests/support/LanguageWalk.h"
 #include "tests/support/TestSupport.h"
 #include "tests/workshop/publishing/PublishFixture.h"
 #include "workshop/publishing/ui/FTPWizForm.h"
+#include "workshop/publishing/ui/FTPWorkForm.h"
 #include "workshop/publishing/ui/FtpSetupForm.h"
 #include "workshop/settings/SysUser.h"
 
@@ -49,6 +50,8 @@ const WindowCase Windows[] = {
          EXPECT_EQ(wizard->ListV->topLevelItemCount(), 3);   // the rows are walked too
          return wizard;
      }},
+    // The upload's progress window as it opens, before any server answers.
+    {"FTPWorkForm", [](Services &) { return std::make_unique<TFTPWorkForm>(); }},
 };
 
 const char *windowName(int index)

@@ -52,7 +52,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.show();
     asker.queueAnswer(AskAnswer::Yes);   // go on: the dialog stays
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"7 error(s) found\nContinue?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
+    EXPECT_EQ(asker.texts().last(), u"7 errors found\nContinue?"_s);   // 1 missing file, 5 broken links, 1 missing anchor
     EXPECT_EQ(asker.shown.last().buttons, AskButtons::YesNo);
     EXPECT_TRUE(form.isVisible());
     // The findings go to the results panel, one line each, grouped by file; the messages
@@ -71,7 +71,7 @@ TEST(DoctorForm, NeedsACheckThenRunsAndAsksToGoOn)
     form.LinksChk->setChecked(false);
     asker.queueAnswer(AskAnswer::No);    // enough: the dialog closes
     form.OkBtn->click();
-    EXPECT_EQ(asker.texts().last(), u"1 error(s) found\nContinue?"_s);
+    EXPECT_EQ(asker.texts().last(), u"1 error found\nContinue?"_s);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(site.project().GetRoot(0)->NumUnits(), 7);
@@ -133,7 +133,7 @@ TEST(SiteCheckCommands, PageHtmlAndSiteConversion)
     EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(page.reloads, 1);
     EXPECT_EQ(host.resultLines(), QStringList{site.path(u"www/about.html"_s) + u":0:0: converted: to UTF-8"_s});
-    EXPECT_TRUE(host.messageTexts().last().startsWith(u"Convert site to UTF-8: Converted 1 files, left 0 alone"_s))
+    EXPECT_TRUE(host.messageTexts().last().startsWith(u"Convert site to UTF-8: Files converted: 1, left alone: 0"_s))
         << host.messageTexts().last().toStdString();
     EXPECT_EQ(site.project().Decoration.CodePageName, u"UTF-8"_s);
 }

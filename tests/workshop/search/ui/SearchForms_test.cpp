@@ -316,7 +316,7 @@ TEST(SearchResultsPanel, OffersAReplaceWithCheckBoxesAndWritesTheCheckedHits)
     EXPECT_TRUE(panel.ResultsView->isExpanded(results.index(0, 0)));
     EXPECT_TRUE(panel.ReplaceBtn->isVisible());
     EXPECT_FALSE(panel.CancelBtn->isVisible());
-    EXPECT_TRUE(panel.SummaryLbl->text().startsWith(u"6 hit(s) to replace in 3 file(s)"_s)) << panel.SummaryLbl->text().toStdString();
+    EXPECT_TRUE(panel.SummaryLbl->text().startsWith(u"6 hits to replace in 3 files"_s)) << panel.SummaryLbl->text().toStdString();
     EXPECT_TRUE(results.flags(results.index(0, 0, results.index(0, 0))) & Qt::ItemIsUserCheckable);
     ASSERT_TRUE(results.setData(results.index(2, 0), Qt::Unchecked, Qt::CheckStateRole));   // the script stays
 
