@@ -30,24 +30,64 @@ const char *firstBreak(const char *from, const char *to)
     return from;
 }
 
+// How many bytes of [from, to) are `matches(byte)`; `matchesBlock` gives the same for sixteen
+// bytes at a time, as 0xFF where a byte matches.
+template<typename Block, typename Byte>
+qsizetype countBytes(const char *from, const char *to, Block matchesBlock, Byte matches)
+{
+    qsizetype n = 0;
+#if defined(__SSE2__)
+    while (to - from >= 16) {
+        // Up to 255 blocks add their matches bytewise (each match is -1), then are summed.
+        __m128i counts = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 255 && to - from >= 16; ++blocks, from += 16)
+            counts = _mm_sub_epi8(counts, matchesBlock(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from))));
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        n += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    }
+#endif
+    for (; from < to; ++from)
+        n += matches(uchar(*from));
+    return n;
+}
+
+qsizetype countByte(const char *from, const char *to, char byte)
+{
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    return countBytes(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); },
+                      [byte](uchar c) { return c == uchar(byte); });
+#else
+    return countBytes(from, to, nullptr, [byte](uchar c) { return c == uchar(byte); });
+#endif
+}
+
+// UTF-8 continuation bytes, 80..BF (as signed bytes, below C0).
+qsizetype countContinuations(const char *from, const char *to)
+{
+#if defined(__SSE2__)
+    return countBytes(from, to, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0))); },
+                      [](uchar c) { return (c & 0xC0) == 0x80; });
+#else
+    return countBytes(from, to, nullptr, [](uchar c) { return (c & 0xC0) == 0x80; });
+#endif
+}
+
+// Leads of four-byte characters, F0..FF (as signed bytes, negative and above EF).
+qsizetype countFourByteLeads(const char *from, const char *to)
+{
+#if defined(__SSE2__)
+    return countBytes(from, to, [](__m128i v) {
+        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+    }, [](uchar c) { return c >= 0xF0; });
+#else
+    return countBytes(from, to, nullptr, [](uchar c) { return c >= 0xF0; });
+#endif
+}
+
 bool continuation(char c)
 {
     return (uchar(c) & 0xC0) == 0x80;
-}
-
-constexpr quint64 HighBits = 0x8080808080808080ULL;
-
-quint64 word(const char *at)
-{
-    quint64 w;
-    std::memcpy(&w, at, sizeof w);
-    return w;
-}
-
-// How many of eight bytes have their high bit in `bits` (only high bits set).
-int countHigh(quint64 bits)
-{
-    return int(((bits >> 7) * 0x0101010101010101ULL) >> 56);
 }
 
 // Whether sixteen bytes are all ASCII.
@@ -56,14 +96,10 @@ bool asciiBlock(const char *at)
 #if defined(__SSE2__)
     return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(at))) == 0;
 #else
-    return !((word(at) | word(at + 8)) & HighBits);
+    quint64 words[2];
+    std::memcpy(words, at, sizeof words);
+    return !((words[0] | words[1]) & 0x8080808080808080ULL);
 #endif
-}
-
-// The UTF-8 continuation bytes of eight, as their high bits.
-quint64 continuations(quint64 w)
-{
-    return w & HighBits & ~(w << 1);
 }
 
 // The first line end at `from` or later, or the end.
@@ -117,35 +153,15 @@ qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizety
 
 qsizetype codePoints(QByteArrayView utf8)
 {
-    const char *d = utf8.data();
-    const qsizetype size = utf8.size();
-    qsizetype n = 0;
-    qsizetype i = 0;
-    for (; size - i >= 8; i += 8)
-        n += 8 - countHigh(continuations(word(d + i)));
-    for (; i < size; ++i)
-        n += !continuation(d[i]);
-    return n;
+    return utf8.size() - countContinuations(utf8.data(), utf8.data() + utf8.size());
 }
 
 } // namespace
 
 qsizetype utf16Length(QByteArrayView utf8)
 {
-    // Each character counts one, and one more when it takes four bytes (lead F0..F4).
-    const char *d = utf8.data();
-    const qsizetype size = utf8.size();
-    qsizetype n = 0;
-    qsizetype i = 0;
-    for (; size - i >= 8; i += 8) {
-        const quint64 w = word(d + i);
-        n += 8 - countHigh(continuations(w)) + countHigh(w & (w << 1) & (w << 2) & (w << 3) & HighBits);
-    }
-    for (; i < size; ++i) {
-        if (!continuation(d[i]))
-            n += uchar(d[i]) >= 0xF0 ? 2 : 1;
-    }
-    return n;
+    // Each character counts one, and one more when it takes four bytes.
+    return codePoints(utf8) + countFourByteLeads(utf8.data(), utf8.data() + utf8.size());
 }
 
 HitPlaces::HitPlaces(QByteArrayView subject, const TextFile::SiteEncoding &encoding, bool transcoded)
@@ -175,9 +191,10 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
         m_lineEnd = -1;
     };
     if (!m_hasCr) {
-        while (const void *lf = std::memchr(d + i, '\n', size_t(start - i))) {
-            i = static_cast<const char *>(lf) - d + 1;
-            newLine(i);
+        // Lines between hits are counted, not visited one by one.
+        if (const qsizetype breaks = countByte(d + i, d + start, '\n')) {
+            m_line += breaks - 1;
+            newLine(static_cast<const char *>(::memrchr(d + i, '\n', size_t(start - i))) - d + 1);
         }
         i = start;
     } else {

@@ -204,6 +204,27 @@ TEST(ByteSearch, WindowsAndColumnsOnMixedLinesAreExact)
     }
 }
 
+// Lines between hits are counted in bulk: far apart, across thousands of lines and many
+// kilobytes, the line numbers stay exact whatever the line ends.
+TEST(ByteSearch, LineNumbersOfHitsFarApartAreExact)
+{
+    const QString file = TestSupport::freshDir(u"bytesearch_lines"_s) + u"long.txt"_s;
+    const Result<ByteMatcher> matcher = ByteMatcher::make(u"needle"_s, {true, false, false});
+    for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n")}) {
+        QByteArray text;
+        for (int line = 1; line <= 20000; ++line)
+            text += (line % 997 == 0 ? "a needle" : "filler line " + QByteArray::number(line)) + end;
+        ASSERT_TRUE(TextFile::writeBytes(file, text).ok());
+        const Result<SearchedFile> searched = searchFile(file, *matcher);
+        ASSERT_TRUE(searched.ok());
+        ASSERT_EQ(searched->hits.size(), 20);
+        for (qsizetype k = 0; k < 20; ++k) {
+            EXPECT_EQ(searched->hits[k].line, 997 * (k + 1)) << end.toHex().constData();
+            EXPECT_EQ(searched->hits[k].column, 3);
+        }
+    }
+}
+
 TEST(ByteSearch, MissingFilesHaveNoHitsAndUnreadableOnesFail)
 {
     const QString folder = TestSupport::freshDir(u"bytesearch_files"_s);
