@@ -637,6 +637,81 @@ field1: string; {комментарий}</translation>
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Style Sheet</source>
+        <translation>Таблица стилей</translation>
+    </message>
+    <message>
+        <source>JavaScript</source>
+        <translation>JavaScript</translation>
+    </message>
+    <message>
+        <source>VBScript</source>
+        <translation>VBScript</translation>
+    </message>
+    <message>
+        <source>PHP</source>
+        <translation>PHP</translation>
+    </message>
+    <message>
+        <source>Perl</source>
+        <translation>Perl</translation>
+    </message>
+    <message>
+        <source>Java source</source>
+        <translation>Исходный текст Java</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <source>Pascal</source>
+        <translation>Pascal</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Прочий текст</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Java applet</source>
+        <translation>Апплет Java</translation>
+    </message>
+    <message>
+        <source>Other object</source>
+        <translation>Прочий объект</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <source>Other binary</source>
+        <translation>Прочий двоичный</translation>
+    </message>
+</context>
+<context>
     <name>FilesPage</name>
     <message>
         <source>Default for this file type</source>
@@ -716,78 +791,6 @@ field1: string; {комментарий}</translation>
     <message>
         <source>File name</source>
         <translation>Имя файла</translation>
-    </message>
-    <message>
-        <source>HTML</source>
-        <translation>HTML</translation>
-    </message>
-    <message>
-        <source>Style Sheet</source>
-        <translation>Таблица стилей</translation>
-    </message>
-    <message>
-        <source>JavaScript</source>
-        <translation>JavaScript</translation>
-    </message>
-    <message>
-        <source>VBScript</source>
-        <translation>VBScript</translation>
-    </message>
-    <message>
-        <source>PHP</source>
-        <translation>PHP</translation>
-    </message>
-    <message>
-        <source>Perl</source>
-        <translation>Perl</translation>
-    </message>
-    <message>
-        <source>Java source</source>
-        <translation>Исходный текст Java</translation>
-    </message>
-    <message>
-        <source>SQL</source>
-        <translation>SQL</translation>
-    </message>
-    <message>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <source>Pascal</source>
-        <translation>Pascal</translation>
-    </message>
-    <message>
-        <source>Other text</source>
-        <translation>Прочий текст</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Изображение</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Звук</translation>
-    </message>
-    <message>
-        <source>Java applet</source>
-        <translation>Апплет Java</translation>
-    </message>
-    <message>
-        <source>Other object</source>
-        <translation>Прочий объект</translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation>Архив</translation>
-    </message>
-    <message>
-        <source>Executable</source>
-        <translation>Исполняемый файл</translation>
-    </message>
-    <message>
-        <source>Other binary</source>
-        <translation>Прочий двоичный</translation>
     </message>
 </context>
 <context>
@@ -912,12 +915,12 @@ Close the wizard?</source>
 <context>
     <name>OldProjectConversion</name>
     <message>
-        <source>Error on write file data</source>
-        <translation>Ошибка при записи данных файла</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be imported: %2</source>
         <translation>Не удаётся импортировать &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Error on write file data: cannot create the folder %1</source>
+        <translation>Ошибка при записи данных файла: не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>

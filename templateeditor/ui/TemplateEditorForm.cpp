@@ -110,7 +110,7 @@ QWidget *TemplateEditorForm::buildTypes()
     const QList<TFileType> &types = m_editor.types().Types;
     const int rows = int((types.size() + TypeColumns - 1) / TypeColumns);
     for (int t = 0; t < types.size(); ++t) {
-        auto *button = named(new QRadioButton(types[t].Name), u"TypeGrp"_s + QString::number(t));
+        auto *button = named(new QRadioButton(FileTypeName(m_editor.types(), t)), u"TypeGrp"_s + QString::number(t));
         TypeGrp->addButton(button, t);
         grid->addWidget(button, t % std::max(rows, 1), t / std::max(rows, 1));
     }

@@ -153,7 +153,8 @@ Status writeFragments(const TOldProject &old)
         return {};
     const QString folder = old.rootDir + TemplateFolder + u'/';
     if (!QDir().mkpath(folder))
-        return Status::failure(QCoreApplication::translate("OldProjectConversion", "Error on write file data"));
+        return Status::failure(QCoreApplication::translate("OldProjectConversion", "Error on write file data: cannot create the folder %1")
+                                   .arg(folder));
     for (const auto &[fragment, name] : {std::pair{old.headFragment, HeadInsFile},
                                          std::pair{old.bodyFragment, BodyInsFile}}) {
         if (fragment.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "workshop/settings/Associations.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ QString TFilesOpt::DialogFilter(int type) const
     QStringList patterns;
     for (const TFileExtOpt &ext : Types[type].Exts)
         patterns.append(u"*."_s + ext.Ext);
-    return Types[type].Name + u" ("_s + patterns.join(u' ') + u')';
+    return FileTypeName(*this, type) + u" ("_s + patterns.join(u' ') + u')';
 }
 
 QString TFilesOpt::DialogFilterAll() const
@@ -192,4 +193,27 @@ void TFilesOpt::RemoveExt(int type, int index)
         return;
     Types[type].Exts.removeAt(index);
     AssocChanged = true;
+}
+
+namespace {
+// The shipped names of the types; a name the user gave a type in the file types table stays as is.
+constexpr const char *DesignedTypes[] = {
+    QT_TRANSLATE_NOOP("FileTypes", "HTML"), QT_TRANSLATE_NOOP("FileTypes", "Style Sheet"),
+    QT_TRANSLATE_NOOP("FileTypes", "JavaScript"), QT_TRANSLATE_NOOP("FileTypes", "VBScript"),
+    QT_TRANSLATE_NOOP("FileTypes", "PHP"), QT_TRANSLATE_NOOP("FileTypes", "Perl"),
+    QT_TRANSLATE_NOOP("FileTypes", "Java source"), QT_TRANSLATE_NOOP("FileTypes", "SQL"),
+    QT_TRANSLATE_NOOP("FileTypes", "C++"), QT_TRANSLATE_NOOP("FileTypes", "Pascal"),
+    QT_TRANSLATE_NOOP("FileTypes", "Other text"), QT_TRANSLATE_NOOP("FileTypes", "Image"),
+    QT_TRANSLATE_NOOP("FileTypes", "Sound"), QT_TRANSLATE_NOOP("FileTypes", "Java applet"),
+    QT_TRANSLATE_NOOP("FileTypes", "Other object"), QT_TRANSLATE_NOOP("FileTypes", "Archive"),
+    QT_TRANSLATE_NOOP("FileTypes", "Executable"), QT_TRANSLATE_NOOP("FileTypes", "Other binary")};
+} // namespace
+
+QString FileTypeName(const TFilesOpt &types, int type)
+{
+    const bool designed = type >= 0 && type < TFilesOpt::MaxTypes;
+    if (type >= 0 && type < types.Types.size() && !types.Types[type].Name.isEmpty()
+        && !(designed && types.Types[type].Name == QLatin1StringView(DesignedTypes[type])))
+        return types.Types[type].Name;
+    return designed ? QCoreApplication::translate("FileTypes", DesignedTypes[type]) : QString();
 }

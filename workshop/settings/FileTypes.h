@@ -71,3 +71,7 @@ public:
 
     bool operator==(const TFilesOpt &) const = default;
 };
+
+// The name `type` is shown by: a shipped name in the run's language, a name the user gave the
+// type as written; empty for an unknown type.
+QString FileTypeName(const TFilesOpt &types, int type);

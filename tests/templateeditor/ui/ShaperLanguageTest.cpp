@@ -5,8 +5,6 @@
 #include "tests/support/LanguageWalk.h"
 #include "tests/templateeditor/ShaperFixture.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
 
@@ -15,13 +13,11 @@ namespace {
 class ShaperLanguageTest : public LanguageWalk<ShaperTest>
 {
 protected:
-    // The product, and the words of the file types the workshop's table names (user data).
+    // The product's name and the programming languages the file types name; the other shipped
+    // type names follow the language like every text.
     QStringList names() const
     {
-        QStringList words{u"Tarvo"_s};
-        for (const TFileType &type : editor->types().Types)
-            words << type.Name.split(QRegularExpression(u"\\W+"_s), Qt::SkipEmptyParts);
-        return words;
+        return {u"Tarvo"_s, u"JavaScript"_s, u"VBScript"_s, u"Perl"_s, u"Java"_s, u"Pascal"_s};
     }
 };
 

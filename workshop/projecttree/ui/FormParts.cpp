@@ -26,31 +26,6 @@ struct FormPartsText
 };
 } // namespace
 
-namespace {
-
-// The shipped names of the types; a name the user gave a type in the file types table stays as is.
-constexpr const char *DesignedTypes[] = {
-    QT_TRANSLATE_NOOP("FormParts", "HTML"), QT_TRANSLATE_NOOP("FormParts", "Style Sheet"),
-    QT_TRANSLATE_NOOP("FormParts", "JavaScript"), QT_TRANSLATE_NOOP("FormParts", "VBScript"),
-    QT_TRANSLATE_NOOP("FormParts", "PHP"), QT_TRANSLATE_NOOP("FormParts", "Perl"),
-    QT_TRANSLATE_NOOP("FormParts", "Java source"), QT_TRANSLATE_NOOP("FormParts", "SQL"),
-    QT_TRANSLATE_NOOP("FormParts", "C++"), QT_TRANSLATE_NOOP("FormParts", "Pascal"),
-    QT_TRANSLATE_NOOP("FormParts", "Other text"), QT_TRANSLATE_NOOP("FormParts", "Image"),
-    QT_TRANSLATE_NOOP("FormParts", "Sound"), QT_TRANSLATE_NOOP("FormParts", "Java applet"),
-    QT_TRANSLATE_NOOP("FormParts", "Other object"), QT_TRANSLATE_NOOP("FormParts", "Archive"),
-    QT_TRANSLATE_NOOP("FormParts", "Executable"), QT_TRANSLATE_NOOP("FormParts", "Other binary")};
-
-} // namespace
-
-QString FileTypeName(const TFilesOpt &types, int type)
-{
-    const bool designed = type >= 0 && type < TFilesOpt::MaxTypes;
-    if (type >= 0 && type < types.Types.size() && !types.Types[type].Name.isEmpty()
-        && !(designed && types.Types[type].Name == QLatin1StringView(DesignedTypes[type])))
-        return types.Types[type].Name;
-    return designed ? FormPartsText::tr(DesignedTypes[type]) : QString();
-}
-
 QString SizeLine(const QString &prefix, qint64 size)
 {
     return prefix + QString::number(size) + FormPartsText::tr(" bytes") + SizeText(false, size);

@@ -31,7 +31,6 @@ private:
 };
 
 // The designed names of the file types, for a table without them.
-QString FileTypeName(const TFilesOpt &types, int type);
 
 // The three place lists the dialogs share: `RootBox` the roots, `DirBox` the chosen root's
 // folders, `SubDirBox` the chosen folder's sub-folders. Choosing a root refills the folder

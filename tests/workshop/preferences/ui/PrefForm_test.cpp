@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/workshop/preferences/PrefFixture.h"
 
+#include "tests/support/LanguageWalk.h"
 #include "tests/support/TestLanguage.h"
 #include "tests/support/WindowTexts.h"
 
@@ -562,6 +563,18 @@ TEST_P(PrefFormLanguage, ShowsNoTextOfTheOtherLanguage)
                                  u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s, u"Linux"_s, u"macOS"_s,
                                  u"Windows"_s, u"DejaVu"_s, u"Sans"_s, u"Mono"_s, u"Monospace"_s};
     EXPECT_EQ(TestSupport::foreignTexts(*form, GetParam(), allowed), QStringList());
+}
+
+// The administrator's "new user" dialog and its refusal of a nameless user.
+TEST_P(PrefFormLanguage, NewUserDialogShowsNoTextOfTheOtherLanguage)
+{
+    TestSupport::useLanguage(GetParam());
+    logIn(settings->Owner.Alias);
+    TNewUserForm dialog(*settings, asker);
+    EXPECT_EQ(TestSupport::foreignTexts(dialog, GetParam()), QStringList());
+    dialog.OkBtn->click();   // no name given
+    ASSERT_EQ(asker.texts().size(), 1);
+    EXPECT_EQ(TestSupport::foreignTexts(*TestSupport::messageBox(asker.texts().first()), GetParam()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrefFormLanguage, testing::Values(UiLanguage::English, UiLanguage::Russian),
