@@ -1458,6 +1458,13 @@ Reload this file?</source>
     </message>
 </context>
 <context>
+    <name>ProjectNames</name>
+    <message>
+        <source>%1 &quot;%2&quot; contains a line break, which a project cannot hold.</source>
+        <translation>%1 &quot;%2&quot; содержит перевод строки, который проект не может хранить.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectPlaces</name>
     <message>
         <source>The folder name is wrong</source>
@@ -3550,6 +3557,22 @@ Try to go on loading?</source>
     <message>
         <source>No file to add.</source>
         <translation>Нет файла для добавления.</translation>
+    </message>
+    <message>
+        <source>Root name</source>
+        <translation>Имя корня</translation>
+    </message>
+    <message>
+        <source>Root folder name</source>
+        <translation>Имя папки корня</translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <translation>Имя папки</translation>
+    </message>
+    <message>
+        <source>File or folder name</source>
+        <translation>Имя файла или папки</translation>
     </message>
 </context>
 <context>

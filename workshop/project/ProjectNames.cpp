@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/project/ProjectNames.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace ProjectNames {
@@ -8,8 +10,8 @@ namespace ProjectNames {
 Status checkNewName(const QString &name, const QString &what)
 {
     if (name.contains(u'\n') || name.contains(u'\r'))
-        return Status::failure(u"The "_s + what + u" \""_s + QString(name).replace(u'\n', u' ').replace(u'\r', u' ')
-                               + u"\" contains a line break, which a project cannot hold."_s);
+        return Status::failure(QCoreApplication::translate("ProjectNames", "%1 \"%2\" contains a line break, which a project cannot hold.")
+                                   .arg(what, QString(name).replace(u'\n', u' ').replace(u'\r', u' ')));
     return {};
 }
 

@@ -11,7 +11,7 @@
 namespace ProjectNames {
 
 // A name that may enter the model: refused when it holds a line break. `what` names the
-// thing for the message ("file name", "folder name", ...).
+// thing for the message, in the language of the run ("File name", "Folder name", ...).
 Status checkNewName(const QString &name, const QString &what);
 
 // True for a single name that cannot leave its folder: no '/' or '\', not "." or "..", no

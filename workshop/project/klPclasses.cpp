@@ -99,8 +99,8 @@ Status TProject::AddRoot(std::unique_ptr<TProjectRoot> root, bool append)
 {
     if (!root)
         return Status::failure(QCoreApplication::translate("TProject", "No root to add."));
-    for (const auto &[text, what] : {std::pair{root->Alias, u"root name"_s},
-                                     std::pair{root->RootDir, u"root folder name"_s}}) {
+    for (const auto &[text, what] : {std::pair{root->Alias, QCoreApplication::translate("TProject", "Root name")},
+                                     std::pair{root->RootDir, QCoreApplication::translate("TProject", "Root folder name")}}) {
         if (Status checked = ProjectNames::checkNewName(text, what); !checked)
             return checked;
     }
@@ -188,10 +188,10 @@ Status TProject::AddDir(std::unique_ptr<TDir> dir, TProjectRoot *root)
 {
     if (!dir || !root)
         return Status::failure(QCoreApplication::translate("TProject", "No folder to add."));
-    if (Status checked = ProjectNames::checkNewName(dir->Name, u"folder name"_s); !checked)
+    if (Status checked = ProjectNames::checkNewName(dir->Name, QCoreApplication::translate("TProject", "Folder name")); !checked)
         return checked;
     for (const QString &sub : std::as_const(dir->SubDirs)) {
-        if (Status checked = ProjectNames::checkNewName(sub, u"folder name"_s); !checked)
+        if (Status checked = ProjectNames::checkNewName(sub, QCoreApplication::translate("TProject", "Folder name")); !checked)
             return checked;
     }
     root->m_dirs.push_back(std::move(dir));
@@ -216,7 +216,7 @@ Status TProject::AddSubDir(const QString &name, TDir *dir, TProjectRoot *root)
 {
     if (!dir || !root)
         return Status::failure(QCoreApplication::translate("TProject", "No folder to add to."));
-    if (Status checked = ProjectNames::checkNewName(name, u"folder name"_s); !checked)
+    if (Status checked = ProjectNames::checkNewName(name, QCoreApplication::translate("TProject", "Folder name")); !checked)
         return checked;
     dir->SubDirs.append(name);
     RootChanged(root);
@@ -309,7 +309,7 @@ Status TProject::AddUnit(std::unique_ptr<TUnit> unit, TProjectRoot *root)
         return Status::failure(QCoreApplication::translate("TProject", "Cannot create more than %1 files.")
                                    .arg(MaxUnits));
     for (const QString &name : {unit->Name, unit->Dir, unit->SubDir}) {
-        if (Status checked = ProjectNames::checkNewName(name, u"file or folder name"_s); !checked)
+        if (Status checked = ProjectNames::checkNewName(name, QCoreApplication::translate("TProject", "File or folder name")); !checked)
             return checked;
     }
     if (!root->Uploaded)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectTestSupport.h"
+#include "tests/support/TestLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,18 @@ TEST(ProjectModel, NamesWithLineBreaksAreRefused)
     EXPECT_EQ(img->SubDirCount(), 0);
     EXPECT_EQ(root->NumUnits(), 0);
     EXPECT_EQ(project->NumRoots(), 2);
+}
+
+// The refusal names the kind of name and the name, in the language of the run.
+TEST(ProjectModel, LineBreakRefusalIsToldInTheRunsLanguage)
+{
+    auto project = makeProject(u"/s/"_s);
+    const auto refusal = [&project] { return project->AddRoot(makeRoot(u"a\nb"_s, u"x"_s), true).error(); };
+    EXPECT_EQ(refusal(), u"Root name \"a b\" contains a line break, which a project cannot hold."_s);
+    TestSupport::useLanguage(UiLanguage::Russian);
+    const QString russian = refusal();
+    TestSupport::useLanguage(UiLanguage::English);
+    EXPECT_EQ(russian, u"Имя корня \"a b\" содержит перевод строки, который проект не может хранить."_s);
 }
 
 TEST(ProjectModel, FoldersAndFilesKeepCountsAndIndexes)
