@@ -7,9 +7,14 @@ using namespace Qt::StringLiterals;
 
 namespace ProjectNames {
 
+bool holdsLineBreak(const QString &name)
+{
+    return name.contains(u'\n') || name.contains(u'\r');
+}
+
 Status checkNewName(const QString &name, const QString &what)
 {
-    if (name.contains(u'\n') || name.contains(u'\r'))
+    if (holdsLineBreak(name))
         return Status::failure(QCoreApplication::translate("ProjectNames", "%1 \"%2\" contains a line break, which a project cannot hold.")
                                    .arg(what, QString(name).replace(u'\n', u' ').replace(u'\r', u' ')));
     return {};

@@ -13,6 +13,8 @@ namespace ProjectNames {
 // A name that may enter the model: refused when it holds a line break. `what` names the
 // thing for the message, in the language of the run ("File name", "Folder name", ...).
 Status checkNewName(const QString &name, const QString &what);
+// True when `name` holds a line break, the fault checkNewName tells.
+bool holdsLineBreak(const QString &name);
 
 // True for a single name that cannot leave its folder: no '/' or '\', not "." or "..", no
 // drive prefix, no NUL. An empty name (no folder) is single.

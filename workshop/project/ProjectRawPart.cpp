@@ -156,6 +156,7 @@ qsizetype ProjectFileReader::readUnits(const QStringList &lines, qsizetype at,
 {
     TProjectObserver *observer = m_project.environment().observer;
     const QString localPath = ProjectNames::withTrailingSlash(root.LocalPath);
+    const TDateTime loadTime = DayCount::now();
     int read = 0;
     bool limitReported = false;
     for (; count == UntilMarker || read < count; ++read) {
@@ -165,7 +166,7 @@ qsizetype ProjectFileReader::readUnits(const QStringList &lines, qsizetype at,
             warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines[at]));
         // A record cut short by the end of the file comes out with empty lines.
         const auto line = [&](int i) { return lines.value(at + i); };
-        auto unit = std::make_unique<TUnit>();
+        auto unit = std::make_unique<TUnit>(loadTime);
         unit->Name = line(0);
         unit->Dir = line(1);
         unit->SubDir = line(2);

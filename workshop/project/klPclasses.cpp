@@ -39,9 +39,10 @@ void TDecoration::Assign(const TDecoration &source)
     IMGFileID = imgFileId;
 }
 
-TUnit::TUnit()
+TUnit::TUnit() : TUnit(DayCount::now()) {}
+
+TUnit::TUnit(TDateTime now)
 {
-    const TDateTime now = DayCount::now();
     Created = now;
     Modified = now;
     Sent = now - FreshSentOffset;
@@ -308,9 +309,10 @@ Status TProject::AddUnit(std::unique_ptr<TUnit> unit, TProjectRoot *root)
     if (UnitCount() >= MaxUnits)
         return Status::failure(QCoreApplication::translate("TProject", "Cannot create more than %1 files.")
                                    .arg(MaxUnits));
-    for (const QString &name : {unit->Name, unit->Dir, unit->SubDir}) {
-        if (Status checked = ProjectNames::checkNewName(name, QCoreApplication::translate("TProject", "File or folder name")); !checked)
-            return checked;
+    for (const QString *name : {&unit->Name, &unit->Dir, &unit->SubDir}) {
+        // The label is translated only for a name refused: a load adds thousands of files.
+        if (ProjectNames::holdsLineBreak(*name))
+            return ProjectNames::checkNewName(*name, QCoreApplication::translate("TProject", "File or folder name"));
     }
     if (!root->Uploaded)
         unit->Uploadable = false;

@@ -106,6 +106,8 @@ class TUnit
 {
 public:
     TUnit();   // Created and Modified now, Sent a moment earlier, uploadable
+    // The same at `now`: a project load reads the clock once for thousands of files.
+    explicit TUnit(TDateTime now);
 
     QString Name;
     QString Dir;          // empty: directly in the root
