@@ -288,6 +288,12 @@ const unsigned char *skipTwoByteText(const unsigned char *p, const unsigned char
 
 } // namespace
 
+bool isAscii(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    return skipAscii(p, p + bytes.size()) == p + bytes.size();
+}
+
 bool isValidUtf8(const QByteArray &bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());

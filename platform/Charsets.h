@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Byte <-> text conversion for the charsets sites use. Windows-1251 and UTF-8 are built in;
@@ -14,6 +15,8 @@ QByteArray encodeCp1251(const QString &text, bool *lossless = nullptr);
 // The Windows-1251 byte of a character, or -1 when it has none.
 int cp1251Byte(char16_t ch);
 
+// Only bytes below 0x80.
+bool isAscii(QByteArrayView bytes);
 bool isValidUtf8(const QByteArray &bytes);
 bool isKnown(const QByteArray &charset);
 // Unknown charsets decode as Windows-1251 and encode as UTF-8 (nothing is lost).

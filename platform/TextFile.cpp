@@ -48,15 +48,6 @@ QByteArrayView bomFor(const QByteArray &encoding)
     return {};
 }
 
-bool isAscii(const QByteArray &bytes)
-{
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Charsets whose bytes agree with ASCII, so a declaration of one can describe ASCII bytes.
 bool isAsciiCompatible(const QByteArray &charset)
 {
@@ -269,7 +260,7 @@ SiteEncoding detectSiteEncoding(const QByteArray &bytes)
     if (Charsets::isValidUtf8(bytes)) {
         // Plain ASCII reads the same in any declared charset; keeping the declared one means
         // letters typed later are saved the way the page says they are.
-        const bool keepDeclared = declaredKnown && isAscii(bytes) && isAsciiCompatible(declared);
+        const bool keepDeclared = declaredKnown && isAsciiCompatible(declared) && Charsets::isAscii(bytes);
         site.encoding = keepDeclared ? declared : QByteArray("UTF-8");
         site.utf8 = true;
         return site;

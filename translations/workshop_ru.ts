@@ -4135,71 +4135,6 @@ Exit status: 0 nothing found, 1 something found or a damaged project (never save
         <translation>проверить файлы, ссылки, HTML и кодировки проекта</translation>
     </message>
     <message>
-        <source>Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...
-                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]
-                [--replace WITH [--yes]]
-
-Searches the text files of the project (types 0 to 10), root after root in project
-order, and prints one line per hit, &quot;path:line:column: text&quot;, then
-&quot;Total found: N&quot;. A hit may span lines: a line break in TEXT matches any line end
-(CR LF, LF or CR). Files in UTF-8 are searched as they are; other charsets are
-decoded first (a Windows-1251 page is found by its Cyrillic words).
-
-  --regex        TEXT is a regular expression (PCRE; ^ and $ match at line ends;
-                 --case and --word do not apply: write (?i) or \b)
-  --case         match case
-  --word         whole words only
-  --root ALIAS   search this root (repeatable; default all roots)
-  --type N       search files of type N, 0..10 (repeatable; default all)
-  --max-columns N  show about N characters of a long line around the hit, with
-                 &quot;…&quot; where it was cut (default 200; 0 shows whole lines)
-  --count        print &quot;path:N&quot;, the number of hits, for each file with hits
-  --files-with-matches  print only the path of each file with hits
-  --json         print one JSON object per line and hit: path, line, column,
-                 offset (in the file&apos;s bytes), match, context
-  --replace WITH replace every hit by WITH, taken literally; the hits are listed
-                 and nothing is written unless --yes is given too
-  --yes          write the files with replacements (each once, in its own encoding
-                 and line ends), set their modified dates and save the project;
-                 prints &quot;Replacements made: N&quot;
-
-Exit status: 0 something found, 1 nothing found, 2 bad usage, a missing or broken
-project, or a file that cannot be read or written.
-</source>
-        <translation>Использование: klc find ПРОЕКТ.klp ТЕКСТ [--regex] [--case] [--word] [--root ПСЕВДОНИМ]...
-                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]
-                [--replace ЧЕМ [--yes]]
-
-Ищет в текстовых файлах проекта (типы от 0 до 10), корень за корнем в порядке проекта,
-и выводит по строке на каждое найденное, &quot;путь:строка:столбец: текст&quot;, а затем
-&quot;Всего найдено: N&quot;. Найденное может занимать несколько строк: перевод строки в ТЕКСТЕ
-совпадает с любым концом строки (CR LF, LF или CR). Файлы в UTF-8 просматриваются как есть,
-файлы в других кодировках сначала декодируются (страница в Windows-1251 находится по
-русским словам).
-
-  --regex        ТЕКСТ - регулярное выражение (PCRE; ^ и $ совпадают на концах строк;
-                 --case и --word не действуют: пишите (?i) или \b)
-  --case         учитывать регистр
-  --word         только целые слова
-  --root ПСЕВДОНИМ  искать в этом корне (можно повторять; по умолчанию во всех)
-  --type N       искать в файлах типа N, 0..10 (можно повторять; по умолчанию во всех)
-  --max-columns N  показывать около N символов длинной строки вокруг найденного, с &quot;…&quot;
-                 на месте обрезки (по умолчанию 200; 0 показывает строки целиком)
-  --count        вывести &quot;путь:N&quot;, число найденных, для каждого файла с найденным
-  --files-with-matches  вывести только путь каждого файла с найденным
-  --json         вывести по объекту JSON на строку для каждого найденного: path, line,
-                 column, offset (в байтах файла), match, context
-  --replace ЧЕМ  заменить всё найденное на ЧЕМ, буквально; найденное выводится,
-                 а записывается что-либо только вместе с --yes
-  --yes          записать файлы с заменами (каждый один раз, в его кодировке и с его
-                 концами строк), обновить их даты изменения и сохранить проект;
-                 выводит &quot;Произведено замен: N&quot;
-
-Код завершения: 0 что-то найдено, 1 ничего не найдено, 2 неверный вызов, отсутствующий
-или повреждённый проект либо файл, который не удаётся прочитать или записать.
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 требует значения</translation>
     </message>
@@ -4963,6 +4898,74 @@ Words working on UTF-8 text:
     <message>
         <source>the proxy of root &apos;%1&apos; saves no password: name an environment variable that holds it with --proxy-password-from-env</source>
         <translation>прокси корня &apos;%1&apos; не хранит пароль: укажите переменную окружения, в которой он лежит, с помощью --proxy-password-from-env</translation>
+    </message>
+    <message>
+        <source>Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...
+                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]
+                [--replace WITH [--yes]]
+
+Searches the text files of the project (types 0 to 10), root after root in project
+order, and prints each line with hits once, &quot;path:line:column: text&quot; with the
+column of its first hit, then &quot;Total found: N&quot;, the number of hits. A hit may span
+lines: a line break in TEXT matches any line end (CR LF, LF or CR). Files in UTF-8
+are searched as they are; other charsets are decoded first (a Windows-1251 page is
+found by its Cyrillic words).
+
+  --regex        TEXT is a regular expression (PCRE; ^ and $ match at line ends;
+                 --case and --word do not apply: write (?i) or \b)
+  --case         match case
+  --word         whole words only
+  --root ALIAS   search this root (repeatable; default all roots)
+  --type N       search files of type N, 0..10 (repeatable; default all)
+  --max-columns N  show about N characters of a long line around each hit, with
+                 &quot;…&quot; where it was cut, once for hits inside one such window
+                 (default 200; 0 shows whole lines)
+  --count        print &quot;path:N&quot;, the number of hits, for each file with hits
+  --files-with-matches  print only the path of each file with hits
+  --json         print one JSON object per line and hit: path, line, column,
+                 offset (in the file&apos;s bytes), match, context
+  --replace WITH replace every hit by WITH, taken literally; the hits are listed
+                 and nothing is written unless --yes is given too
+  --yes          write the files with replacements (each once, in its own encoding
+                 and line ends), set their modified dates and save the project;
+                 prints &quot;Replacements made: N&quot;
+
+Exit status: 0 something found, 1 nothing found, 2 bad usage, a missing or broken
+project, or a file that cannot be read or written.
+</source>
+        <translation>Использование: klc find ПРОЕКТ.klp ТЕКСТ [--regex] [--case] [--word] [--root ПСЕВДОНИМ]...
+                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]
+                [--replace ЧЕМ [--yes]]
+
+Ищет в текстовых файлах проекта (типы от 0 до 10), корень за корнем в порядке проекта,
+и выводит каждую строку с найденным один раз, &quot;путь:строка:столбец: текст&quot;, со
+столбцом первого найденного в ней, а затем &quot;Всего найдено: N&quot;, число найденных.
+Найденное может занимать несколько строк: перевод строки в ТЕКСТЕ совпадает с любым
+концом строки (CR LF, LF или CR). Файлы в UTF-8 просматриваются как есть, файлы в других
+кодировках сначала декодируются (страница в Windows-1251 находится по русским словам).
+
+  --regex        ТЕКСТ - регулярное выражение (PCRE; ^ и $ совпадают на концах строк;
+                 --case и --word не действуют: пишите (?i) или \b)
+  --case         учитывать регистр
+  --word         только целые слова
+  --root ПСЕВДОНИМ  искать в этом корне (можно повторять; по умолчанию во всех)
+  --type N       искать в файлах типа N, 0..10 (можно повторять; по умолчанию во всех)
+  --max-columns N  показывать около N символов длинной строки вокруг каждого найденного,
+                 с &quot;…&quot; на месте обрезки, один раз для найденного внутри одного такого
+                 окна (по умолчанию 200; 0 показывает строки целиком)
+  --count        вывести &quot;путь:N&quot;, число найденных, для каждого файла с найденным
+  --files-with-matches  вывести только путь каждого файла с найденным
+  --json         вывести по объекту JSON на строку для каждого найденного: path, line,
+                 column, offset (в байтах файла), match, context
+  --replace ЧЕМ  заменить всё найденное на ЧЕМ, буквально; найденное выводится,
+                 а записывается что-либо только вместе с --yes
+  --yes          записать файлы с заменами (каждый один раз, в его кодировке и с его
+                 концами строк), обновить их даты изменения и сохранить проект;
+                 выводит &quot;Произведено замен: N&quot;
+
+Код завершения: 0 что-то найдено, 1 ничего не найдено, 2 неверный вызов, отсутствующий
+или повреждённый проект либо файл, который не удаётся прочитать или записать.
+</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,13 @@ TEST(Utf8Validation, AcceptsWellFormedAndRejectsTheRest)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Charsets::isValidUtf8(c.bytes), c.valid) << c.bytes.toHex().constData();
+    // ASCII is told sixteen bytes at a time too: one high byte anywhere is found.
+    for (const qsizetype at : {0, 5, 15, 16, 17, 40}) {
+        QByteArray text(41, 'a');
+        EXPECT_TRUE(Charsets::isAscii(text));
+        text[at] = char(0xD0);
+        EXPECT_FALSE(Charsets::isAscii(text)) << at;
+    }
 }
 
 TEST(Charsets, OtherCyrillicCharsetsRoundTripThroughIconv)

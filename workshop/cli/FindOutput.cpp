@@ -3,6 +3,7 @@
 
 #include "workshop/search/HitPlaces.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -72,8 +73,17 @@ std::string shownMatch(QByteArrayView subject, const FileHit &hit, int maxColumn
 
 } // namespace
 
-void FindFormat::appendHit(std::string &out, QByteArrayView path, QByteArrayView subject, const FileHit &hit) const
+void FindFormat::appendHit(std::string &out, QByteArrayView path, QByteArrayView subject, const FileHit &hit,
+                           Shown &shown) const
 {
+    if (kind != Kind::Json && hit.lineStart == shown.lineStart) {
+        // The hit's part of its line, as the window around it would show it.
+        const qsizetype lineEnd = std::max(hit.lineEnd, hit.lineStart);
+        const qsizetype start = std::clamp(hit.start, hit.lineStart, lineEnd);
+        const qsizetype end = std::clamp(hit.start + hit.length, start, lineEnd);
+        if (start >= shown.from && end <= shown.to)
+            return;
+    }
     const HitContext context = hitContext(subject, hit, maxColumns);
     if (kind == Kind::Json) {
         out += "{\"path\":";
@@ -94,6 +104,9 @@ void FindFormat::appendHit(std::string &out, QByteArrayView path, QByteArrayView
         out += "}\n";
         return;
     }
+    shown.lineStart = hit.lineStart;
+    shown.from = context.text.data() - subject.data();
+    shown.to = shown.from + context.text.size();
     append(out, path);
     out += ':';
     appendNumber(out, hit.line);

@@ -30,18 +30,20 @@ QString usage()
            "                [--type N]... [--max-columns N] [--count | --files-with-matches | --json]\n"
            "                [--replace WITH [--yes]]\n\n"
            "Searches the text files of the project (types 0 to 10), root after root in project\n"
-           "order, and prints one line per hit, \"path:line:column: text\", then\n"
-           "\"Total found: N\". A hit may span lines: a line break in TEXT matches any line end\n"
-           "(CR LF, LF or CR). Files in UTF-8 are searched as they are; other charsets are\n"
-           "decoded first (a Windows-1251 page is found by its Cyrillic words).\n\n"
+           "order, and prints each line with hits once, \"path:line:column: text\" with the\n"
+           "column of its first hit, then \"Total found: N\", the number of hits. A hit may span\n"
+           "lines: a line break in TEXT matches any line end (CR LF, LF or CR). Files in UTF-8\n"
+           "are searched as they are; other charsets are decoded first (a Windows-1251 page is\n"
+           "found by its Cyrillic words).\n\n"
            "  --regex        TEXT is a regular expression (PCRE; ^ and $ match at line ends;\n"
            "                 --case and --word do not apply: write (?i) or \\b)\n"
            "  --case         match case\n"
            "  --word         whole words only\n"
            "  --root ALIAS   search this root (repeatable; default all roots)\n"
            "  --type N       search files of type N, 0..10 (repeatable; default all)\n"
-           "  --max-columns N  show about N characters of a long line around the hit, with\n"
-           "                 \"…\" where it was cut (default 200; 0 shows whole lines)\n"
+           "  --max-columns N  show about N characters of a long line around each hit, with\n"
+           "                 \"…\" where it was cut, once for hits inside one such window\n"
+           "                 (default 200; 0 shows whole lines)\n"
            "  --count        print \"path:N\", the number of hits, for each file with hits\n"
            "  --files-with-matches  print only the path of each file with hits\n"
            "  --json         print one JSON object per line and hit: path, line, column,\n"
@@ -212,11 +214,12 @@ int runFind(const QStringList &args)
     runWithOrderedOutput(targets.size(), [&](qsizetype i, ItemOutput &out) {
         const QByteArray path = targets[i].path.toUtf8();
         qsizetype found = 0;
+        FindFormat::Shown shown;
         const Status searched = searchFileHits(targets[i].path, *matcher, [&](const SearchedFile &file, const FileHit &hit) {
             ++found;
             if (!format.perHit())
                 return o.output == Output::Count;   // one hit tells that a file has some
-            format.appendHit(out.text(), path, file.subject(), hit);
+            format.appendHit(out.text(), path, file.subject(), hit, shown);
             return out.checkpoint();
         });
         if (!searched) {

@@ -48,14 +48,14 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-TEST(KlcFind, PrintsEachHitAndTheTotal)
+// Line 6 of the index holds two hits: it is printed once, the total counts both.
+TEST(KlcFind, PrintsEachLineWithHitsAndTheTotal)
 {
     const QString site = copySite(u"find"_s);
     const KlcRun run = klc({u"find"_s, site + u"site.klp"_s, u"pagekiln"_s, u"--word"_s});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, site + u"www/index.html:2:14: <head><title>Pagekiln test</title>\n"_s
                      + site + u"www/index.html:6:4: <p>Pagekiln makes pages. PAGEKILN is fast. Pagekilns are many.</p>\n"_s
-                     + site + u"www/index.html:6:26: <p>Pagekiln makes pages. PAGEKILN is fast. Pagekilns are many.</p>\n"_s
                      + site + u"www/about.html:3:17: <p>Привет, мир! Pagekiln</p>\n"_s
                      + site + u"www/news/item.html:1:12: <p>News of Pagekiln</p>\n"_s
                      + u"Total found: 5\n"_s);
@@ -271,6 +271,48 @@ TEST(KlcFind, LongLinesPrintAWindowAndWholeLinesOnRequest)
     EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + shown + u"\nTotal found: 1\n"_s);
     run = klc(args + QStringList{u"--max-columns"_s, u"0"_s});
     EXPECT_EQ(run.out, notes.fileName() + u":1:5001: "_s + QString::fromLatin1(line) + u"\nTotal found: 1\n"_s);
+}
+
+// A line shown whole is printed once, at its first hit, as grep -n prints it; a long line is
+// cut to a window per hit, and a hit already inside a printed window is not printed again.
+// The total still counts every hit. Each text is tried with LF and with CR LF line ends.
+TEST(KlcFind, EachShownLineOrWindowIsPrintedOnce)
+{
+    const QString site = copySite(u"findonce"_s);
+    const QString notes = site + u"www/notes.txt"_s;
+    const QByteArray x(50, 'x'), z(100, 'z'), w(50, 'w');
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        QString columns;
+        QStringList shown;   // after "path:"
+        int total;
+    } cases[] = {
+        {"one hit", "a Kiln b\nnone\n", u"200"_s, {u"1:3: a Kiln b"_s}, 1},
+        {"three hits on a line", "none\nKiln x Kiln y Kiln\n", u"200"_s, {u"2:1: Kiln x Kiln y Kiln"_s}, 3},
+        {"hits on lines after each other", "Kiln\nKiln Kiln\n", u"200"_s, {u"1:1: Kiln"_s, u"2:1: Kiln Kiln"_s}, 3},
+        {"a long line shown whole", x + "Kiln" + z + "Kiln\n", u"0"_s,
+         {u"1:51: "_s + QString::fromLatin1(x + "Kiln" + z + "Kiln")}, 2},
+        {"a long line, the second hit inside the first window and the third far", x + "KilnyyyKiln" + z + "Kiln" + w + "\n",
+         u"20"_s, {u"1:51: …xxxxxxxxKilnyyyKilnz…"_s, u"1:162: …zzzzzzzzKilnwwwwwwww…"_s}, 3},
+        {"a long line, the second hit half out of the first window", x + "KilnyyyyyyKiln" + w + "\n", u"20"_s,
+         {u"1:51: …xxxxxxxxKilnyyyyyyKi…"_s, u"1:61: …lnyyyyyyKilnwwwwwwww…"_s},
+         2},
+    };
+    for (const auto &c : cases) {
+        for (const char *lineEnd : {"\n", "\r\n"}) {
+            TestSupport::writeAll(notes, QByteArray(c.text).replace("\n", lineEnd));
+            const KlcRun run = klc({u"find"_s, site + u"site.klp"_s, u"Kiln"_s, u"--case"_s, u"--type"_s, u"10"_s,
+                                    u"--max-columns"_s, c.columns});
+            QString expected;
+            for (const QString &line : c.shown)
+                expected += notes + u':' + line + u'\n';
+            expected += u"Total found: %1\n"_s.arg(c.total);
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_EQ(run.out, expected) << c.name << (lineEnd[0] == '\r' ? " with CR LF" : " with LF");
+        }
+    }
 }
 
 // Files are searched on several threads and a file with many hits is printed while it is
