@@ -825,6 +825,46 @@ field1: string; {комментарий}</translation>
         <source>%1: the start folder &quot;%2&quot; cannot be entered (the server says: %3). Make it on the server, or correct the account&apos;s folder.</source>
         <translation>%1: в начальную папку «%2» войти нельзя (ответ сервера: %3). Создайте её на сервере или исправьте папку учётной записи.</translation>
     </message>
+    <message>
+        <source>%1: the connection is closed.</source>
+        <translation>%1: соединение закрыто.</translation>
+    </message>
+    <message>
+        <source>The FTP server &quot;%1&quot; is no valid host name.</source>
+        <translation>Сервер FTP &quot;%1&quot; не является допустимым именем хоста.</translation>
+    </message>
+    <message>
+        <source>The start folder holds a line break.</source>
+        <translation>Начальная папка содержит перевод строки.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not start.</source>
+        <translation>Не удалось запустить библиотеку FTP.</translation>
+    </message>
+    <message>
+        <source>The proxy &quot;%1&quot; is no valid host name.</source>
+        <translation>Прокси &quot;%1&quot; не является допустимым именем хоста.</translation>
+    </message>
+    <message>
+        <source>%1: aborted.</source>
+        <translation>%1: прервано.</translation>
+    </message>
+    <message>
+        <source>%1: the name or folder holds a line break.</source>
+        <translation>%1: имя или папка содержит перевод строки.</translation>
+    </message>
+    <message>
+        <source>%1: characters that code page %2 cannot hold were sent as &apos;?&apos;.</source>
+        <translation>%1: символы, которых нет в кодовой странице %2, отправлены как &apos;?&apos;.</translation>
+    </message>
+    <message>
+        <source>%1: the file changed while it was sent.</source>
+        <translation>%1: файл изменился во время отправки.</translation>
+    </message>
+    <message>
+        <source>%1: the name holds a line break.</source>
+        <translation>%1: имя содержит перевод строки.</translation>
+    </message>
 </context>
 <context>
     <name>FtpSetup</name>
@@ -849,6 +889,10 @@ Close the wizard?</source>
         <translation>Работа завершена.
 Закрыть окно мастера?</translation>
     </message>
+    <message>
+        <source>%1: no password was given.</source>
+        <translation>%1: пароль не указан.</translation>
+    </message>
 </context>
 <context>
     <name>FtpWorker</name>
@@ -859,6 +903,10 @@ Close the wizard?</source>
     <message>
         <source>the server&apos;s copy was changed since the last upload (now %1 bytes, %2); the upload wizard can overwrite it.</source>
         <translation>копия на сервере изменилась после последней отправки (теперь %1 байт, %2); мастер отправки может её заменить.</translation>
+    </message>
+    <message>
+        <source>%1: aborted.</source>
+        <translation>%1: прервано.</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1586,13 @@ Overwrite it with the project&apos;s copy?</source>
             <numerusform>На сервере изменены ещё %n файла этого корня. Ответить для них так же?</numerusform>
             <numerusform>На сервере изменены ещё %n файлов этого корня. Ответить для них так же?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PublishState</name>
+    <message>
+        <source>%1: this is no file of sent marks.</source>
+        <translation>%1: это не файл отметок об отправке.</translation>
     </message>
 </context>
 <context>
@@ -2447,6 +2502,10 @@ sent ideas and reports</source>
     <message>
         <source>Sent Date</source>
         <translation>Дата отправки</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
     </message>
 </context>
 <context>
@@ -4831,6 +4890,14 @@ Words working on UTF-8 text:
     <message>
         <source>klc: cannot run %1: %2</source>
         <translation>klc: не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>the account of root &apos;%1&apos; saves no password: name an environment variable that holds it with --password-from-env</source>
+        <translation>учётная запись корня &apos;%1&apos; не хранит пароль: укажите переменную окружения, в которой он лежит, с помощью --password-from-env</translation>
+    </message>
+    <message>
+        <source>the proxy of root &apos;%1&apos; saves no password: name an environment variable that holds it with --proxy-password-from-env</source>
+        <translation>прокси корня &apos;%1&apos; не хранит пароль: укажите переменную окружения, в которой он лежит, с помощью --proxy-password-from-env</translation>
     </message>
     <message>
         <source>Usage: klc find PROJECT.klp TEXT [--regex] [--case] [--word] [--root ALIAS]...

@@ -194,14 +194,14 @@ QString completePasswords(TProject &project, const QList<int> &roots, const Opti
         const QString alias = project.GetRoot(rootIndex)->Alias;
         if (FtpWiz::needsPassword(account)) {
             if (o.passwordVar.isEmpty() || !qEnvironmentVariableIsSet(qPrintable(o.passwordVar)))
-                return u"the account of root '%1' saves no password: name an environment "
-                       "variable that holds it with --password-from-env"_s.arg(alias);
+                return KlcText::tr("the account of root '%1' saves no password: name an environment "
+                                   "variable that holds it with --password-from-env").arg(alias);
             account.Password = qEnvironmentVariable(qPrintable(o.passwordVar));
         }
         if (FtpWiz::needsProxyPassword(account)) {
             if (o.proxyPasswordVar.isEmpty() || !qEnvironmentVariableIsSet(qPrintable(o.proxyPasswordVar)))
-                return u"the proxy of root '%1' saves no password: name an environment "
-                       "variable that holds it with --proxy-password-from-env"_s.arg(alias);
+                return KlcText::tr("the proxy of root '%1' saves no password: name an environment "
+                                   "variable that holds it with --proxy-password-from-env").arg(alias);
             account.ProxyPass = qEnvironmentVariable(qPrintable(o.proxyPasswordVar));
         }
     }

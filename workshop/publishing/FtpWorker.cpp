@@ -214,7 +214,7 @@ void FtpWorker::run()
         else if (!shared.connectError.isEmpty())
             result.error = shared.connectError;
         else
-            result.error = u"%1: aborted."_s.arg(m_job.account.Server);
+            result.error = tr("%1: aborted.").arg(m_job.account.Server);
     }
     emit finished(result);
 }

@@ -6,6 +6,7 @@
 #include "workshop/publishing/SftpPaths.h"
 #include "workshop/project/klPclasses.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -111,7 +112,8 @@ Status PublishState::load()
     if (!bytes)
         return bytes.status();
     if (!bytes->startsWith(Header))
-        return Status::failure(u"%1: this is no file of sent marks."_s.arg(m_path));
+        return Status::failure(
+            QCoreApplication::translate("PublishState", "%1: this is no file of sent marks.").arg(m_path));
     qsizetype at = Header.size();
     for (;;) {
         const qsizetype end = bytes->indexOf('\n', at);

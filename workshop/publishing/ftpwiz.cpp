@@ -73,6 +73,11 @@ QList<int> selectedUnits(const TProjectRoot &root)
     return units;
 }
 
+QString noPasswordText(const TProjectRoot &root)
+{
+    return QCoreApplication::translate("FtpWiz", "%1: no password was given.").arg(root.Alias);
+}
+
 // A password the account lacks is asked for once (kept in memory only).
 bool accountReady(TProjectRoot &root, const SendContext &context)
 {
@@ -88,7 +93,7 @@ FtpRootResult sendRoot(TProject &project, int rootIndex, const QList<int> &units
     TProjectRoot &root = *project.GetRoot(rootIndex);
     if (!accountReady(root, context)) {
         FtpRootResult refused;
-        refused.error = u"%1: no password was given."_s.arg(root.Alias);
+        refused.error = noPasswordText(root);
         return refused;
     }
     FtpRootJob job = rootJob(project, rootIndex, units, context.options);
@@ -257,7 +262,7 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
             continue;
         bool ok = accountReady(*project.GetRoot(r), context);
         if (!ok)
-            outcome.errors << u"%1: no password was given."_s.arg(root.Alias);
+            outcome.errors << noPasswordText(root);
         ok = ok && hostKeyReady(root, context, outcome) && settleConflicts(project, r, units, context, outcome);
         if (ok && !units.isEmpty()) {
             const FtpRootResult result = sendRoot(project, r, units, context, outcome.stateError);

@@ -51,6 +51,11 @@ constexpr qint64 ProgressIntervalMs = 40;
 constexpr int PollMs = 5;
 constexpr int MinUploadBuffer = 64 * 1024;   // libcurl's own default
 
+QString closedText(const QString &what)
+{
+    return QCoreApplication::translate("FtpSession", "%1: the connection is closed.").arg(what);
+}
+
 } // namespace
 
 void initFtpLibrary()
@@ -249,9 +254,9 @@ Status FtpSession::Private::setUp()
     url.setHost(host, QUrl::StrictMode);
     url.setPort(account.Port);
     if (host.isEmpty() || !url.isValid() || url.host().isEmpty())
-        return Status::failure(u"The FTP server \"%1\" is no valid host name."_s.arg(account.Server));
+        return Status::failure(QCoreApplication::translate("FtpSession", "The FTP server \"%1\" is no valid host name.").arg(account.Server));
     if (!account.Dir.isEmpty() && FtpCommands::unsafeName(account.Dir))
-        return Status::failure(u"The start folder holds a line break."_s);
+        return Status::failure(QCoreApplication::translate("FtpSession", "The start folder holds a line break."));
     baseUrl = url.toEncoded();
     if (sftp && !account.KeyFile.isEmpty() && !QFileInfo(account.KeyFile).isReadable())
         return Status::failure(QCoreApplication::translate("FtpSession", "%1: the key file cannot be read.")
@@ -264,7 +269,7 @@ Status FtpSession::Private::setUp()
     curl = curl_easy_init();
     multi = curl_multi_init();
     if (!curl || !multi)
-        return Status::failure(u"The FTP library could not start."_s);
+        return Status::failure(QCoreApplication::translate("FtpSession", "The FTP library could not start."));
     user = account.User.toUtf8();
     password = account.Password.toUtf8();
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -312,7 +317,7 @@ Status FtpSession::Private::setUp()
         proxy.setHost(account.ProxyServer.trimmed(), QUrl::StrictMode);
         proxy.setPort(account.SocksPort);
         if (!proxy.isValid() || proxy.host().isEmpty())
-            return Status::failure(u"The proxy \"%1\" is no valid host name."_s.arg(account.ProxyServer));
+            return Status::failure(QCoreApplication::translate("FtpSession", "The proxy \"%1\" is no valid host name.").arg(account.ProxyServer));
         proxyUrl = proxy.toEncoded();
         if (account.UseProxyLogin) {
             proxyUser = account.ProxyUser.toUtf8();
@@ -372,7 +377,7 @@ Status FtpSession::Private::perform(const QString &what)
         return {};
     broken = true;
     if (code == CURLE_ABORTED_BY_CALLBACK && abort.load())
-        return Status::failure(u"%1: aborted."_s.arg(what));
+        return Status::failure(QCoreApplication::translate("FtpSession", "%1: aborted.").arg(what));
     QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
     // The server's own words tell the user more than the library's summary.
     if (!lastReply.isEmpty() && !lastReply.startsWith(u'2') && !lastReply.startsWith(u'1'))
@@ -437,11 +442,12 @@ Status FtpSession::open()
 Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoration &decoration)
 {
     if (d->broken || !d->curl)
-        return Result<FileFacts>::failure(u"%1: the connection is closed."_s.arg(item.name));
+        return Result<FileFacts>::failure(closedText(item.name));
     if (FtpCommands::unsafeName(item.name)
         || (!item.dir.isEmpty() && FtpCommands::unsafeName(item.dir))
         || (!item.subDir.isEmpty() && FtpCommands::unsafeName(item.subDir)))
-        return Result<FileFacts>::failure(u"%1: the name or folder holds a line break."_s.arg(item.path));
+        return Result<FileFacts>::failure(
+            QCoreApplication::translate("FtpSession", "%1: the name or folder holds a line break.").arg(item.path));
 
     FileFacts local;
     // The time before the bytes: a change while sending shows as a change next time.
@@ -465,7 +471,7 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
         local.size = bytes->size();
         const OverProcs::UploadBytes prepared = OverProcs::prepareUpload(*bytes, decoration, item.typeIndex);
         if (prepared.lossy)
-            d->events.logLine(u"%1: characters that code page %2 cannot hold were sent as '?'."_s
+            d->events.logLine(QCoreApplication::translate("FtpSession", "%1: characters that code page %2 cannot hold were sent as '?'.")
                                   .arg(item.name).arg(decoration.CodePage));
         d->memory = prepared.bytes;
         d->size = d->memory.size();
@@ -497,7 +503,7 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
     if (!sent)
         return sent;
     if (!wholeFile)
-        return Result<FileFacts>::failure(u"%1: the file changed while it was sent."_s.arg(item.path));
+        return Result<FileFacts>::failure(QCoreApplication::translate("FtpSession", "%1: the file changed while it was sent.").arg(item.path));
     local.digest = d->digest.hex();
     d->events.progress(d->size, d->size);
     d->remote = {item.dir, item.subDir};
@@ -507,7 +513,7 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
 Result<QList<FtpListing::Entry>> FtpSession::list(const QString &folder)
 {
     if (d->broken || !d->curl)
-        return Result<QList<FtpListing::Entry>>::failure(u"%1: the connection is closed."_s.arg(folder));
+        return Result<QList<FtpListing::Entry>>::failure(closedText(folder));
     const QByteArray url = d->folderUrl(folder);
     for (bool mlsd = !d->sftp;; mlsd = false) {
         const CommandList back(d->sftp ? QStringList() : FtpCommands::folderWalk(d->remote, {}));
@@ -538,9 +544,9 @@ Result<QList<FtpListing::Entry>> FtpSession::list(const QString &folder)
 Status FtpSession::remove(const QString &path, bool folder)
 {
     if (d->broken || !d->curl)
-        return Status::failure(u"%1: the connection is closed."_s.arg(path));
+        return Status::failure(closedText(path));
     if (FtpCommands::unsafeName(path))
-        return Status::failure(u"%1: the name holds a line break."_s.arg(path));
+        return Status::failure(QCoreApplication::translate("FtpSession", "%1: the name holds a line break.").arg(path));
     QStringList commands;
     if (d->sftp)
         commands << (folder ? u"rmdir "_s : u"rm "_s) + SftpPaths::quoted(d->sftpPath(path));

@@ -111,8 +111,18 @@ TEST(FtpUpload, SetsPermissionsByTheRule)
     RecordingSend send;
     EXPECT_TRUE(sendAll(site, send).allSent());
 
-    const QStringList site_commands = server.commands().filter(u"SITE"_s);
-    EXPECT_EQ(site_commands, (QStringList{u"SITE chmod 755 run.pl"_s, u"SITE chmod 640 page.html"_s}));
+    // Files go over parallel connections, so only each connection keeps its order: every file
+    // gets its own chmod once, after its upload, and files without a valid rule get none.
+    const QStringList commands = server.commands();
+    const QStringList expected = {u"SITE chmod 640 page.html"_s, u"SITE chmod 755 run.pl"_s};
+    QStringList chmods = commands.filter(u"SITE"_s);
+    chmods.sort();
+    EXPECT_EQ(chmods, expected);
+    for (const QString &chmod : expected) {
+        const qsizetype stored = commands.indexOf(u"STOR "_s + chmod.section(u' ', 3));
+        ASSERT_GE(stored, 0) << chmod.toStdString();
+        EXPECT_GT(commands.indexOf(chmod), stored) << chmod.toStdString();
+    }
     const QString cgi = server.home() + u"cgi/"_s;
     EXPECT_EQ(QFile::permissions(cgi + u"run.pl"_s) & 0x0777, QFileDevice::Permissions(0x0755));
     EXPECT_EQ(QFile::permissions(cgi + u"page.html"_s) & 0x0777, QFileDevice::Permissions(0x0640));

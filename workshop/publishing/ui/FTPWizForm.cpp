@@ -85,7 +85,7 @@ TFTPWizForm::TFTPWizForm(TProject &project, Services services, QWidget *parent)
     auto *windowRow = new QHBoxLayout(window);
     windowRow->addWidget(FromDate);
     windowRow->addWidget(FromTime);
-    windowRow->addWidget(new QLabel(u"to"_s, window));
+    windowRow->addWidget(new QLabel(tr("to"), window));
     windowRow->addWidget(ToDate);
     windowRow->addWidget(ToTime);
     windowRow->addStretch();

@@ -114,7 +114,7 @@ TEST_P(KlcLanguage, EveryCommandsHelpAndMissingProjectError)
     }
 }
 
-// Reports on a real project: statistics, a dry sync, a search and a dry publish.
+// Reports on a real project: statistics, a dry sync, a search, a dry publish and a send that fails.
 TEST_P(KlcLanguage, ReportsOnASite)
 {
     const QString project = copySite() + u"site.klp"_s;
@@ -124,6 +124,8 @@ TEST_P(KlcLanguage, ReportsOnASite)
         {u"sync"_s, project, u"--dry-run"_s},
         {u"find"_s, project, u"pagekiln"_s, u"--count"_s},
         {u"publish"_s, project, u"--dry-run"_s},
+        // A real send whose root has no server: the connection's own complaint.
+        {u"publish"_s, project, u"--to"_s, u"01.01.2100"_s},
     };
     for (const QStringList &args : runs)
         EXPECT_EQ(foreignOutput(args, SiteNames), QStringList());
