@@ -2,6 +2,7 @@
 #include "workshop/preferences/ui/FilesPage.h"
 
 #include "workshop/preferences/PrefPages.h"
+#include "workshop/settings/FileTypes.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -73,8 +74,8 @@ void FilesPage::load(const PrefPages &pages)
     const int keep = FileTypesList->currentRow();
     const QSignalBlocker blocker(FileTypesList);
     FileTypesList->clear();
-    for (const TFileType &type : std::as_const(m_table.Types))
-        FileTypesList->addItem(type.Name);
+    for (int type = 0; type < m_table.Types.size(); ++type)
+        FileTypesList->addItem(FileTypeName(m_table, type));
     FileTypesList->setCurrentRow(keep >= 0 && keep < FileTypesList->count() ? keep
                                  : FileTypesList->count() > 0            ? 0
                                                                          : -1);

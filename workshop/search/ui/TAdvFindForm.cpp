@@ -94,8 +94,7 @@ TAdvFindForm::TAdvFindForm(SearchHost &host, Asker &asker, const TFilesOpt &file
     TypeList->setHeaderLabels({tr("Type"), tr("Extensions")});
     TypeList->setRootIsDecorated(false);
     for (int type = 0; type < TFilesOpt::TextTypeCount; ++type) {
-        const QString name = type < fileTypes.Types.size() ? fileTypes.Types[type].Name : QString::number(type);
-        auto *item = new QTreeWidgetItem(TypeList, {name, fileTypes.ExtList(type)});
+        auto *item = new QTreeWidgetItem(TypeList, {FileTypeName(fileTypes, type), fileTypes.ExtList(type)});
         item->setCheckState(0, Qt::Unchecked);
     }
     auto *all = new QTreeWidgetItem(TypeList, {tr("(All)"), QString()});

@@ -77,7 +77,7 @@ TInsertImgForm::TInsertImgForm(BuilderCall call, QWidget *parent) : BuilderDialo
     QString masks = u"*.gif *.jpg *.jpeg *.png *.bmp"_s;
     QString typeName = tr("Images");
     if (m_call.fileTypes && m_call.fileTypes->Types.size() > 11) {
-        typeName = m_call.fileTypes->Types[11].Name;
+        typeName = FileTypeName(*m_call.fileTypes, 11);
         masks = m_call.fileTypes->ExtList(11).replace(u';', u' ').trimmed();
     }
     FilterBox = combo(u"FilterBox"_s, {typeName + u" ("_s + masks + u")"_s, tr("All (*.*)")});

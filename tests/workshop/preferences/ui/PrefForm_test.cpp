@@ -419,9 +419,8 @@ TEST_F(PrefFormTest, ButtonsPageModifiesAComponent)
     EXPECT_EQ(applied, QList<bool>{true});
 }
 
-// The shipped collections' texts show in the run's language on the "Buttons" page; a text left
-// as shown stays in the file as shipped when another field of the component is modified.
-class ShippedButtonsPage : public PrefFormTest
+// The preferences in a Russian run; English again for the next test.
+class PrefFormInRussian : public PrefFormTest
 {
 protected:
     void TearDown() override
@@ -431,7 +430,9 @@ protected:
     }
 };
 
-TEST_F(ShippedButtonsPage, ShowsShippedTextsTranslatedAndKeepsThemStored)
+// The shipped collections' texts show in the run's language on the "Buttons" page; a text left
+// as shown stays in the file as shipped when another field of the component is modified.
+TEST_F(PrefFormInRussian, ButtonsPageShowsShippedTextsTranslatedAndKeepsThemStored)
 {
     const QDir shipped(qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/packages"_s);
     for (const QString &name : shipped.entryList(QDir::Files)) {
@@ -563,6 +564,20 @@ TEST_P(PrefFormLanguage, ShowsNoTextOfTheOtherLanguage)
                                  u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s, u"Linux"_s, u"macOS"_s,
                                  u"Windows"_s, u"DejaVu"_s, u"Sans"_s, u"Mono"_s, u"Monospace"_s};
     EXPECT_EQ(TestSupport::foreignTexts(*form, GetParam(), allowed), QStringList());
+}
+
+// The built-in file types are listed by their names in the run's language; a name the user
+// gave stays as given.
+TEST_F(PrefFormInRussian, FilesPageNamesBuiltInTypesInTheRunsLanguage)
+{
+    TestSupport::useLanguage(UiLanguage::Russian);
+    logIn(settings->Owner.Alias);
+    settings->Owner.FileTypes.Types[2].Name = u"My scripts"_s;
+    const auto form = open();
+    auto *types = control<QListWidget>(form.get(), u"FileTypesList"_s);
+    ASSERT_GT(types->count(), 2);
+    EXPECT_EQ(types->item(1)->text(), u"Таблица стилей"_s);
+    EXPECT_EQ(types->item(2)->text(), u"My scripts"_s);
 }
 
 // The administrator's "new user" dialog and its refusal of a nameless user.

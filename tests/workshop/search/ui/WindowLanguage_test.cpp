@@ -13,6 +13,8 @@
 #include "workshop/search/ui/TStatForm.h"
 #include "workshop/settings/FileTypes.h"
 
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,6 +68,17 @@ TEST_P(SearchWindowLanguage, ShowsNoTextOfTheOtherLanguage)
     // The project's own names and the site's file names are the user's data.
     EXPECT_EQ(TestSupport::foreignTexts(*form, language, {u"Search"_s, u"site"_s, u"Main"_s, u"Scripts"_s}),
               QStringList());
+}
+
+// The list of file types names the built-in types in the run's language.
+TEST_F(SearchWindowLanguage, ExtendedFindListsTypesInTheRunsLanguage)
+{
+    TestSupport::useLanguage(UiLanguage::Russian);
+    Services services;
+    ASSERT_TRUE(services.fileTypes.Load(TestSupport::dataFile(u"../../data/init/ft.ini"_s)).ok());
+    TAdvFindForm form(services.host, services.asker, services.fileTypes);
+    EXPECT_EQ(form.TypeList->topLevelItem(1)->text(0), u"Таблица стилей"_s);
+    EXPECT_EQ(form.TypeList->topLevelItem(10)->text(0), u"Прочий текст"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SearchWindowLanguage,
