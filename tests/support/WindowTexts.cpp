@@ -78,8 +78,14 @@ public:
         if (const auto *combo = qobject_cast<const QComboBox *>(&widget); combo && !combo->isEditable())
             for (int i = 0; i < combo->count(); ++i)
                 add(widget, combo->itemText(i));
-        if (const auto *tree = qobject_cast<const QTreeWidget *>(&widget))
+        if (const auto *tree = qobject_cast<const QTreeWidget *>(&widget)) {
             addHeader(widget, tree->model(), Qt::Horizontal);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                addItem(widget, *tree->topLevelItem(i));
+        }
+        if (const auto *list = qobject_cast<const QListWidget *>(&widget))
+            for (int i = 0; i < list->count(); ++i)
+                add(widget, list->item(i)->text());
         if (const auto *table = qobject_cast<const QTableWidget *>(&widget))
             addHeader(widget, table->model(), Qt::Horizontal);
         addActions(widget);
@@ -89,6 +95,14 @@ public:
     }
 
 private:
+    void addItem(const QObject &owner, const QTreeWidgetItem &item)
+    {
+        for (int column = 0; column < item.columnCount(); ++column)
+            add(owner, item.text(column));
+        for (int i = 0; i < item.childCount(); ++i)
+            addItem(owner, *item.child(i));
+    }
+
     // The tool tip Qt makes from an action's text when none is set.
     static QString defaultToolTip(QString text)
     {

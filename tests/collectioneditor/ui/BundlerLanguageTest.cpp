@@ -17,7 +17,8 @@ using namespace TestSupport;
 namespace {
 
 // The product, and the name of the sample collection's first component (user data).
-const QStringList Names = {u"Tarvo"_s, u"Two"_s, u"rules"_s};
+// Product names, and the test collection's own items (stored data, shown as stored).
+const QStringList Names = {u"Tarvo"_s, u"Two"_s, u"rules"_s, u"Bold"_s, u"Centre"_s};
 
 class BundlerLanguageTest : public LanguageWalk<BundlerFixture>
 {

@@ -562,7 +562,10 @@ TEST_P(PrefFormLanguage, ShowsNoTextOfTheOtherLanguage)
                                  u"XHTML"_s, u"DOCTYPE"_s, u"META"_s, u"Keywords"_s, u"Description"_s,
                                  u"Charset"_s, u"JavaScript"_s, u"Script"_s, u"Perl"_s, u"Java"_s,
                                  u"Pascal"_s, u"socks"_s, u"Courier"_s, u"New"_s, u"Linux"_s, u"macOS"_s,
-                                 u"Windows"_s, u"DejaVu"_s, u"Sans"_s, u"Mono"_s, u"Monospace"_s};
+                                 u"Windows"_s, u"DejaVu"_s, u"Sans"_s, u"Mono"_s, u"Monospace"_s,
+                                 u"VBScript"_s,
+                                 // file extensions, and the test's own collection and its items
+                                 u"htm"_s, u"html"_s, u"shtml"_s, u"Tools"_s, u"Bold"_s, u"Rule"_s};
     EXPECT_EQ(TestSupport::foreignTexts(*form, GetParam(), allowed), QStringList());
 }
 

@@ -67,7 +67,8 @@ TEST_P(PublishingWindowLanguage, ShowsNoTextOfTheOtherLanguage)
 {
     Services services;
     const std::unique_ptr<QWidget> form = Windows[window()].make(services);
-    EXPECT_EQ(TestSupport::foreignTexts(*form, language()), QStringList());
+    // The test project's root names are the user's data.
+    EXPECT_EQ(TestSupport::foreignTexts(*form, language(), {u"Main"_s, u"Files"_s}), QStringList());
 }
 
 WEBORIA_WALK_WINDOWS(PublishingWindowLanguage, std::size(Windows), windowName);

@@ -65,8 +65,11 @@ TEST_P(SearchWindowLanguage, ShowsNoTextOfTheOtherLanguage)
     Services services;
     ASSERT_TRUE(services.fileTypes.Load(TestSupport::dataFile(u"../../data/init/ft.ini"_s)).ok());
     const std::unique_ptr<QWidget> form = window.make(services);
-    // The project's own names and the site's file names are the user's data.
-    EXPECT_EQ(TestSupport::foreignTexts(*form, language, {u"Search"_s, u"site"_s, u"Main"_s, u"Scripts"_s}),
+    // The project's own names and the site's file names are the user's data; file types
+    // named after programming languages keep those names.
+    EXPECT_EQ(TestSupport::foreignTexts(*form, language,
+                                        {u"Search"_s, u"site"_s, u"Main"_s, u"Scripts"_s, u"JavaScript"_s,
+                                         u"VBScript"_s, u"Perl"_s, u"Java"_s, u"Pascal"_s}),
               QStringList());
 }
 

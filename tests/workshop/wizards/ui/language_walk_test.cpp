@@ -53,10 +53,10 @@ QStringList namesShownAsTheyAre()
                          // user data: the test project's template root, the file type table
                          u"Шаблон"_s, u"Image"_s,
                          // the vendor named as the templates' author
-                         u"Software"_s};
-    // The templates are listed by their file names.
+                         u"Tarvo"_s, u"Software"_s};
+    // The templates and sample scripts are listed by their file names.
     const QString templates = qEnvironmentVariable("WEBORIA_SOURCE_DIR") + u"/data/templates"_s;
-    for (QDirIterator it(templates, {u"*.ini"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(templates, {u"*.ini"_s, u"*.js"_s}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         names << QFileInfo(it.next()).completeBaseName();
     for (const QString &family : QFontDatabase::families())
         names << family.split(QRegularExpression(u"[^A-Za-z]+"_s), Qt::SkipEmptyParts);
