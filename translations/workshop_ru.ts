@@ -1036,6 +1036,10 @@ from this list?</source>
         <source>KLW3 collections (*.kpk)</source>
         <translation>KLW3 коллекции (*.kpk)</translation>
     </message>
+    <message>
+        <source>The list of collections cannot be written: %1</source>
+        <translation>Не удаётся записать список коллекций: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageRules</name>

@@ -87,7 +87,8 @@ int PackListEditor::AddExisting()
     const int before = m_all.PackCount;
     m_all.AddPack(header);
     if (m_all.PackCount == before) {
-        m_asker.error(u"The list of collections cannot be written: "_s + m_all.listFile());
+        m_asker.error(QCoreApplication::translate("PackListEditor", "The list of collections cannot be written: %1")
+                          .arg(m_all.listFile()));
         return -1;
     }
     // The list keeps a bare name; in memory it names the file in the packages folder, as
