@@ -121,8 +121,6 @@ std::optional<TDateTime> parseIso(QStringView text)
 // "dd.MM.yyyy" or "dd.MM.yyyy hh:mm:ss".
 std::optional<TDateTime> parseCommon(QStringView text)
 {
-    if (std::optional<TDateTime> iso = parseIso(text))
-        return iso;
     if (text.size() != 10 && text.size() != 19)
         return std::nullopt;
     if (text[2] != u'.' || text[5] != u'.')
@@ -199,6 +197,8 @@ QString formatIso(TDateTime days)
 std::optional<TDateTime> parse(const QString &text)
 {
     const QStringView trimmed = QStringView(text).trimmed();
+    if (std::optional<TDateTime> iso = parseIso(trimmed))
+        return iso;
     if (std::optional<TDateTime> common = parseCommon(trimmed))
         return common;
     if (trimmed.isEmpty() || trimmed.size() > 40)

@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+
 SaveUploader::SaveUploader(TProject &project, const FtpConnectOptions &options, QObject *parent)
     : QObject(parent), m_project(project), m_options(options)
 {
@@ -112,9 +114,10 @@ void SaveUploader::finished(const FtpRootResult &result)
     // A connection that could not be opened reports no file: each one hears its error.
     const FtpRootJob &job = m_worker->job();
     for (int i = 0; i < job.items.size(); ++i) {
-        const auto isItem = [i](const auto &entry) { return entry.item == i; };
-        if (std::none_of(result.sent.cbegin(), result.sent.cend(), isItem)
-            && std::none_of(result.failed.cbegin(), result.failed.cend(), [i](const auto &f) { return f.first == i; }))
+        const auto wasSent = [i](const SentFile &file) { return file.item == i; };
+        const auto hasFailed = [i](const auto &failure) { return failure.first == i; };
+        if (std::none_of(result.sent.cbegin(), result.sent.cend(), wasSent)
+            && std::none_of(result.failed.cbegin(), result.failed.cend(), hasFailed))
             emit fileFailed(job.items.at(i).path, result.error);
     }
     if (const Status kept = FtpSync::recordServerFacts(job, result, *m_state); !kept)

@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <sys/select.h>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -450,7 +450,8 @@ Result<FileFacts> FtpSession::upload(const FtpUploadItem &item, const TDecoratio
             QCoreApplication::translate("FtpSession", "%1: the name or folder holds a line break.").arg(item.path));
 
     FileFacts local;
-    // The time before the bytes: a change while sending shows as a change next time.
+    // Each branch takes the time before the bytes: a change while sending shows as a change
+    // next time.
     d->fromFile = !OverProcs::needsPreparation(decoration, item.typeIndex);
     d->position = 0;
     d->digest.reset();
