@@ -13,6 +13,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The server's listing of the folders that hold these items of the job.
+Result<FtpMirror::RemoteTree> listFoldersOf(FtpSession &session, const FtpRootJob &job, const QList<int> &items)
+{
+    QStringList paths;
+    for (int item : items)
+        paths << job.items.at(item).remotePath();
+    return FtpMirror::fetchFolders(session, paths);
+}
+
+} // namespace
+
 // Turns one session's reports into the worker's signals.
 class FtpWorker::Reports : public FtpSession::Events
 {
@@ -140,10 +153,7 @@ void FtpWorker::connection(Shared &shared, Reports &events, std::unique_ptr<FtpS
 // failing with the reason; a server that cannot be listed leaves out all of them.
 void FtpWorker::leaveChangedFiles(FtpSession &session, Shared &shared)
 {
-    QStringList paths;
-    for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it)
-        paths << m_job.items.at(it.key()).remotePath();
-    const Result<FtpMirror::RemoteTree> tree = FtpMirror::fetchFolders(session, paths);
+    const Result<FtpMirror::RemoteTree> tree = listFoldersOf(session, m_job, m_job.unchangedOnServer.keys());
     for (auto it = m_job.unchangedOnServer.cbegin(); it != m_job.unchangedOnServer.cend(); ++it) {
         QString reason;
         if (!tree) {
@@ -163,10 +173,10 @@ void FtpWorker::leaveChangedFiles(FtpSession &session, Shared &shared)
 
 void FtpWorker::readServerFacts(FtpSession &session, FtpRootResult &result)
 {
-    QStringList paths;
+    QList<int> items;
     for (const SentFile &file : std::as_const(result.sent))
-        paths << m_job.items.at(file.item).remotePath();
-    const Result<FtpMirror::RemoteTree> tree = FtpMirror::fetchFolders(session, paths);
+        items << file.item;
+    const Result<FtpMirror::RemoteTree> tree = listFoldersOf(session, m_job, items);
     if (!tree)
         return;   // the marks stay without them: the next upload checks nothing for these files
     for (const SentFile &file : std::as_const(result.sent))
