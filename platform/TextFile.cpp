@@ -166,11 +166,14 @@ QString decodeSuiteBytes(const QByteArray &bytes)
 Result<QByteArray> readBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto failed = [&] {
         return Result<QByteArray>::failure(QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2").arg(path, file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(QCoreApplication::translate("TextFile", "Cannot read \"%1\": %2").arg(path, file.errorString()));
+        return failed();
     return bytes;
 }
 

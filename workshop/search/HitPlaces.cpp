@@ -51,43 +51,44 @@ qsizetype countBytes(const char *from, const char *to, Block matchesBlock, Byte 
     return n;
 }
 
+bool continuation(char c)
+{
+    return (uchar(c) & 0xC0) == 0x80;
+}
+
 qsizetype countByte(const char *from, const char *to, char byte)
 {
+    const auto matches = [byte](uchar c) { return c == uchar(byte); };
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
-    return countBytes(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); },
-                      [byte](uchar c) { return c == uchar(byte); });
+    return countBytes(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); }, matches);
 #else
-    return countBytes(from, to, nullptr, [byte](uchar c) { return c == uchar(byte); });
+    return countBytes(from, to, nullptr, matches);
 #endif
 }
 
 // UTF-8 continuation bytes, 80..BF (as signed bytes, below C0).
 qsizetype countContinuations(const char *from, const char *to)
 {
+    const auto matches = [](uchar c) { return continuation(char(c)); };
 #if defined(__SSE2__)
-    return countBytes(from, to, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0))); },
-                      [](uchar c) { return (c & 0xC0) == 0x80; });
+    return countBytes(from, to, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0))); }, matches);
 #else
-    return countBytes(from, to, nullptr, [](uchar c) { return (c & 0xC0) == 0x80; });
+    return countBytes(from, to, nullptr, matches);
 #endif
 }
 
 // Leads of four-byte characters, F0..FF (as signed bytes, negative and above EF).
 qsizetype countFourByteLeads(const char *from, const char *to)
 {
+    const auto matches = [](uchar c) { return c >= 0xF0; };
 #if defined(__SSE2__)
     return countBytes(from, to, [](__m128i v) {
         return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
-    }, [](uchar c) { return c >= 0xF0; });
+    }, matches);
 #else
-    return countBytes(from, to, nullptr, [](uchar c) { return c >= 0xF0; });
+    return countBytes(from, to, nullptr, matches);
 #endif
-}
-
-bool continuation(char c)
-{
-    return (uchar(c) & 0xC0) == 0x80;
 }
 
 // Whether sixteen bytes are all ASCII.
