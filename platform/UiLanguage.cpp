@@ -45,6 +45,33 @@ const ChoiceName ChoiceNames[] = {
     {UiLanguageChoice::English, u"en"_s},
     {UiLanguageChoice::Russian, u"ru"_s},
 };
+
+// Numbers, dates and sizes follow the language of the run: Russian ones in Russian, the
+// user's own locale in English unless that locale is Russian.
+void setNumberLocale(UiLanguage language)
+{
+    const QLocale system = QLocale::system();
+    if (language == UiLanguage::Russian)
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    else
+        QLocale::setDefault(system.language() == QLocale::Russian ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                  : system);
+}
+
+// Installs the suite's translation files for `suffix` ("ru", "en"), one per group of programs so
+// that each group's translation can be kept on its own; every program loads them all. False when
+// none loads.
+bool installSuiteTranslations(QCoreApplication &app, const QString &suffix)
+{
+    const QDir dir(ProgramDirFile(u"translations"_s));
+    bool loaded = false;
+    for (const QString &name : dir.entryList({u"*_"_s + suffix + u".qm"_s}, QDir::Files, QDir::Name)) {
+        auto suite = std::make_unique<QTranslator>(&app);
+        if (suite->load(dir.filePath(name)))
+            loaded = install(suite.release()) || loaded;
+    }
+    return loaded;
+}
 } // namespace
 
 UiLanguage ResolveUiLanguage(UiLanguageChoice choice, const QLocale &system)
@@ -84,37 +111,6 @@ Status WriteUiLanguageChoice(UiLanguageChoice choice)
             return WriteKey(store, SuiteSettings::Language, entry.name);
     return Status();
 }
-
-namespace {
-// Numbers, dates and sizes follow the language of the run: Russian ones in Russian, the
-// user's own locale in English unless that locale is Russian.
-void setNumberLocale(UiLanguage language)
-{
-    const QLocale system = QLocale::system();
-    if (language == UiLanguage::Russian)
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    else
-        QLocale::setDefault(system.language() == QLocale::Russian ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                                  : system);
-}
-} // namespace
-
-namespace {
-// Installs the suite's translation files for `suffix` ("ru", "en"), one per group of programs so
-// that each group's translation can be kept on its own; every program loads them all. False when
-// none loads.
-bool installSuiteTranslations(QCoreApplication &app, const QString &suffix)
-{
-    const QDir dir(ProgramDirFile(u"translations"_s));
-    bool loaded = false;
-    for (const QString &name : dir.entryList({u"*_"_s + suffix + u".qm"_s}, QDir::Files, QDir::Name)) {
-        auto suite = std::make_unique<QTranslator>(&app);
-        if (suite->load(dir.filePath(name)))
-            loaded = install(suite.release()) || loaded;
-    }
-    return loaded;
-}
-} // namespace
 
 UiLanguage InstallUiLanguage(QCoreApplication &app)
 {

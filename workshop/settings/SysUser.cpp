@@ -82,6 +82,11 @@ void addToTop(QStringList &list, const QString &path, int maximum)
     list.prepend(path);
 }
 
+Status keyNotWritten(const QString &key)
+{
+    return Status::failure(QCoreApplication::translate("TSysUser", "The settings key \"%1\" cannot be written.").arg(key));
+}
+
 } // namespace
 
 TWindowOpt::TWindowOpt(int screenWidth, int screenHeight)
@@ -150,18 +155,15 @@ void TSysUser::ReadSettings()
 Status TSysUser::WriteSettings(const QString &programPath)
 {
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
-    const auto failed = [](const QString &key) {
-        return Status::failure(QCoreApplication::translate("TSysUser", "The settings key \"%1\" cannot be written.").arg(key));
-    };
     if (!store->openKey(KlwKey, true))
-        return failed(KlwKey);
+        return keyNotWritten(KlwKey);
     const QString path = programPath.isEmpty() ? QCoreApplication::applicationFilePath()
                                                : programPath;
     if (Status written = WriteKey(*store, SuiteSettings::WorkshopPath, path); !written)
         return written;
 
     if (!store->openKey(AppsKey, true))
-        return failed(AppsKey);
+        return keyNotWritten(AppsKey);
     for (const AppsValue &value : appsValues) {
         const QString name = QString::fromUtf16(value.name);
         Status written;
@@ -176,7 +178,7 @@ Status TSysUser::WriteSettings(const QString &programPath)
     }
 
     if (!store->openKey(RecentKey, true))
-        return failed(RecentKey);
+        return keyNotWritten(RecentKey);
     // Entries beyond the lists' lengths stay as they are in the store.
     for (qsizetype i = 0; i < RecentProjects.size(); ++i) {
         if (Status written = store->writeString(RecentProjectPrefix + QString::number(i), RecentProjects[i]); !written)
@@ -265,7 +267,7 @@ Status TSysUser::SaveWindow(TWindowOpt &options, const QString &formName,
     const std::unique_ptr<Registry> store = openStore(m_hiveFile);
     const QString key = KlwKey + u'\\' + formName;
     if (!store->openKey(key, true))
-        return Status::failure(QCoreApplication::translate("TSysUser", "The settings key \"%1\" cannot be written.").arg(key));
+        return keyNotWritten(key);
     options.Max = placement.maximized;
     Status written = WriteKey(*store, WindowKeys::Maximized, options.Max);
     // A maximized window keeps the placement it had before.
