@@ -128,9 +128,11 @@ void FtpWorker::connection(Shared &shared, Reports &events, std::unique_ptr<FtpS
             continue;
         events.item = i;
         emit fileStarted(i);
+        // Sent as of before the read: a save during the upload leaves the file changed.
+        const TDateTime reading = DayCount::now();
         Result<FileFacts> sent = session->upload(m_job.items.at(i), m_job.decoration);
         if (sent) {
-            const SentFile file{i, DayCount::now(), *sent};
+            const SentFile file{i, reading, *sent};
             {
                 const std::lock_guard lock(shared.mutex);
                 shared.result.sent.append(file);

@@ -251,6 +251,9 @@ bool needsProxyPassword(const TFTPInfo &account)
 
 SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendContext &context)
 {
+    // The last upload counts from its start: a page saved while it ran stays in the next
+    // upload's window.
+    const TDateTime started = DayCount::now();
     SendOutcome outcome;
     for (int r = 0; r < project.NumRoots(); ++r) {
         const TProjectRoot &root = *project.GetRoot(r);
@@ -281,7 +284,7 @@ SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendC
         }
     }
     if (outcome.allSent() && outcome.sentFiles > 0) {
-        project.LastFTP = DayCount::now();
+        project.LastFTP = started;
         project.Modified = true;
     }
     if (context.state)

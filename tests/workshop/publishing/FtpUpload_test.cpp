@@ -97,6 +97,53 @@ TEST(FtpUpload, WalksTheFoldersInTheExactOrderAndReusesOneConnection)
     EXPECT_FALSE(send.log.join(u'\n').contains(server.options().password));
 }
 
+// Runs the real connection and, as each file goes through, saves it again: the user's edit
+// made while the upload still runs.
+class EditingWhileSending : public FtpRootRunner
+{
+public:
+    explicit EditingWhileSending(FtpRootRunner &real) : m_real(real) {}
+    FtpRootResult run(const FtpRootJob &job, const SentSink &onSent) override
+    {
+        return m_real.run(job, [&](const SentFile &file) {
+            onSent(file);
+            TestSupport::writeAll(job.items.at(file.item).path, "<p>saved meanwhile</p>");
+        });
+    }
+
+private:
+    FtpRootRunner &m_real;
+};
+
+// A page saved while the upload ran, after it went, is listed by the next upload's
+// defaults, which run from the last upload on.
+TEST(FtpUpload, APageSavedWhileTheUploadRanIsListedNextTime)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.running());
+    TestSite site;
+    site.pointAt(0, server);
+    site.addFile(0, u"index.html"_s, "<p>home</p>");
+    site.addFile(0, u"about.html"_s, "<p>about</p>");
+
+    RecordingSend send;
+    EditingWhileSending editing(send.runner);
+    const FtpWiz::SendContext context{editing, send.asker, send.options, {}, &send.state};
+    selectAll(site);
+    ASSERT_TRUE(FtpWiz::sendSelected(*site.project, allRoots(*site.project), context).allSent());
+
+    FtpWiz::Criteria criteria;
+    criteria.from = site.project->LastFTP;
+    criteria.to = DayCount::now() + 1;
+    criteria.roots = allRoots(*site.project);
+    criteria.state = &send.state;
+    QStringList listed;
+    for (const FtpWiz::ListedFile &file : FtpWiz::selectFiles(*site.project, criteria))
+        listed << file.name;
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"about.html"_s, u"index.html"_s}));
+}
+
 TEST(FtpUpload, SetsPermissionsByTheRule)
 {
     FtpTestServer server;
