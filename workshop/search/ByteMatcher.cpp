@@ -243,7 +243,8 @@ Status ByteMatcher::forEach(QByteArrayView subject,
                             const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from) const
 {
     const bool scan = scanUsable(subject);
-    if (scan && m_literal.find(subject, from) < 0)
+    const qsizetype firstLiteral = scan ? m_literal.find(subject, from) : from;
+    if (firstLiteral < 0)
         return {};
     std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> data(
         pcre2_match_data_create_from_pattern(m_code->free, nullptr), pcre2_match_data_free);
@@ -252,7 +253,7 @@ Status ByteMatcher::forEach(QByteArrayView subject,
     int error = 0;
     if (scan && m_literalStartsHit) {
         // Each place the literal stands is tried as the start of a match.
-        for (qsizetype at = m_literal.find(subject, from); at >= 0; at = m_literal.find(subject, at)) {
+        for (qsizetype at = firstLiteral; at >= 0; at = m_literal.find(subject, at)) {
             const WordEdge edge = m_literalIsWord ? wordEdges(subject, at, m_literal.size()) : WordEdge::Unknown;
             if (m_literalIsHit || edge == WordEdge::Bounded) {
                 if (!visit(at, m_literal.size()))

@@ -78,23 +78,26 @@ bool LiteralScan::matchesAt(const char *at) const
 }
 
 // Thirty-two places at a time where the processor has AVX2 (most do): `at` is left where
-// the scan stopped; -1 when nothing was found before it.
+// the scan stopped; -1 when nothing was found before it. `Folded`: an anchor byte has a
+// second case to look for too.
 #if defined(__x86_64__)
+template<bool Folded>
 __attribute__((target("avx2")))
-qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
+qsizetype LiteralScan::findWideAs(const char *data, qsizetype &at, qsizetype last) const
 {
-    static const bool usable = __builtin_cpu_supports("avx2");
-    if (!usable)
-        return -1;
     const char a = m_needle[m_first];
     const char b = m_needle[m_second];
-    const __m256i va = _mm256_set1_epi8(a), va2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(a) : a);
-    const __m256i vb = _mm256_set1_epi8(b), vb2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(b) : b);
+    const __m256i va = _mm256_set1_epi8(a), va2 = _mm256_set1_epi8(asciiUpper(a));
+    const __m256i vb = _mm256_set1_epi8(b), vb2 = _mm256_set1_epi8(asciiUpper(b));
     for (; at + 31 <= last; at += 32) {
         const __m256i blockA = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_first));
         const __m256i blockB = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_second));
-        const __m256i hitA = _mm256_or_si256(_mm256_cmpeq_epi8(blockA, va), _mm256_cmpeq_epi8(blockA, va2));
-        const __m256i hitB = _mm256_or_si256(_mm256_cmpeq_epi8(blockB, vb), _mm256_cmpeq_epi8(blockB, vb2));
+        __m256i hitA = _mm256_cmpeq_epi8(blockA, va);
+        __m256i hitB = _mm256_cmpeq_epi8(blockB, vb);
+        if constexpr (Folded) {
+            hitA = _mm256_or_si256(hitA, _mm256_cmpeq_epi8(blockA, va2));
+            hitB = _mm256_or_si256(hitB, _mm256_cmpeq_epi8(blockB, vb2));
+        }
         auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(hitA, hitB)));
         while (mask) {
             const int bit = __builtin_ctz(mask);
@@ -104,6 +107,16 @@ qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last)
         }
     }
     return -1;
+}
+
+qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
+{
+    static const bool usable = __builtin_cpu_supports("avx2");
+    if (!usable)
+        return -1;
+    const bool folded = m_caseBlind && (asciiUpper(m_needle[m_first]) != m_needle[m_first]
+                                        || asciiUpper(m_needle[m_second]) != m_needle[m_second]);
+    return folded ? findWideAs<true>(data, at, last) : findWideAs<false>(data, at, last);
 }
 #else
 qsizetype LiteralScan::findWide(const char *, qsizetype &, qsizetype) const
