@@ -95,6 +95,29 @@ qsizetype utf16UnitsIn(const char *from, const char *to)
 #endif
 }
 
+// Whether a CR stands anywhere but right before an LF.
+bool hasLoneCr(QByteArrayView text)
+{
+    const char *d = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; size - i > 16; i += 16) {
+        const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)), cr)));
+        const auto lfsAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i + 1)), lf)));
+        if (crs & ~lfsAfter)
+            return true;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (d[i] == '\r' && (i + 1 == size || d[i + 1] != '\n'))
+            return true;
+    }
+    return false;
+}
+
 // Whether sixteen bytes are all ASCII.
 bool asciiBlock(const char *at)
 {
@@ -170,7 +193,8 @@ qsizetype utf16Length(QByteArrayView utf8)
 
 HitPlaces::HitPlaces(QByteArrayView subject, const TextFile::SiteEncoding &encoding, bool transcoded)
     : m_subject(subject), m_encoding(encoding), m_transcoded(transcoded),
-      m_hasCr(std::memchr(subject.data(), '\r', size_t(subject.size())) != nullptr)
+      m_hasCr(std::memchr(subject.data(), '\r', size_t(subject.size())) != nullptr),
+      m_loneCr(m_hasCr && hasLoneCr(subject))
 {
 }
 
@@ -194,8 +218,9 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
         m_lineStart = lineStart;
         m_lineEnd = -1;
     };
-    if (!m_hasCr) {
-        // Lines between hits are counted, not visited one by one.
+    if (!m_loneCr) {
+        // Each line ends in an LF (or CR LF), so lines between hits are counted, not
+        // visited one by one. A hit starting at the LF of a CR LF is on the line before.
         if (const qsizetype breaks = countByte(d + i, d + start, '\n')) {
             m_line += breaks - 1;
             newLine(static_cast<const char *>(::memrchr(d + i, '\n', size_t(start - i))) - d + 1);
