@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -180,18 +179,6 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
 
 namespace {
 
-// Does a UTF-8 character whose lead byte is `lead` and whose next byte is `second` occur?
-bool holdsCharacter(QByteArrayView bytes, char lead, char second)
-{
-    const char *data = bytes.data();
-    const char *end = data + bytes.size();
-    for (const char *at = data; (at = static_cast<const char *>(std::memchr(at, lead, size_t(end - at)))); ++at) {
-        if (at + 1 < end && at[1] == second)
-            return true;
-    }
-    return false;
-}
-
 enum class WordEdge { Bounded, Joined, Unknown };
 
 // Whether the text at [at, at + length) stands as a whole word, told by ASCII neighbours
@@ -214,7 +201,9 @@ bool ByteMatcher::scanUsable(QByteArrayView bytes) const
     if (m_literal.isEmpty())
         return false;
     // The Kelvin sign (E2 84 AA) and the long s (C5 BF) match k and s without their bytes.
-    return !m_foldTraps || (!holdsCharacter(bytes, '\xE2', '\x84') && !holdsCharacter(bytes, '\xC5', '\xBF'));
+    static const LiteralScan kelvin(QByteArrayView("\xE2\x84\xAA"), false);
+    static const LiteralScan longS(QByteArrayView("\xC5\xBF"), false);
+    return !m_foldTraps || (kelvin.find(bytes) < 0 && longS.find(bytes) < 0);
 }
 
 bool ByteMatcher::rulesOut(QByteArrayView raw) const
