@@ -130,8 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         AgreeCase{"text with a line break", Sample, u"</b>\n<I>"_s, {false, false, false}, 1},
         AgreeCase{"text with a line break, match case", Sample, u"</b>\r\n<i>"_s, {true, false, false}, 1},
         AgreeCase{"mixed line ends", MixedEnds, u"table"_s, {false, false, false}, 8},
-        AgreeCase{"case blind k and s take the Kelvin sign and the long s",
-                  u"<p>\u212Aiſs kiss</p>\r\n<b>Kiss \u2122 \u2116</b>"_s, u"KISS"_s, {false, false, false}, 3},
+        AgreeCase{"case blind k takes the Kelvin sign", u"<p>\u212Aiss kiss</p>\r\n<b>Kiss \u2122 \u2116</b>"_s,
+                  u"KISS"_s, {false, false, false}, 3},
+        AgreeCase{"case blind s takes the long s", u"<p>kiſs kiss</p>\r\n<b>Kiss \u2122 \u2116</b>"_s,
+                  u"KISS"_s, {false, false, false}, 3},
         AgreeCase{"lone CRs only", QString(Sample).replace(u"\r\n"_s, u"\r"_s), u"table"_s, {false, false, false}, 8}),
     [](const auto &info) {
         std::string name = info.param.name;
