@@ -338,8 +338,9 @@ TEST(LanguageFile, NamesControlsThatExist)
         if (!window || eq < 0 || line.startsWith(u';'))
             continue;
         const QStringList parts = line.left(eq).split(u'.');
-        if (parts.size() == 3)
+        if (parts.size() == 3) {
             EXPECT_NE(window->findChild<QObject *>(parts[1]), nullptr) << line.toStdString();
+        }
         ++checked;
     }
     EXPECT_GT(checked, 100);
