@@ -13,6 +13,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 using namespace Qt::StringLiterals;
@@ -265,8 +268,37 @@ const unsigned char *skipAscii(const unsigned char *p, const unsigned char *end)
 // accented Latin): there every lead C2..DF must be followed by a continuation byte, and every
 // continuation byte must follow such a lead. Starts and stops at a character's start;
 // anything else (or an error) is left to the full check.
+#if defined(__x86_64__)
+// The same thirty-two bytes at a time, where the processor has AVX2 (most do).
+__attribute__((target("avx2")))
+const unsigned char *skipTwoByteTextWide(const unsigned char *p, const unsigned char *end)
+{
+    static const bool usable = __builtin_cpu_supports("avx2");
+    if (!usable)
+        return p;
+    quint64 carry = 0;
+    for (; end - p >= 32; p += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const quint64 high = unsigned(_mm256_movemask_epi8(v));
+        const quint64 continuation = unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi8(_mm256_set1_epi8(char(0xC0)), v)));
+        const quint64 lead = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(char(0xC1))),
+                                                                            _mm256_cmpgt_epi8(_mm256_set1_epi8(char(0xE0)), v))));
+        if ((continuation | lead) != high || continuation != (((lead << 1) | carry) & 0xFFFFFFFF))
+            break;
+        carry = lead >> 31;
+    }
+    return carry ? p - 1 : p;
+}
+#else
+const unsigned char *skipTwoByteTextWide(const unsigned char *p, const unsigned char *)
+{
+    return p;
+}
+#endif
+
 const unsigned char *skipTwoByteText(const unsigned char *p, const unsigned char *end)
 {
+    p = skipTwoByteTextWide(p, end);
 #if defined(__SSE2__)
     unsigned carry = 0;   // the last block ended with a lead
     for (; end - p >= 16; p += 16) {

@@ -100,9 +100,18 @@ TEST(Utf8Validation, AcceptsWellFormedAndRejectsTheRest)
         {cyrillic.first(20) + "\xE2\x80\xA6" + cyrillic, true},   // "…" amid the letters
         {cyrillic.first(20) + "\xE2\x80" + cyrillic, false},   // a three-byte form cut short
         {cyrillic.first(20) + "\xD0\xBF\xBF" + cyrillic, false},   // one continuation too many
+        {"a" + cyrillic + cyrillic.first(20) + "\xD0 " + cyrillic, false},   // the same in a later block
+        {"a" + cyrillic.repeated(3) + cyrillic.first(21) + "\xBF" + cyrillic, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Charsets::isValidUtf8(c.bytes), c.valid) << c.bytes.toHex().constData();
+    // Runs of every length starting at each character of "при ": somewhere a character
+    // straddles the end of the last whole block, whatever the block's width.
+    const QByteArray word = cyrillic.first(7);
+    for (int words = 1; words < 20; ++words) {
+        for (const qsizetype from : {0, 2, 4, 6})
+            EXPECT_TRUE(Charsets::isValidUtf8(word.repeated(words).sliced(from))) << words << " " << from;
+    }
     // ASCII is told sixteen bytes at a time too: one high byte anywhere is found.
     for (const qsizetype at : {0, 5, 15, 16, 17, 40}) {
         QByteArray text(41, 'a');

@@ -4,6 +4,7 @@
 #include "workshop/cli/KlcCommand.h"
 
 #include "workshop/project/DayCount.h"
+#include "workshop/project/ProjectObserver.h"
 #include "workshop/project/UnitPlace.h"
 #include "workshop/project/klPclasses.h"
 #include "workshop/search/ByteMatcher.h"
@@ -15,7 +16,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <vector>
+#include <deque>
+#include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -131,9 +134,23 @@ QString parse(const QStringList &args, Options &o)
     return {};
 }
 
+// The file types searched; every root.
+ProjectScanScope typeScope(const Options &o)
+{
+    ProjectScanScope scope;
+    if (!o.types.isEmpty()) {
+        for (const int type : std::as_const(o.types))
+            scope.types[size_t(type)] = true;
+    } else {
+        scope.types.fill(true);
+    }
+    return scope;
+}
+
 Result<ProjectScanScope> chooseScope(const TProject &project, const Options &o)
 {
-    ProjectScanScope scope = ProjectScanScope::wholeProject(project);
+    ProjectScanScope scope = typeScope(o);
+    scope.roots = ProjectScanScope::wholeProject(project).roots;
     if (!o.roots.isEmpty()) {
         scope.roots.clear();
         const QStringList names = project.RootNames();
@@ -144,13 +161,62 @@ Result<ProjectScanScope> chooseScope(const TProject &project, const Options &o)
             scope.roots << index;
         }
     }
-    if (!o.types.isEmpty()) {
-        scope.types.fill(false);
-        for (const int type : std::as_const(o.types))
-            scope.types[size_t(type)] = true;
-    }
     return scope;
 }
+
+// A file to search and what came of it. The list may grow while earlier files are searched;
+// a file once added stays where it is.
+struct ListedFile
+{
+    SearchTarget target;
+    qsizetype hits = 0;
+    Status failure;
+};
+
+class FileList
+{
+public:
+    // The number of files afterwards.
+    qsizetype add(const SearchTarget &target)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_files.push_back({target, 0, {}});
+        return qsizetype(m_files.size());
+    }
+    ListedFile &at(qsizetype i)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_files[size_t(i)];
+    }
+    qsizetype size()
+    {
+        const std::lock_guard lock(m_mutex);
+        return qsizetype(m_files.size());
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<ListedFile> m_files;
+};
+
+// Hands each file the scope takes to the search as soon as the project file names it, so
+// the search runs while the rest of the project is read.
+class SearchFeed : public TProjectObserver
+{
+public:
+    SearchFeed(const ProjectScanScope &scope, FileList &files) : m_scope(scope), m_files(files) {}
+    void feed(GrowingItems *items) { m_items = items; }
+    void unitLoaded(TProjectRoot &root, TUnit &unit) override
+    {
+        if (m_items && m_scope.takes(root, unit))
+            m_items->grow(m_files.add(SearchTarget{root.RootID, unit.Index, unit.Path}));
+    }
+
+private:
+    const ProjectScanScope &m_scope;
+    FileList &m_files;
+    GrowingItems *m_items = nullptr;
+};
 
 // Writes every hit's replacement, file by file; the files were all read first.
 int writeReplacements(TProject &project, const ByteMatcher &matcher, const QString &replacement,
@@ -192,62 +258,77 @@ int runFind(const QStringList &args)
     Options o;
     if (const QString error = parse(args, o); !error.isEmpty())
         return Klc::usageErrorWithHelp(Name, error);
-    Result<ToolProject> loaded = loadToolProject(o.project);
-    if (!loaded)
-        return Klc::usageError(Name, loaded.error());
-    TProject &project = *loaded->project;
-    if (o.replacement && o.yes && loaded->damaged())
-        return Klc::refuseDamaged(Name, o.project);
-    const Result<ProjectScanScope> scope = chooseScope(project, o);
-    if (!scope)
-        return Klc::usageError(Name, scope.error());
     const Result<ByteMatcher> matcher = ByteMatcher::make(o.text, o.find);
     if (!matcher)
         return Klc::usageError(Name, matcher.error());
 
     // Each file is searched and printed on a worker; the output keeps the project's order.
-    const QList<SearchTarget> targets = collectTargets(project, *scope);
+    FileList files;
     const FindFormat format{o.output, o.maxColumns};
     std::atomic<qsizetype> hits = 0;
-    std::vector<char> withHits(size_t(targets.size()), 0);
-    std::vector<Status> failures(size_t(targets.size()));
-    runWithOrderedOutput(targets.size(), [&](qsizetype i, ItemOutput &out) {
-        const QByteArray path = targets[i].path.toUtf8();
-        qsizetype found = 0;
+    const auto search = [&](qsizetype i, ItemOutput &out) {
+        ListedFile &file = files.at(i);
+        const QByteArray path = file.target.path.toUtf8();
         FindFormat::Shown shown;
-        const Status searched = searchFileHits(targets[i].path, *matcher, [&](const SearchedFile &file, const FileHit &hit) {
-            ++found;
+        file.failure = searchFileHits(file.target.path, *matcher, [&](const SearchedFile &searched, const FileHit &hit) {
+            ++file.hits;
             if (!format.perHit())
                 return o.output == Output::Count;   // one hit tells that a file has some
-            format.appendHit(out.text(), path, file.subject(), hit, shown);
+            format.appendHit(out.text(), path, searched.subject(), hit, shown);
             return out.checkpoint();
         });
-        if (!searched) {
-            failures[size_t(i)] = searched;
+        if (!file.failure)
             return false;
-        }
-        if (found > 0) {
-            withHits[size_t(i)] = 1;
-            hits += found;
-            format.appendFile(out.text(), path, found);
-        }
+        hits += file.hits;
+        if (file.hits > 0)
+            format.appendFile(out.text(), path, file.hits);
         return true;
-    }, [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); });
+    };
+    const auto print = [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); };
+
+    // A plain find of every root starts on the first files while the project is still read;
+    // a replacement or chosen roots need the whole project first.
+    const ProjectScanScope streamScope = typeScope(o);
+    SearchFeed feed(streamScope, files);
+    std::optional<Result<ToolProject>> loaded;
+    if (o.roots.isEmpty() && !o.replacement) {
+        runWithOrderedOutput([&](GrowingItems &items) {
+            feed.feed(&items);
+            loaded = loadToolProject(o.project, &feed);
+            feed.feed(nullptr);
+        }, search, print);
+        if (!*loaded)
+            return Klc::usageError(Name, loaded->error());
+    } else {
+        loaded = loadToolProject(o.project);
+        if (!*loaded)
+            return Klc::usageError(Name, loaded->error());
+        if (o.replacement && o.yes && (*loaded)->damaged())
+            return Klc::refuseDamaged(Name, o.project);
+        const Result<ProjectScanScope> scope = chooseScope(*(*loaded)->project, o);
+        if (!scope)
+            return Klc::usageError(Name, scope.error());
+        for (const SearchTarget &target : collectTargets(*(*loaded)->project, *scope))
+            files.add(target);
+        runWithOrderedOutput(files.size(), search, print);
+    }
     std::fflush(stdout);
+    const ToolProject &project = loaded->value();
     QList<SearchTarget> changed;
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-        if (!failures[size_t(i)])
-            return Klc::usageError(Name, failures[size_t(i)].error());
-        if (withHits[size_t(i)])
-            changed.append(targets[i]);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const ListedFile &file = files.at(i);
+        if (!file.failure)
+            return Klc::usageError(Name, file.failure.error());
+        if (file.hits > 0)
+            changed.append(file.target);
     }
     if (o.replacement && o.yes)
-        return writeReplacements(project, *matcher, *o.replacement, changed) == 0 ? (hits > 0 ? 0 : 1) : 2;
+        return writeReplacements(*project.project, *matcher, *o.replacement, changed) == 0 ? (hits > 0 ? 0 : 1) : 2;
     if (o.output == Output::Lines)
         Klc::printOut(SearchTexts::FoundTotal(hits) + u'\n');
     if (o.replacement && hits > 0)
         Klc::printErr(KlcText::tr("klc find: %n file(s) would change; nothing written without --yes", nullptr, int(changed.size())));
-    return hits > 0 && !loaded->damaged() ? 0 : 1;
+    return hits > 0 && !project.damaged() ? 0 : 1;
 }
 
 const KlcCommandRegistrar registrar({Name, QT_TRANSLATE_NOOP("klc", "find and replace text in a project's files"), usage, runFind});

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -180,18 +179,6 @@ Result<ByteMatcher> ByteMatcher::make(const QString &findText, const FindOptions
 
 namespace {
 
-// Does a UTF-8 character whose lead byte is `lead` and whose next byte is `second` occur?
-bool holdsCharacter(QByteArrayView bytes, char lead, char second)
-{
-    const char *data = bytes.data();
-    const char *end = data + bytes.size();
-    for (const char *at = data; (at = static_cast<const char *>(std::memchr(at, lead, size_t(end - at)))); ++at) {
-        if (at + 1 < end && at[1] == second)
-            return true;
-    }
-    return false;
-}
-
 enum class WordEdge { Bounded, Joined, Unknown };
 
 // Whether the text at [at, at + length) stands as a whole word, told by ASCII neighbours
@@ -214,7 +201,9 @@ bool ByteMatcher::scanUsable(QByteArrayView bytes) const
     if (m_literal.isEmpty())
         return false;
     // The Kelvin sign (E2 84 AA) and the long s (C5 BF) match k and s without their bytes.
-    return !m_foldTraps || (!holdsCharacter(bytes, '\xE2', '\x84') && !holdsCharacter(bytes, '\xC5', '\xBF'));
+    static const LiteralScan kelvin(QByteArrayView("\xE2\x84\xAA"), false);
+    static const LiteralScan longS(QByteArrayView("\xC5\xBF"), false);
+    return !m_foldTraps || (kelvin.find(bytes) < 0 && longS.find(bytes) < 0);
 }
 
 bool ByteMatcher::rulesOut(QByteArrayView raw) const
@@ -243,7 +232,8 @@ Status ByteMatcher::forEach(QByteArrayView subject,
                             const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from) const
 {
     const bool scan = scanUsable(subject);
-    if (scan && m_literal.find(subject, from) < 0)
+    const qsizetype firstLiteral = scan ? m_literal.find(subject, from) : from;
+    if (firstLiteral < 0)
         return {};
     std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> data(
         pcre2_match_data_create_from_pattern(m_code->free, nullptr), pcre2_match_data_free);
@@ -252,7 +242,7 @@ Status ByteMatcher::forEach(QByteArrayView subject,
     int error = 0;
     if (scan && m_literalStartsHit) {
         // Each place the literal stands is tried as the start of a match.
-        for (qsizetype at = m_literal.find(subject, from); at >= 0; at = m_literal.find(subject, at)) {
+        for (qsizetype at = firstLiteral; at >= 0; at = m_literal.find(subject, at)) {
             const WordEdge edge = m_literalIsWord ? wordEdges(subject, at, m_literal.size()) : WordEdge::Unknown;
             if (m_literalIsHit || edge == WordEdge::Bounded) {
                 if (!visit(at, m_literal.size()))

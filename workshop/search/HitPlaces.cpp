@@ -30,30 +30,25 @@ const char *firstBreak(const char *from, const char *to)
     return from;
 }
 
-// How many bytes of [from, to) are `matches(byte)`; `matchesBlock` gives the same for sixteen
-// bytes at a time, as 0xFF where a byte matches.
-template<typename Block, typename Byte>
-qsizetype countBytes(const char *from, const char *to, Block matchesBlock, Byte matches)
+// The sum of `count(byte)` over [from, to); `countBlock` gives the same for sixteen bytes at
+// a time, negated (0xFF counts one), each at most `MaxPerByte`.
+template<int MaxPerByte, typename Block, typename Byte>
+qsizetype countBytes(const char *from, const char *to, Block countBlock, Byte count)
 {
     qsizetype n = 0;
 #if defined(__SSE2__)
     while (to - from >= 16) {
-        // Up to 255 blocks add their matches bytewise (each match is -1), then are summed.
+        // Blocks add their counts bytewise until a byte could overflow, then are summed.
         __m128i counts = _mm_setzero_si128();
-        for (int blocks = 0; blocks < 255 && to - from >= 16; ++blocks, from += 16)
-            counts = _mm_sub_epi8(counts, matchesBlock(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from))));
+        for (int blocks = 0; blocks < 255 / MaxPerByte && to - from >= 16; ++blocks, from += 16)
+            counts = _mm_sub_epi8(counts, countBlock(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from))));
         const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
         n += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
     }
 #endif
     for (; from < to; ++from)
-        n += matches(uchar(*from));
+        n += count(uchar(*from));
     return n;
-}
-
-bool continuation(char c)
-{
-    return (uchar(c) & 0xC0) == 0x80;
 }
 
 qsizetype countByte(const char *from, const char *to, char byte)
@@ -61,34 +56,66 @@ qsizetype countByte(const char *from, const char *to, char byte)
     const auto matches = [byte](uchar c) { return c == uchar(byte); };
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
-    return countBytes(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); }, matches);
+    return countBytes<1>(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); }, matches);
 #else
-    return countBytes(from, to, nullptr, matches);
+    return countBytes<1>(from, to, nullptr, matches);
 #endif
 }
 
-// UTF-8 continuation bytes, 80..BF (as signed bytes, below C0).
-qsizetype countContinuations(const char *from, const char *to)
+bool continuation(char c)
 {
-    const auto matches = [](uchar c) { return continuation(char(c)); };
+    return (uchar(c) & 0xC0) == 0x80;
+}
+
+// Characters: the bytes that are no UTF-8 continuation bytes (80..BF, as signed bytes
+// below -64).
+qsizetype codePointsIn(const char *from, const char *to)
+{
+    const auto leads = [](uchar c) { return !continuation(char(c)); };
 #if defined(__SSE2__)
-    return countBytes(from, to, [](__m128i v) { return _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0))); }, matches);
+    return countBytes<1>(from, to, [](__m128i v) { return _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF))); }, leads);
 #else
-    return countBytes(from, to, nullptr, matches);
+    return countBytes<1>(from, to, nullptr, leads);
 #endif
 }
 
-// Leads of four-byte characters, F0..FF (as signed bytes, negative and above EF).
-qsizetype countFourByteLeads(const char *from, const char *to)
+// UTF-16 characters in one pass: each character counts one, and one more when it takes
+// four bytes (leads F0..FF, as signed bytes above -17 and negative).
+qsizetype utf16UnitsIn(const char *from, const char *to)
 {
-    const auto matches = [](uchar c) { return c >= 0xF0; };
+    const auto units = [](uchar c) { return int(!continuation(char(c))) + int(c >= 0xF0); };
 #if defined(__SSE2__)
-    return countBytes(from, to, [](__m128i v) {
-        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
-    }, matches);
+    return countBytes<2>(from, to, [](__m128i v) {
+        const __m128i lead = _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF)));
+        const __m128i four = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+        return _mm_add_epi8(lead, four);
+    }, units);
 #else
-    return countBytes(from, to, nullptr, matches);
+    return countBytes<2>(from, to, nullptr, units);
 #endif
+}
+
+// Whether a CR stands anywhere but right before an LF.
+bool hasLoneCr(QByteArrayView text)
+{
+    const char *d = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; size - i > 16; i += 16) {
+        const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i)), cr)));
+        const auto lfsAfter = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i + 1)), lf)));
+        if (crs & ~lfsAfter)
+            return true;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (d[i] == '\r' && (i + 1 == size || d[i + 1] != '\n'))
+            return true;
+    }
+    return false;
 }
 
 // Whether sixteen bytes are all ASCII.
@@ -154,20 +181,20 @@ qsizetype backward(QByteArrayView text, qsizetype from, qsizetype limit, qsizety
 
 qsizetype codePoints(QByteArrayView utf8)
 {
-    return utf8.size() - countContinuations(utf8.data(), utf8.data() + utf8.size());
+    return codePointsIn(utf8.data(), utf8.data() + utf8.size());
 }
 
 } // namespace
 
 qsizetype utf16Length(QByteArrayView utf8)
 {
-    // Each character counts one, and one more when it takes four bytes.
-    return codePoints(utf8) + countFourByteLeads(utf8.data(), utf8.data() + utf8.size());
+    return utf16UnitsIn(utf8.data(), utf8.data() + utf8.size());
 }
 
 HitPlaces::HitPlaces(QByteArrayView subject, const TextFile::SiteEncoding &encoding, bool transcoded)
     : m_subject(subject), m_encoding(encoding), m_transcoded(transcoded),
-      m_hasCr(std::memchr(subject.data(), '\r', size_t(subject.size())) != nullptr)
+      m_hasCr(std::memchr(subject.data(), '\r', size_t(subject.size())) != nullptr),
+      m_loneCr(m_hasCr && hasLoneCr(subject))
 {
 }
 
@@ -191,8 +218,9 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
         m_lineStart = lineStart;
         m_lineEnd = -1;
     };
-    if (!m_hasCr) {
-        // Lines between hits are counted, not visited one by one.
+    if (!m_loneCr) {
+        // Each line ends in an LF (or CR LF), so lines between hits are counted, not
+        // visited one by one. A hit starting at the LF of a CR LF is on the line before.
         if (const qsizetype breaks = countByte(d + i, d + start, '\n')) {
             m_line += breaks - 1;
             newLine(static_cast<const char *>(::memrchr(d + i, '\n', size_t(start - i))) - d + 1);

@@ -37,6 +37,7 @@ private:
     TextFile::SiteEncoding m_encoding;
     bool m_transcoded = false;
     bool m_hasCr = false;
+    bool m_loneCr = false;      // a CR ends a line on its own somewhere
     qsizetype m_pos = 0;          // lines are counted up to here
     qint64 m_line = 1;
     qsizetype m_lineStart = 0;

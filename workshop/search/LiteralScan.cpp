@@ -78,24 +78,28 @@ bool LiteralScan::matchesAt(const char *at) const
 }
 
 // Thirty-two places at a time where the processor has AVX2 (most do): `at` is left where
-// the scan stopped; -1 when nothing was found before it.
+// the scan stopped; -1 when nothing was found before it. `Folded`: an anchor byte is a
+// letter of either case; setting its 0x20 bit makes both cases the lower one, and no other
+// byte becomes that letter.
 #if defined(__x86_64__)
+template<bool Folded>
 __attribute__((target("avx2")))
-qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
+qsizetype LiteralScan::findWideAs(const char *data, qsizetype &at, qsizetype last) const
 {
-    static const bool usable = __builtin_cpu_supports("avx2");
-    if (!usable)
-        return -1;
     const char a = m_needle[m_first];
     const char b = m_needle[m_second];
-    const __m256i va = _mm256_set1_epi8(a), va2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(a) : a);
-    const __m256i vb = _mm256_set1_epi8(b), vb2 = _mm256_set1_epi8(m_caseBlind ? asciiUpper(b) : b);
+    const auto foldOf = [this](char c) { return char(m_caseBlind && asciiUpper(c) != c ? 0x20 : 0); };
+    const __m256i va = _mm256_set1_epi8(a), foldA = _mm256_set1_epi8(foldOf(a));
+    const __m256i vb = _mm256_set1_epi8(b), foldB = _mm256_set1_epi8(foldOf(b));
     for (; at + 31 <= last; at += 32) {
-        const __m256i blockA = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_first));
-        const __m256i blockB = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_second));
-        const __m256i hitA = _mm256_or_si256(_mm256_cmpeq_epi8(blockA, va), _mm256_cmpeq_epi8(blockA, va2));
-        const __m256i hitB = _mm256_or_si256(_mm256_cmpeq_epi8(blockB, vb), _mm256_cmpeq_epi8(blockB, vb2));
-        auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(hitA, hitB)));
+        __m256i blockA = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_first));
+        __m256i blockB = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + at + m_second));
+        if constexpr (Folded) {
+            blockA = _mm256_or_si256(blockA, foldA);
+            blockB = _mm256_or_si256(blockB, foldB);
+        }
+        const __m256i hits = _mm256_and_si256(_mm256_cmpeq_epi8(blockA, va), _mm256_cmpeq_epi8(blockB, vb));
+        auto mask = unsigned(_mm256_movemask_epi8(hits));
         while (mask) {
             const int bit = __builtin_ctz(mask);
             if (matchesAt(data + at + bit))
@@ -104,6 +108,16 @@ qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last)
         }
     }
     return -1;
+}
+
+qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
+{
+    static const bool usable = __builtin_cpu_supports("avx2");
+    if (!usable)
+        return -1;
+    const bool folded = m_caseBlind && (asciiUpper(m_needle[m_first]) != m_needle[m_first]
+                                        || asciiUpper(m_needle[m_second]) != m_needle[m_second]);
+    return folded ? findWideAs<true>(data, at, last) : findWideAs<false>(data, at, last);
 }
 #else
 qsizetype LiteralScan::findWide(const char *, qsizetype &, qsizetype) const

@@ -21,6 +21,8 @@ public:
 private:
     bool matchesAt(const char *at) const;
     qsizetype findWide(const char *data, qsizetype &at, qsizetype last) const;
+    template<bool Folded>
+    qsizetype findWideAs(const char *data, qsizetype &at, qsizetype last) const;
 
     QByteArray m_needle;   // lower-cased when case blind
     bool m_caseBlind = false;

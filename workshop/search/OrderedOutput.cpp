@@ -22,7 +22,9 @@ constexpr size_t WaitingLimit = 4 * 1024 * 1024;
 
 struct OrderedOutputState
 {
-    qsizetype count = 0;
+    qsizetype count = 0;               // the items known so far
+    bool complete = false;             // no more will come
+    std::function<bool(qsizetype, ItemOutput &)> work;
     std::function<void(std::string_view)> sink;
     std::mutex mutex;
     std::condition_variable changed;   // the turn moved, or waiting text went out
@@ -33,6 +35,8 @@ struct OrderedOutputState
     size_t waitingBytes = 0;
 
     bool afterLast(qsizetype item) const { return last >= 0 && item > last; }
+    void worker();
+    void run(int threads, const std::function<void(GrowingItems &)> &produce);
 };
 
 bool ItemOutput::checkpoint()
@@ -88,31 +92,72 @@ void ItemOutput::finish(bool goOn)
     }
 }
 
+void GrowingItems::grow(qsizetype count)
+{
+    const std::lock_guard lock(m_state.mutex);
+    m_state.count = count;
+    m_state.changed.notify_all();
+}
+
+void OrderedOutputState::worker()
+{
+    for (;;) {
+        qsizetype item = 0;
+        {
+            // The thread holding the turn never waits here, so the waiting text drains.
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] {
+                return last >= 0 || (waitingBytes < WaitingLimit && (next < count || complete));
+            });
+            if (next >= count || last >= 0)
+                return;
+            item = next++;
+        }
+        ItemOutput output(*this, item);
+        const bool goOn = work(item, output);
+        output.finish(goOn);
+    }
+}
+
+void OrderedOutputState::run(int threads, const std::function<void(GrowingItems &)> &produce)
+{
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back([this] { worker(); });
+    GrowingItems items(*this);
+    produce(items);
+    {
+        const std::lock_guard lock(mutex);
+        complete = true;
+        changed.notify_all();
+    }
+    worker();
+}
+
+namespace {
+
+int idealThreads()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
+
+} // namespace
+
 void runWithOrderedOutput(qsizetype count, const std::function<bool(qsizetype, ItemOutput &)> &work,
                           const std::function<void(std::string_view)> &sink)
 {
     OrderedOutputState state;
-    state.count = count;
+    state.work = work;
     state.sink = sink;
-    const auto worker = [&] {
-        for (;;) {
-            qsizetype item = 0;
-            {
-                // The thread holding the turn never waits here, so the waiting text drains.
-                std::unique_lock lock(state.mutex);
-                state.changed.wait(lock, [&] { return state.waitingBytes < WaitingLimit || state.last >= 0; });
-                if (state.next >= state.count || state.last >= 0)
-                    return;
-                item = state.next++;
-            }
-            ItemOutput output(state, item);
-            const bool goOn = work(item, output);
-            output.finish(goOn);
-        }
-    };
-    const int threads = int(std::min<qsizetype>(std::clamp(QThread::idealThreadCount(), 1, 8), count));
-    std::vector<std::jthread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(worker);
-    worker();
+    state.run(int(std::min<qsizetype>(idealThreads(), count)), [count](GrowingItems &items) { items.grow(count); });
+}
+
+void runWithOrderedOutput(const std::function<void(GrowingItems &)> &produce,
+                          const std::function<bool(qsizetype, ItemOutput &)> &work,
+                          const std::function<void(std::string_view)> &sink)
+{
+    OrderedOutputState state;
+    state.work = work;
+    state.sink = sink;
+    state.run(idealThreads(), produce);
 }

@@ -21,8 +21,7 @@ public:
     bool checkpoint();
 
 private:
-    friend void runWithOrderedOutput(qsizetype, const std::function<bool(qsizetype, ItemOutput &)> &,
-                                     const std::function<void(std::string_view)> &);
+    friend struct OrderedOutputState;
     ItemOutput(OrderedOutputState &state, qsizetype item) : m_state(state), m_item(item) {}
     void finish(bool goOn);
 
@@ -37,4 +36,24 @@ private:
 // When `work(i)` returns false, no later item starts and nothing of a later item is
 // written; what item i wrote still is. Memory stays bounded however much the items write.
 void runWithOrderedOutput(qsizetype count, const std::function<bool(qsizetype, ItemOutput &)> &work,
+                          const std::function<void(std::string_view)> &sink);
+
+// Tells a run of items that become known while the first ones are worked on.
+class GrowingItems
+{
+public:
+    // Items 0 .. count-1 exist now.
+    void grow(qsizetype count);
+
+private:
+    friend struct OrderedOutputState;
+    explicit GrowingItems(OrderedOutputState &state) : m_state(state) {}
+    OrderedOutputState &m_state;
+};
+
+// The same for items found one by one: `produce` runs on the calling thread and grows the
+// items as it finds them while the other threads work on those found; when it returns there
+// are no more, and the calling thread works too.
+void runWithOrderedOutput(const std::function<void(GrowingItems &)> &produce,
+                          const std::function<bool(qsizetype, ItemOutput &)> &work,
                           const std::function<void(std::string_view)> &sink);

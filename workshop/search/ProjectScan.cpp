@@ -17,19 +17,15 @@ ProjectScanScope ProjectScanScope::wholeProject(const TProject &project)
     return scope;
 }
 
-namespace {
-
-bool chosen(const TProjectRoot &root, const TUnit &unit, const ProjectScanScope &scope)
+bool ProjectScanScope::takes(const TProjectRoot &root, const TUnit &unit) const
 {
     const int type = unit.UnitType.TypeIndex;
-    if (type < 0 || type >= int(scope.types.size()) || !scope.types[size_t(type)])
+    if (type < 0 || type >= int(types.size()) || !types[size_t(type)])
         return false;
-    if (!scope.subfolders && !unit.Dir.isEmpty())
+    if (!subfolders && !unit.Dir.isEmpty())
         return false;
     return !root.NameRefused && !unit.NameRefused && !unit.Path.isEmpty();
 }
-
-} // namespace
 
 QList<SearchTarget> collectTargets(const TProject &project, const ProjectScanScope &scope)
 {
@@ -37,7 +33,7 @@ QList<SearchTarget> collectTargets(const TProject &project, const ProjectScanSco
     for (const int rootIndex : scope.roots) {
         if (const TProjectRoot *root = project.GetRoot(rootIndex)) {
             for (const auto &unit : root->Units()) {
-                if (chosen(*root, *unit, scope))
+                if (scope.takes(*root, *unit))
                     targets.append(SearchTarget{rootIndex, unit->Index, unit->Path});
             }
         }

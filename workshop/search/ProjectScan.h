@@ -13,6 +13,8 @@
 
 class ByteMatcher;
 class TProject;
+class TProjectRoot;
+class TUnit;
 
 // Which files of a project a search reads.
 struct ProjectScanScope
@@ -23,6 +25,10 @@ struct ProjectScanScope
 
     // Every root, every text type.
     static ProjectScanScope wholeProject(const TProject &project);
+    // Whether a file of one of the roots is searched: files of types above 10 or not
+    // chosen, files whose name was refused when the project was read, and, without
+    // subfolders, files in folders are left out.
+    bool takes(const TProjectRoot &root, const TUnit &unit) const;
 };
 
 // One file to search, taken from the project before the search starts, so the search may
@@ -34,9 +40,7 @@ struct SearchTarget
     QString path;
 };
 
-// The files the scope takes, in project order (each root, each of its files): files of
-// types above 10 or not chosen, files whose name was refused when the project was read,
-// and, without subfolders, files in folders are left out.
+// The files the scope takes, in project order (each root, each of its files).
 QList<SearchTarget> collectTargets(const TProject &project, const ProjectScanScope &scope);
 
 struct ScanControl

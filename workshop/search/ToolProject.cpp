@@ -22,7 +22,7 @@ bool ToolProject::damaged() const
     return !project->loadWarnings().isEmpty();
 }
 
-Result<ToolProject> loadToolProject(const QString &path)
+Result<ToolProject> loadToolProject(const QString &path, TProjectObserver *observer)
 {
     const auto bad = [&path](const QString &why) { return Result<ToolProject>::failure(path + u": "_s + why); };
     if (!QFileInfo(path).isFile())
@@ -41,6 +41,7 @@ Result<ToolProject> loadToolProject(const QString &path)
     TProjectEnvironment env;
     env.asker = loaded.asker.get();
     env.backups = false;
+    env.observer = observer;
     loaded.project = std::make_unique<TProject>(QString(), true, QString(), QString(), QString(), env);
     if (const Status status = loaded.project->LoadFromFile(QFileInfo(path).absoluteFilePath()); !status)
         return bad(status.error().isEmpty() ? QCoreApplication::translate("ToolProject", "not loaded") : status.error());

@@ -8,6 +8,7 @@
 #include <memory>
 
 class TProject;
+class TProjectObserver;
 class ToolAsker;
 
 // A project loaded by a command-line tool: every load question answered Yes and told on
@@ -29,5 +30,6 @@ struct ToolProject
 };
 
 // Loads what the workshop loads. Fails with one line for the user: the file is missing, is an
-// old-format project (converting it would rewrite it), or is no readable project.
-Result<ToolProject> loadToolProject(const QString &path);
+// old-format project (converting it would rewrite it), or is no readable project. An
+// observer hears of the roots and files as they are read.
+Result<ToolProject> loadToolProject(const QString &path, TProjectObserver *observer = nullptr);

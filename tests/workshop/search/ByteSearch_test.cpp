@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "workshop/search/ByteMatcher.h"
 #include "workshop/search/FileSearch.h"
+#include "workshop/search/LiteralScan.h"
 
 #include <QFile>
 #include <QProcess>
@@ -243,3 +244,46 @@ TEST(ByteSearch, MissingFilesHaveNoHitsAndUnreadableOnesFail)
 }
 
 } // namespace
+
+namespace {
+
+qsizetype plainFind(QByteArrayView haystack, QByteArrayView needle, qsizetype from, bool caseBlind)
+{
+    for (qsizetype at = from; at + needle.size() <= haystack.size(); ++at) {
+        const QByteArrayView here = haystack.sliced(at, needle.size());
+        if (caseBlind ? here.compare(needle, Qt::CaseInsensitive) == 0 : here == needle)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The literal scan looks at many places at once: a needle at every offset of a block, in
+// either case, among near misses (its anchor bytes apart, its other case), is found where a
+// plain scan finds it, and nothing else is.
+TEST(LiteralScanning, FindsWhatAPlainScanFinds)
+{
+    const struct
+    {
+        QByteArray needle;
+        bool caseBlind;
+    } needles[] = {{"Pagekiln", false}, {"pagekiln", true}, {"charset", true}, {"<p>=", true},
+                   {"x7", false}, {"Q", false}, {"q", true}, {"\xD1\x82\xD0\xB0", false}};
+    for (const auto &n : needles) {
+        const LiteralScan scan(n.needle, n.caseBlind);
+        // Near misses: each anchor alone, the needle cut short, the other case.
+        QByteArray filler;
+        for (int i = 0; filler.size() < 140; ++i)
+            filler += n.needle.first(std::max<qsizetype>(1, n.needle.size() - 1 - i % 3)) + (i % 2 ? " " : "\r\n");
+        for (qsizetype at = 0; at < 100; ++at) {
+            QByteArray haystack = filler;
+            const QByteArray placed = at % 2 && n.caseBlind ? n.needle.toUpper() : n.needle;
+            haystack.replace(at, placed.size(), placed);
+            for (const qsizetype from : {qsizetype(0), at, at + 1}) {
+                ASSERT_EQ(scan.find(haystack, from), plainFind(haystack, n.needle, from, n.caseBlind))
+                    << n.needle.constData() << " at " << at << " from " << from;
+            }
+        }
+    }
+}

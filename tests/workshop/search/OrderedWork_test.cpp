@@ -54,7 +54,8 @@ TEST(OrderedWork, ConsumesEveryFinishedItemInOrderAndStopsWhenAsked)
 
 // Items write on several threads, some far more than is kept back, record by record; what
 // reaches the sink is every item's text whole, in item order, and nothing after an item
-// that said stop.
+// that said stop. The same when the items become known one by one while the first ones are
+// worked on (as files are named while a project is read).
 TEST(OrderedOutput, WritesEachItemWholeInOrderAndNothingAfterAStop)
 {
     const struct
@@ -67,12 +68,13 @@ TEST(OrderedOutput, WritesEachItemWholeInOrderAndNothingAfterAStop)
     const auto record = [](qsizetype i, int r) {
         return "item " + std::to_string(i) + " record " + std::to_string(r) + std::string(40, char('a' + i % 26)) + "\n";
     };
-    for (const auto &c : cases) {
-        std::string written;
-        std::atomic<int> sinks = 0;
-        runWithOrderedOutput(
-            c.count,
-            [&](qsizetype i, ItemOutput &out) {
+    for (const bool growing : {false, true}) {
+        for (const auto &c : cases) {
+            std::string written;
+            std::atomic<int> sinks = 0;
+            std::atomic<qsizetype> known = 0;
+            const auto work = [&](qsizetype i, ItemOutput &out) {
+                EXPECT_LT(i, known.load()) << "an item worked on before it was known";
                 if (i % 7 == 0)
                     QThread::usleep(200);   // items finish out of order
                 for (int r = 0; r < records(i); ++r) {
@@ -81,19 +83,33 @@ TEST(OrderedOutput, WritesEachItemWholeInOrderAndNothingAfterAStop)
                         return false;
                 }
                 return i != c.stopAt;
-            },
-            [&](std::string_view bytes) {
+            };
+            const auto sink = [&](std::string_view bytes) {
                 EXPECT_EQ(++sinks, 1) << "two writers at once";
                 written += bytes;
                 --sinks;
-            });
-        std::string expected;
-        const qsizetype last = c.stopAt < 0 ? c.count - 1 : c.stopAt;
-        for (qsizetype i = 0; i <= last; ++i) {
-            for (int r = 0; r < records(i); ++r)
-                expected += record(i, r);
+            };
+            if (growing) {
+                runWithOrderedOutput([&](GrowingItems &items) {
+                    for (qsizetype i = 1; i <= c.count; ++i) {
+                        if (i % 5 == 0)
+                            QThread::usleep(300);   // the workers catch up and wait for more
+                        known = i;
+                        items.grow(i);
+                    }
+                }, work, sink);
+            } else {
+                known = c.count;
+                runWithOrderedOutput(c.count, work, sink);
+            }
+            std::string expected;
+            const qsizetype last = c.stopAt < 0 ? c.count - 1 : c.stopAt;
+            for (qsizetype i = 0; i <= last; ++i) {
+                for (int r = 0; r < records(i); ++r)
+                    expected += record(i, r);
+            }
+            ASSERT_EQ(written.size(), expected.size()) << growing << " " << c.count << " " << c.stopAt;
+            EXPECT_TRUE(written == expected) << growing << " " << c.count << " " << c.stopAt;
         }
-        ASSERT_EQ(written.size(), expected.size()) << c.count << " " << c.stopAt;
-        EXPECT_TRUE(written == expected) << c.count << " " << c.stopAt;
     }
 }

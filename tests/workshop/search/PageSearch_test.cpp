@@ -113,6 +113,9 @@ TEST_P(PageAndProject, FindTheSameHits)
 
 const QString Sample = u"<p>Table table TABLE tables</p>\r\n<td>таблица Таблица таблицы</td>\r\n"
                        "_table (table) table2\r\n<b>end</b>\r\n<i>start</i> 😀table\r\n"_s;
+// Every kind of line end, lone CRs among CR LFs, an empty line between.
+const QString MixedEnds = u"<p>Table table TABLE tables</p>\r<td>таблица Таблица таблицы</td>\n"
+                          "_table (table) table2\r\n<b>end</b>\r\r<i>start</i> 😀table\n"_s;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PageAndProject,
@@ -125,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         AgreeCase{"regex", Sample, u"<(\\w)>\\w+</\\1>"_s, {false, false, true}, 2},
         AgreeCase{"regex over a line end", Sample, u"</td>\\s+_"_s, {false, false, true}, 1},
         AgreeCase{"text with a line break", Sample, u"</b>\n<I>"_s, {false, false, false}, 1},
-        AgreeCase{"text with a line break, match case", Sample, u"</b>\r\n<i>"_s, {true, false, false}, 1}),
+        AgreeCase{"text with a line break, match case", Sample, u"</b>\r\n<i>"_s, {true, false, false}, 1},
+        AgreeCase{"mixed line ends", MixedEnds, u"table"_s, {false, false, false}, 8},
+        AgreeCase{"case blind k takes the Kelvin sign", u"<p>\u212Aiss kiss</p>\r\n<b>Kiss \u2122 \u2116</b>"_s,
+                  u"KISS"_s, {false, false, false}, 3},
+        AgreeCase{"case blind s takes the long s", u"<p>kiſs kiss</p>\r\n<b>Kiss \u2122 \u2116</b>"_s,
+                  u"KISS"_s, {false, false, false}, 3},
+        AgreeCase{"lone CRs only", QString(Sample).replace(u"\r\n"_s, u"\r"_s), u"table"_s, {false, false, false}, 8}),
     [](const auto &info) {
         std::string name = info.param.name;
         for (char &ch : name)
