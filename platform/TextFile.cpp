@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Charsets.h"
 #include "platform/LineEnds.h"
+#include "platform/LineSplit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,27 +61,6 @@ bool isCharsetChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
            || c == '_' || c == '.' || c == ':';
-}
-
-// Calls `line(start, length, broken)` for every line of `text` in order, where CR LF, a
-// lone CR and a lone LF each end a line; `broken` is false only for the text after the
-// last line break, which may be empty.
-template <typename LineFunction>
-void forEachLine(const QString &text, LineFunction line)
-{
-    const QChar *p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        line(p + start, i - start, true);
-        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    line(p + start, n - start, false);
 }
 
 } // namespace
@@ -171,7 +151,14 @@ Result<QByteArray> readBytes(const QString &path)
     };
     if (!file.open(QIODevice::ReadOnly))
         return failed();
-    QByteArray bytes = file.readAll();
+    // Read at the size the file has: readAll() asks for room to grow, up to twice the file.
+    QByteArray bytes(file.isSequential() ? 0 : file.size(), Qt::Uninitialized);
+    const qint64 read = bytes.isEmpty() ? 0 : file.read(bytes.data(), bytes.size());
+    if (read < 0)
+        return failed();
+    bytes.truncate(read);
+    // What a file of no known size holds, or what was added meanwhile.
+    bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed();
     return bytes;
@@ -183,12 +170,33 @@ Status writeBytes(const QString &path, const QByteArray &bytes, bool private0600
                                                       : AtomicFile::Permissions::Keep);
 }
 
-Result<QStringList> readSuiteLines(const QString &path)
+namespace {
+
+// The bytes are gone by the time the caller splits the text: only one copy is held at once.
+Result<QString> readSuiteText(const QString &path)
 {
     Result<QByteArray> bytes = readBytes(path);
     if (!bytes)
         return bytes.status();
-    return splitLines(decodeSuiteBytes(*bytes));
+    return decodeSuiteBytes(*bytes);
+}
+
+} // namespace
+
+Result<QStringList> readSuiteLines(const QString &path)
+{
+    Result<QString> text = readSuiteText(path);
+    if (!text)
+        return text.status();
+    return splitLines(*text);
+}
+
+Result<TextLines> readSuiteTextLines(const QString &path)
+{
+    Result<QString> text = readSuiteText(path);
+    if (!text)
+        return text.status();
+    return TextLines(std::move(text).value());
 }
 
 Status writeSuiteLines(const QString &path, const QStringList &lines)

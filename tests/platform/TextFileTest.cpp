@@ -126,6 +126,24 @@ TEST(LineEnds, EveryLineEndBecomesCrLf)
     EXPECT_EQ(TextFile::splitLines(u""_s), QStringList());
 }
 
+// The views of a TextLines are the lines splitLines makes, whatever the mix of line ends.
+TEST(LineEnds, TextLinesHoldTheLinesSplitLinesMakes)
+{
+    for (const QString &text : {u"a\nb\rc\r\n\r\nd"_s, u"a\r\n"_s, u""_s, u"\r"_s, u"\n\n"_s,
+                                u"\r\r\n\n"_s, u"a\r\n\r"_s, u"last line without end"_s,
+                                u"\r\n\r\nx\ry\nz\r\n"_s, u"\n\r\n\r"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        const TextLines lines(text);
+        QStringList strings;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            strings << lines[i].toString();
+        EXPECT_EQ(strings, TextFile::splitLines(text));
+        EXPECT_EQ(lines.joined(0, lines.size(), u"|"), TextFile::splitLines(text).join(u'|'));
+        EXPECT_TRUE(lines.value(lines.size()).isNull());
+        EXPECT_TRUE(lines.value(-1).isNull());
+    }
+}
+
 TEST(SuiteFiles, ReadAsUtf8OrWindows1251AndWrittenWithCrLf)
 {
     const QString dir = freshDir(u"suite"_s);
@@ -134,6 +152,11 @@ TEST(SuiteFiles, ReadAsUtf8OrWindows1251AndWrittenWithCrLf)
     const QStringList expected{u"[Раздел]"_s, u"key=Я"_s};
     EXPECT_EQ(TextFile::readSuiteLines(dir + u"utf8.ini"_s).value(), expected);
     EXPECT_EQ(TextFile::readSuiteLines(dir + u"ansi.ini"_s).value(), expected);
+    for (const QString &name : {u"utf8.ini"_s, u"ansi.ini"_s}) {
+        const Result<TextLines> lines = TextFile::readSuiteTextLines(dir + name);
+        ASSERT_TRUE(lines.ok());
+        EXPECT_EQ(lines->joined(0, lines->size(), u"\n"), expected.join(u'\n'));
+    }
 
     ASSERT_TRUE(TextFile::writeSuiteLines(dir + u"out.ini"_s, expected).ok());
     EXPECT_EQ(readAll(dir + u"out.ini"_s), "[\xD0\xA0\xD0\xB0\xD0\xB7\xD0\xB4\xD0\xB5\xD0\xBB]\r\nkey=\xD0\xAF\r\n");

@@ -44,11 +44,34 @@ std::optional<Split> split(TDateTime days)
     return Split{dayZero().addDays(whole), int(seconds)};
 }
 
-TDateTime join(const QDate &date, int seconds)
+TDateTime join(qint64 days, int seconds)
 {
-    const qint64 days = dayZero().daysTo(date);
     const double fraction = double(seconds) / SecondsPerDay;
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
+}
+
+TDateTime join(const QDate &date, int seconds) { return join(dayZero().daysTo(date), seconds); }
+
+// The days from 1899-12-30 to a valid date of years 1 to 9999 in the Gregorian calendar,
+// counted without QDate's calendar look-ups (a project load reads thousands of dates).
+qint64 daysFromZero(int year, int month, int day)
+{
+    constexpr qint64 DaysFromZeroTo1970 = 25569;
+    // Years that begin in March, so that the leap day comes last.
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = y / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + dayOfEra - 719468 + DaysFromZeroTo1970;
+}
+
+// A date written with digits only: valid, and from year 1 on, as QDate::isValid says.
+std::optional<qint64> writtenDay(int year, int month, int day)
+{
+    if (year < 1 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    return daysFromZero(year, month, day);
 }
 
 void put2(QString &out, int value)
@@ -111,11 +134,11 @@ std::optional<TDateTime> parseIso(QStringView text)
 {
     if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T')
         return std::nullopt;
-    const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    const std::optional<qint64> date = writtenDay(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
     const int seconds = timeAt(text, 11);
-    if (year < 0 || month < 0 || day < 0 || seconds < 0 || !QDate::isValid(year, month, day))
+    if (!date || seconds < 0)
         return std::nullopt;
-    return join(QDate(year, month, day), seconds);
+    return join(*date, seconds);
 }
 
 // "dd.MM.yyyy" or "dd.MM.yyyy hh:mm:ss".
@@ -125,8 +148,8 @@ std::optional<TDateTime> parseCommon(QStringView text)
         return std::nullopt;
     if (text[2] != u'.' || text[5] != u'.')
         return std::nullopt;
-    const int day = digits(text, 0, 2), month = digits(text, 3, 2), year = digits(text, 6, 4);
-    if (day < 0 || month < 0 || year < 0 || !QDate::isValid(year, month, day))
+    const std::optional<qint64> date = writtenDay(digits(text, 6, 4), digits(text, 3, 2), digits(text, 0, 2));
+    if (!date)
         return std::nullopt;
     int seconds = 0;
     if (text.size() == 19) {
@@ -136,7 +159,7 @@ std::optional<TDateTime> parseCommon(QStringView text)
         if (seconds < 0)
             return std::nullopt;
     }
-    return join(QDate(year, month, day), seconds);
+    return join(*date, seconds);
 }
 
 } // namespace
@@ -194,9 +217,9 @@ QString formatIso(TDateTime days)
     return out;
 }
 
-std::optional<TDateTime> parse(const QString &text)
+std::optional<TDateTime> parse(QStringView text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = text.trimmed();
     if (std::optional<TDateTime> iso = parseIso(trimmed))
         return iso;
     if (std::optional<TDateTime> common = parseCommon(trimmed))

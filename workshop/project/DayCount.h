@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -24,6 +25,6 @@ QString formatIso(TDateTime days);                   // yyyy-MM-ddTHH:mm:ss
 
 // "dd.MM.yyyy", "dd.MM.yyyy hh:mm[:ss]", "yyyy-MM-dd", "yyyy-MM-ddTHH:mm[:ss]" (also with a
 // blank for T); nothing for anything else.
-std::optional<TDateTime> parse(const QString &text);
+std::optional<TDateTime> parse(QStringView text);
 
 } // namespace DayCount

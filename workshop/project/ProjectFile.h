@@ -7,9 +7,12 @@
 // interface of its own.
 
 #include "platform/Result.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class IniFile;
 class TProject;
@@ -47,15 +50,20 @@ public:
     Status load(const QString &path);
 
 private:
+    Status readLines(const QString &path);
+    void indexMarkers();
     Status checkGenerator(const IniFile &ini);
     void readProjectSections(const IniFile &ini);
-    int rootCount(const IniFile &ini, const QStringList &lines);
+    int rootCount(const IniFile &ini);
     int storedCount(const IniFile &ini, const QString &section, const QString &key);
     void readRoots(const IniFile &ini, int count);
-    void readRawPart(const QStringList &lines, const IniFile &ini);
-    qsizetype readDirs(const QStringList &lines, qsizetype at, TProjectRoot &root, int count);
-    qsizetype readUnits(const QStringList &lines, qsizetype at, TProjectRoot &root, int count);
+    void readRawPart(const IniFile &ini);
+    qsizetype skipTo(qsizetype from, const QString &marker) const;
+    qsizetype readDirs(qsizetype at, TProjectRoot &root, int count);
+    qsizetype readUnits(qsizetype at, TProjectRoot &root, int count);
     void warn(const QString &text);
 
     TProject &m_project;
+    TextLines m_lines;
+    std::vector<qsizetype> m_markers;   // the lines that begin a root's list, in order
 };

@@ -67,7 +67,7 @@ void ProjectFileReader::readProjectSections(const IniFile &ini)
         warn(problem);
 }
 
-int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines)
+int ProjectFileReader::rootCount(const IniFile &ini)
 {
     // Every saved project names its roots; a file without the count was cut short.
     if (!ini.valueExists(ProjMainInfo, NumRootsKey.name()))
@@ -79,7 +79,7 @@ int ProjectFileReader::rootCount(const IniFile &ini, const QStringList &lines)
     int count = 0;
     while (count < limit
            && (ini.sectionExists(rootSection(count))
-               || lines.contains(ProjectFile::dirMarker(count))))
+               || skipTo(0, ProjectFile::dirMarker(count)) < m_lines.size()))
         ++count;
     if (count < stated)
         warn(u"The file names %1 roots but holds only %2."_s.arg(stated).arg(count));
@@ -121,13 +121,21 @@ void ProjectFileReader::readRoots(const IniFile &ini, int count)
         warn(problem);
 }
 
-Status ProjectFileReader::load(const QString &path)
+Status ProjectFileReader::readLines(const QString &path)
 {
-    Result<QStringList> read = TextFile::readSuiteLines(path);
+    Result<TextLines> read = TextFile::readSuiteTextLines(path);
     if (!read)
         return read.status();
-    QStringList lines = read.value();
-    const QString first = lines.value(0).trimmed();
+    m_lines = std::move(read).value();
+    indexMarkers();
+    return {};
+}
+
+Status ProjectFileReader::load(const QString &path)
+{
+    if (Status read = readLines(path); !read)
+        return read;
+    const QStringView first = m_lines.value(0).trimmed();
     if (first == QString::fromUtf16(ProjectFile::LegacySignature)) {
         Asker *asker = m_project.environment().asker;
         const QString question = QCoreApplication::translate("TProject", "%1: a file of an old version.\nConvert it to the new format?").arg(path);
@@ -135,21 +143,19 @@ Status ProjectFileReader::load(const QString &path)
             return Status::failure({});
         if (Status converted = m_project.ConvertOldProject(path); !converted)
             return converted;
-        read = TextFile::readSuiteLines(path);
-        if (!read)
-            return read.status();
-        lines = read.value();
+        if (Status read = readLines(path); !read)
+            return read;
     }
 
-    const IniFile ini = IniFile::fromText(keptIniLines(lines).join(u"\n"_s));
+    const IniFile ini = IniFile::fromText(m_lines.joined(0, iniPartSize(m_lines), u"\n"));
     if (!ini.sectionExists(FileMainInfo) && !ini.sectionExists(ProjMainInfo))
         return Status::failure(QCoreApplication::translate("ProjectFile", "\"%1\" is not a project file.").arg(path));
     if (Status accepted = checkGenerator(ini); !accepted)
         return accepted;
 
     readProjectSections(ini);
-    readRoots(ini, rootCount(ini, lines));
-    readRawPart(lines, ini);
+    readRoots(ini, rootCount(ini));
+    readRawPart(ini);
     m_project.Modified = false;
     const QStringList &problems = m_project.m_loadWarnings;
     if (!problems.isEmpty() && m_project.environment().asker)

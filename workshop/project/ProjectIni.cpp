@@ -240,16 +240,14 @@ TDateTime readDate(const IniFile &ini, const QString &section, const QString &ke
     return DayCount::parse(ini.readString(section, key)).value_or(current);
 }
 
-QStringList keptIniLines(const QStringList &lines)
+std::optional<qsizetype> iniLinesKeptFrom(QStringView line)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString trimmed = lines[i].trimmed();
-        if (trimmed.compare(u"[OverPart]"_s, Qt::CaseInsensitive) == 0)
-            return lines.mid(0, std::min(i + 2, lines.size()));
-        if (trimmed.startsWith(u"[RootDirData"_s) || trimmed.startsWith(u"[RootUnitData"_s))
-            return lines.mid(0, i);
-    }
-    return lines;
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.compare(u"[OverPart]", Qt::CaseInsensitive) == 0)
+        return 2;
+    if (trimmed.startsWith(u"[RootDirData") || trimmed.startsWith(u"[RootUnitData"))
+        return 0;
+    return std::nullopt;
 }
 
 } // namespace ProjectIni

@@ -9,6 +9,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
+#include <optional>
 
 class IniFile;
 struct TFTPInfo;
@@ -82,8 +86,25 @@ void readDecoration(const IniFile &ini, const QString &section, TDecoration &dec
 TDateTime readDate(const IniFile &ini, const QString &section, const QString &key,
                    TDateTime current);
 
-// Lines of a file that hold its header and INI part: up to the line after "[OverPart]",
-// else up to the raw part.
-QStringList keptIniLines(const QStringList &lines);
+// Where the header and INI part stop at `line`: nothing when they go on past it, 0 when the
+// line begins the raw part, 2 for "[OverPart]", which they keep with the line after it.
+std::optional<qsizetype> iniLinesKeptFrom(QStringView line);
+
+// How many of `lines` (a QStringList or a TextLines) hold the header and INI part: up to the
+// line after "[OverPart]", else up to the raw part.
+template <typename Lines>
+qsizetype iniPartSize(const Lines &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const std::optional<qsizetype> kept = iniLinesKeptFrom(QStringView(lines[i])))
+            return std::min(i + *kept, lines.size());
+    }
+    return lines.size();
+}
+
+inline QStringList keptIniLines(const QStringList &lines)
+{
+    return lines.mid(0, iniPartSize(lines));
+}
 
 } // namespace ProjectIni

@@ -14,8 +14,7 @@ QString TProject::UnitURL(int rootIndex, int unitIndex) const
     const TUnit *unit = GetUnit(rootIndex, unitIndex);
     if (!root || !unit)
         return {};
-    return withTrailingSlash(root->RootURL) + withTrailingSlash(unit->Dir)
-           + withTrailingSlash(unit->SubDir) + unit->Name;
+    return ProjectNames::unitPath(root->RootURL, unit->Dir, unit->SubDir, unit->Name);
 }
 
 QString TProject::RelativeLink(const TUnit *target, const TUnit *current,

@@ -3,13 +3,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ProjectNames {
 
 bool holdsLineBreak(const QString &name)
 {
-    return name.contains(u'\n') || name.contains(u'\r');
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
 }
 
 Status checkNewName(const QString &name, const QString &what)
@@ -20,14 +22,16 @@ Status checkNewName(const QString &name, const QString &what)
     return {};
 }
 
-bool isSingleName(const QString &name)
+bool isSingleName(QStringView name)
 {
     if (name == u"." || name == u"..")
         return false;
-    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
-        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() == 0)
+            return false;
+    }
     // "C:name" is relative to a drive's current folder on the system that wrote the file.
-    if (name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter() && name.at(0).unicode() < 128)
+    if (name.size() >= 2 && name[1] == u':' && name[0].isLetter() && name[0].unicode() < 128)
         return false;
     return true;
 }
@@ -39,6 +43,24 @@ QString withTrailingSlash(const QString &text)
     if (text.isEmpty() || text.endsWith(u'/'))
         return text;
     return text + u'/';
+}
+
+QString unitPath(QStringView base, QStringView dir, QStringView subDir, QStringView name)
+{
+    const QStringView folders[] = {base, dir, subDir};
+    qsizetype size = name.size();
+    for (QStringView folder : folders)
+        size += folder.size() + 1;
+    QString path(size, Qt::Uninitialized);
+    QChar *out = path.data();
+    for (QStringView folder : folders) {
+        out = std::copy(folder.begin(), folder.end(), out);
+        if (!folder.isEmpty() && !folder.endsWith(u'/'))
+            *out++ = u'/';
+    }
+    out = std::copy(name.begin(), name.end(), out);
+    path.truncate(out - path.constData());
+    return path;
 }
 
 } // namespace ProjectNames

@@ -4,6 +4,7 @@
 #include "platform/Result.h"
 
 #include <QString>
+#include <QStringView>
 
 // Rules for the names a project holds (file, folder and root folder names). The project file
 // keeps one name a line, so a line break inside a name would corrupt it; and a name read
@@ -18,12 +19,16 @@ bool holdsLineBreak(const QString &name);
 
 // True for a single name that cannot leave its folder: no '/' or '\', not "." or "..", no
 // drive prefix, no NUL. An empty name (no folder) is single.
-bool isSingleName(const QString &name);
+bool isSingleName(QStringView name);
 
 // `path` with '\' turned into '/' (paths written on Windows).
 QString toLocalSeparators(QString path);
 
 // `text` followed by '/' when it is non-empty and does not end in one.
 QString withTrailingSlash(const QString &text);
+
+// withTrailingSlash(base) + withTrailingSlash(dir) + withTrailingSlash(subDir) + name, built
+// in one allocation: a project load makes one such path for each of thousands of files.
+QString unitPath(QStringView base, QStringView dir, QStringView subDir, QStringView name);
 
 } // namespace ProjectNames

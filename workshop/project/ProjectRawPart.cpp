@@ -42,14 +42,14 @@ namespace {
 
 // "[RootDirData" or "[RootUnitData", digits, "]": where a root's list begins. Records never
 // run across one, whatever their count says.
-bool isMarker(const QString &line)
+bool isMarker(QStringView line)
 {
     if (!line.endsWith(u']'))
         return false;
     qsizetype digitsFrom = 0;
-    if (line.startsWith(u"[RootDirData"_s))
+    if (line.startsWith(u"[RootDirData"))
         digitsFrom = 12;
-    else if (line.startsWith(u"[RootUnitData"_s))
+    else if (line.startsWith(u"[RootUnitData"))
         digitsFrom = 13;
     else
         return false;
@@ -62,12 +62,13 @@ bool isMarker(const QString &line)
     return true;
 }
 
-// The index of `marker` at or after `from`, or the end of the lines.
-qsizetype skipTo(const QStringList &lines, qsizetype from, const QString &marker)
+// `line` as a string, sharing `last` when it reads the same: the files of a folder repeat its
+// name, and one shared string spares an allocation for each of them.
+QString sharedString(QStringView line, QString &last)
 {
-    while (from < lines.size() && lines[from] != marker)
-        ++from;
-    return from;
+    if (line != last || line.isNull() != last.isNull())
+        last = line.toString();
+    return last;
 }
 
 } // namespace
@@ -92,42 +93,63 @@ void ProjectFileWriter::appendRawPart(const TProject &project, QStringList &line
     }
 }
 
-void ProjectFileReader::readRawPart(const QStringList &lines, const IniFile &ini)
+void ProjectFileReader::indexMarkers()
 {
-    qsizetype at = skipTo(lines, 0, ProjectFile::dirMarker(0));
+    m_markers.clear();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (isMarker(m_lines[i]))
+            m_markers.push_back(i);
+    }
+}
+
+// The index of the line `marker` at or after `from`, or the end of the lines.
+qsizetype ProjectFileReader::skipTo(qsizetype from, const QString &marker) const
+{
+    auto at = std::lower_bound(m_markers.begin(), m_markers.end(), from);
+    for (; at != m_markers.end(); ++at) {
+        if (m_lines[*at] == marker)
+            return *at;
+    }
+    return m_lines.size();
+}
+
+void ProjectFileReader::readRawPart(const IniFile &ini)
+{
+    const qsizetype end = m_lines.size();
+    qsizetype at = skipTo(0, ProjectFile::dirMarker(0));
     for (int n = 0; n < m_project.NumRoots(); ++n) {
         TProjectRoot &root = *m_project.GetRoot(n);
         const QString section = ProjectIni::rootSection(n);
-        if (at < lines.size())
-            at = skipTo(lines, at, ProjectFile::dirMarker(n));
+        if (at < end)
+            at = skipTo(at, ProjectFile::dirMarker(n));
         if (TProjectObserver *observer = m_project.environment().observer)
             observer->rootLoaded(root);
-        if (at < lines.size()) {
-            at = readDirs(lines, at + 1, root, storedCount(ini, section, ProjectIni::NumDirsKey.name()));
+        if (at < end) {
+            at = readDirs(at + 1, root, storedCount(ini, section, ProjectIni::NumDirsKey.name()));
         } else {
             warn(u"Root \"%1\": the list of its folders is missing."_s.arg(root.Alias));
         }
-        at = skipTo(lines, at, ProjectFile::unitMarker(n));
-        if (at < lines.size()) {
-            at = readUnits(lines, at + 1, root, storedCount(ini, section, ProjectIni::NumUnitsKey.name()));
+        at = skipTo(at, ProjectFile::unitMarker(n));
+        if (at < end) {
+            at = readUnits(at + 1, root, storedCount(ini, section, ProjectIni::NumUnitsKey.name()));
         } else {
             warn(u"Root \"%1\": the list of its files is missing."_s.arg(root.Alias));
         }
     }
 }
 
-qsizetype ProjectFileReader::readDirs(const QStringList &lines, qsizetype at,
-                                      TProjectRoot &root, int count)
+qsizetype ProjectFileReader::readDirs(qsizetype at, TProjectRoot &root, int count)
 {
     TProjectObserver *observer = m_project.environment().observer;
+    const TextLines &lines = m_lines;
     int read = 0;
     for (; count == UntilMarker || read < count; ++read) {
         if (at >= lines.size() || isMarker(lines[at]))
             break;
-        auto dir = std::make_unique<TDir>(lines[at++]);
+        auto dir = std::make_unique<TDir>(lines[at++].toString());
         const int subDirs = std::max(at < lines.size() ? lines[at++].trimmed().toInt() : 0, 0);
         for (int i = 0; i < subDirs && at < lines.size(); ++i)
-            dir->SubDirs << lines[at++];
+            dir->SubDirs << lines[at++].toString();
         dir->NameRefused = !ProjectNames::isSingleName(dir->Name);
         for (const QString &sub : std::as_const(dir->SubDirs))
             dir->NameRefused = dir->NameRefused || !ProjectNames::isSingleName(sub);
@@ -151,25 +173,25 @@ qsizetype ProjectFileReader::readDirs(const QStringList &lines, qsizetype at,
     return at;
 }
 
-qsizetype ProjectFileReader::readUnits(const QStringList &lines, qsizetype at,
-                                       TProjectRoot &root, int count)
+qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int count)
 {
     TProjectObserver *observer = m_project.environment().observer;
-    const QString localPath = ProjectNames::withTrailingSlash(root.LocalPath);
+    const TextLines &lines = m_lines;
     const TDateTime loadTime = DayCount::now();
+    QString lastDir, lastSubDir;
     int read = 0;
     bool limitReported = false;
     for (; count == UntilMarker || read < count; ++read) {
         if (at >= lines.size() || isMarker(lines[at]))
             break;
         if (at + LinesPerUnit > lines.size())
-            warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines[at]));
+            warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines[at].toString()));
         // A record cut short by the end of the file comes out with empty lines.
         const auto line = [&](int i) { return lines.value(at + i); };
         auto unit = std::make_unique<TUnit>(loadTime);
-        unit->Name = line(0);
-        unit->Dir = line(1);
-        unit->SubDir = line(2);
+        unit->Name = line(0).toString();
+        unit->Dir = sharedString(line(1), lastDir);
+        unit->SubDir = sharedString(line(2), lastSubDir);
         unit->IsOpen = line(3) == u"TRUE";
         if (auto date = DayCount::parse(line(6)))
             unit->Created = *date;
@@ -179,7 +201,7 @@ qsizetype ProjectFileReader::readUnits(const QStringList &lines, qsizetype at,
             unit->Sent = *date;
         unit->Uploadable = line(9) == u"TRUE";
         unit->UnitType.TypeIndex = line(10).trimmed().toInt();
-        unit->Chmod = line(11);
+        unit->Chmod = line(11).toString();
         at = std::min(at + LinesPerUnit, lines.size());
 
         unit->Index = root.NumUnits();
@@ -195,8 +217,7 @@ qsizetype ProjectFileReader::readUnits(const QStringList &lines, qsizetype at,
             unit->Uploadable = false;
             unit->IsOpen = false;
         } else {
-            unit->Path = localPath + ProjectNames::withTrailingSlash(unit->Dir)
-                         + ProjectNames::withTrailingSlash(unit->SubDir) + unit->Name;
+            unit->Path = ProjectNames::unitPath(root.LocalPath, unit->Dir, unit->SubDir, unit->Name);
         }
         TUnit *added = unit.get();
         if (Status status = m_project.AddUnit(std::move(unit), &root); !status) {

@@ -387,10 +387,8 @@ bool TProject::FileExistsAt(int rootIndex, int dirIndex, const QString &subDir,
     if (!root)
         return false;
     const TDir *dir = root->dir(dirIndex);
-    const QString path = ProjectNames::withTrailingSlash(root->LocalPath)
-                         + ProjectNames::withTrailingSlash(dir ? dir->Name : QString())
-                         + ProjectNames::withTrailingSlash(subDir) + name;
-    return FileInRoot(rootIndex, path);
+    return FileInRoot(rootIndex, ProjectNames::unitPath(root->LocalPath, dir ? dir->Name : QString(),
+                                                        subDir, name));
 }
 
 bool TProject::FileOutsideProject(const QString &path) const { return RootOfFile(path) < 0; }

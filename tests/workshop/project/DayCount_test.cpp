@@ -41,6 +41,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, DayCountReads, testing::Values(
     Written{"2026-12-13T09:05", 2026, 12, 13, 9, 5, 0},
     Written{" 2026-12-13 09:05:07 ", 2026, 12, 13, 9, 5, 7}));
 
+// Written dates count their days as QDate does, across leap rules and on both sides of day 0.
+TEST(DayCount, WrittenDatesCountTheDaysQDateCounts)
+{
+    const QDate dayZero(1899, 12, 30);
+    for (const QDate &date : {QDate(1, 1, 1), QDate(1600, 2, 29), QDate(1899, 12, 29), dayZero,
+                              QDate(1900, 2, 28), QDate(1900, 3, 1), QDate(2000, 2, 29),
+                              QDate(2000, 3, 1), QDate(2100, 3, 1), QDate(2026, 12, 13),
+                              QDate(9999, 12, 31)}) {
+        const QString written = date.toString(u"dd.MM.yyyy"_s);
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_EQ(DayCount::parse(written), double(dayZero.daysTo(date)));
+        EXPECT_EQ(DayCount::parse(date.toString(u"yyyy-MM-ddT00:00:00"_s)), double(dayZero.daysTo(date)));
+    }
+}
+
 TEST(DayCount, RefusesAFormWithAWrongPart)
 {
     for (const char *text : {"2026-02-30T10:00:00", "2026-12-13T25:00:00", "2026-12-13T10:60:00",

@@ -69,6 +69,7 @@ TEST(ProjectFileDamage, DamagedFilesLoadWhatTheyCanOrSaySo)
     const DamageCase cases[] = {
         {"intact", [](QByteArray b) { return b; }, true, 2, 2, 0},
         {"raw part cut inside the second file", [](QByteArray b) { return b.left(b.indexOf("b.gif") + 12); }, true, 2, 2, 3},
+        {"raw part cut inside the last date", [](QByteArray b) { return b.left(b.lastIndexOf(':')); }, true, 2, 2, 3},
         {"raw part missing", [](QByteArray b) { return b.left(b.indexOf("[RootDirData0]")); }, true, 2, 0, 4},
         {"file count not a number", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=zwei"); }, true, 2, 2, 1},
         {"file count beyond any integer", [](QByteArray b) { return b.replace("NumUnits=2", "NumUnits=99999999999"); }, true, 2, 2, 1},
@@ -179,6 +180,67 @@ TEST(ProjectFileDamage, NamesThatLeaveTheirFolderAreReportedAndKeptOffTheDisk)
     const QString again = freshDir(u"hostile-save"_s) + u"h.klp"_s;
     ASSERT_TRUE(result->project->SaveToFile(again));
     EXPECT_TRUE(readAll(again).contains("\r\n../../etc/passwd\r\nimg\r\n"));
+}
+
+// Every field of every folder and file, for comparing two loads.
+QStringList contents(const TProject &p)
+{
+    QStringList out;
+    for (const auto &root : p.Roots()) {
+        for (const auto &dir : root->Dirs())
+            out << dir->Name + u'|' + dir->SubDirs.join(u',');
+        for (const auto &u : root->Units())
+            out << QStringList{u->Name, u->Dir, u->SubDir, u->Path, u->Chmod,
+                               QString::number(u->Created), QString::number(u->Modified),
+                               QString::number(u->Sent), QString::number(u->UnitType.TypeIndex),
+                               QString::number(u->Uploadable), QString::number(u->IsOpen)}
+                       .join(u'|');
+    }
+    return out;
+}
+
+// The file's CR LF line ends made LF, lone CR and CR LF in turn, the last one dropped. (A lone
+// CR is never followed by an LF here: that pair reads as one CR LF.)
+QByteArray withMixedLineEnds(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    const char *const ends[] = {"\r\n", "\n", "\r"};
+    QByteArray mixed;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            mixed += ends[i % 3];
+        mixed += QByteArray(lines[i]).replace('\r', "");
+    }
+    return mixed;
+}
+
+TEST(ProjectFileDamage, MixedLineEndsAndNoFinalOneReadTheSameProject)
+{
+    const QString folder = freshDir(u"mixed-source"_s);
+    auto project = makeProject(folder);
+    TProjectRoot *root = project->GetRoot(0);
+    auto dir = std::make_unique<TDir>(u"img"_s);
+    dir->SubDirs = {u"small"_s, u"big"_s};
+    (void)project->AddDir(std::move(dir), root);
+    (void)project->AddUnit(makeUnit(*root, u"a.html"_s), root);
+    auto unit = makeUnit(*root, u"b.gif"_s, u"img"_s, u"small"_s);
+    unit->Chmod = u"644"_s;
+    unit->UnitType.TypeIndex = 7;
+    unit->Created = 45000.5;
+    (void)project->AddUnit(std::move(unit), root);
+    (void)project->AddUnit(makeUnit(*root, u"c.gif"_s, u"img"_s, u"small"_s), root);
+    ASSERT_TRUE(project->SaveToFile());
+    const QByteArray saved = readAll(project->FileName);
+    ASSERT_TRUE(saved.endsWith("\r\n"));
+
+    auto intact = load(saved);
+    auto mixed = load(withMixedLineEnds(saved));
+    ASSERT_TRUE(intact->status);
+    ASSERT_TRUE(mixed->status) << mixed->status.error().toStdString();
+    EXPECT_EQ(mixed->project->loadWarnings(), QStringList());
+    EXPECT_EQ(contents(*mixed->project), contents(*intact->project));
+    EXPECT_EQ(contents(*intact->project).size(), 4);
+    EXPECT_EQ(intact->project->GetUnit(0, 1)->Path, folder + u"www/img/small/b.gif"_s);
 }
 
 TEST(ProjectFileDamage, LowerCaseTrueDoesNotOpenAFile)

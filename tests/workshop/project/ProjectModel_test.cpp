@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProjectTestSupport.h"
 #include "tests/support/TestLanguage.h"
+#include "workshop/project/ProjectNames.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,30 @@ TEST(ProjectModel, FilePathsCompareWithoutLetterCase)
     ASSERT_TRUE(project->AddDir(std::make_unique<TDir>(u"Папка"_s), root));
     EXPECT_TRUE(project->FileExistsAt(0, 0, {}, u"index.html"_s));
     EXPECT_FALSE(project->FileExistsAt(0, -1, {}, u"index.html"_s));
+}
+
+// A file's path: each folder part followed by one '/', empty parts left out.
+TEST(ProjectNames, UnitPathJoinsItsPartsWithOneSlash)
+{
+    struct Case { QString base, dir, subDir, name, path; };
+    for (const Case &c : {Case{u"/s/www/"_s, u"img"_s, u"small"_s, u"a.gif"_s, u"/s/www/img/small/a.gif"_s},
+                          Case{u"/s/www"_s, QString(), QString(), u"a.html"_s, u"/s/www/a.html"_s},
+                          Case{u"/s/www/"_s, u"img/"_s, QString(), u"a.gif"_s, u"/s/www/img/a.gif"_s},
+                          Case{QString(), QString(), u"sub"_s, u"f"_s, u"sub/f"_s},
+                          Case{u"http://h.example"_s, u"d"_s, u"e"_s, QString(), u"http://h.example/d/e/"_s},
+                          Case{QString(), QString(), QString(), QString(), QString()}}) {
+        EXPECT_EQ(ProjectNames::unitPath(c.base, c.dir, c.subDir, c.name), c.path);
+    }
+}
+
+// Names that could leave their folder, and names that cannot.
+TEST(ProjectNames, SingleNamesStayInTheirFolder)
+{
+    for (const QString &name : {u"a.html"_s, QString(), u"..a"_s, u"ab:c"_s, u"1:x"_s, u"Я:x"_s})
+        EXPECT_TRUE(ProjectNames::isSingleName(name)) << name.toStdString();
+    for (const QString &name : {u"."_s, u".."_s, u"a/b"_s, u"a\\b"_s, u"C:x"_s, u"z:"_s,
+                                QString(u"a"_s + QChar(0) + u"b"_s)})
+        EXPECT_FALSE(ProjectNames::isSingleName(name)) << name.toStdString();
 }
 
 TEST(ProjectModel, AssignCopiesEverythingButTheDecorationFileIds)
