@@ -72,7 +72,7 @@ Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::fu
         return {};
     // Most files are passed over here, before they are checked or decoded.
     const QByteArrayView head = QByteArrayView(raw).first(std::min<qsizetype>(raw.size(), 8192));
-    if (!wideBom(raw) && asciiTransparent(head) && matcher.rulesOut(raw))
+    if (!wideBom(raw) && matcher.rulesOut(raw) && asciiTransparent(head))
         return {};
     file.m_encoding = TextFile::detectSiteEncoding(raw);
     if (!file.m_encoding.utf8) {
