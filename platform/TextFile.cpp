@@ -135,11 +135,16 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QByteArrayView withoutUtf8Bom(const QByteArray &bytes)
+{
+    const QByteArrayView view(bytes);
+    return view.startsWith("\xEF\xBB\xBF") ? view.sliced(3) : view;
+}
+
 QString decodeSuiteBytes(const QByteArray &bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    const QByteArrayView view = withoutUtf8Bom(bytes);
+    const QByteArray body = QByteArray::fromRawData(view.data(), view.size());
     return Charsets::isValidUtf8(body) ? QString::fromUtf8(body) : Charsets::decodeCp1251(body);
 }
 
@@ -170,33 +175,20 @@ Status writeBytes(const QString &path, const QByteArray &bytes, bool private0600
                                                       : AtomicFile::Permissions::Keep);
 }
 
-namespace {
-
-// The bytes are gone by the time the caller splits the text: only one copy is held at once.
-Result<QString> readSuiteText(const QString &path)
+Result<QStringList> readSuiteLines(const QString &path)
 {
     Result<QByteArray> bytes = readBytes(path);
     if (!bytes)
         return bytes.status();
-    return decodeSuiteBytes(*bytes);
+    return splitLines(decodeSuiteBytes(*bytes));
 }
 
-} // namespace
-
-Result<QStringList> readSuiteLines(const QString &path)
+Result<SuiteLines> readSuiteFileLines(const QString &path)
 {
-    Result<QString> text = readSuiteText(path);
-    if (!text)
-        return text.status();
-    return splitLines(*text);
-}
-
-Result<TextLines> readSuiteTextLines(const QString &path)
-{
-    Result<QString> text = readSuiteText(path);
-    if (!text)
-        return text.status();
-    return TextLines(std::move(text).value());
+    Result<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return bytes.status();
+    return SuiteLines(std::move(bytes).value());
 }
 
 Status writeSuiteLines(const QString &path, const QStringList &lines)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Result.h"
-#include "platform/TextLines.h"
+#include "platform/SuiteLines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,13 +15,15 @@ namespace TextFile {
 // Files of the suite (projects, collections, INI files, profiles, templates, logs): read as
 // UTF-8 when valid, else Windows-1251, any line end; written as UTF-8 with CR LF.
 Result<QStringList> readSuiteLines(const QString &path);
-// The same lines as views into the one decoded text, for files of many lines (projects).
-Result<TextLines> readSuiteTextLines(const QString &path);
+// The same lines decoded one at a time, for files of many lines (projects).
+Result<SuiteLines> readSuiteFileLines(const QString &path);
 Status writeSuiteLines(const QString &path, const QStringList &lines);
 Status writeSuiteText(const QString &path, const QString &text);   // line ends made CR LF
 // The text of a suite file's bytes: a UTF-8 byte-order mark is dropped, then UTF-8 when
 // valid, else Windows-1251. Line ends stay as they are.
 QString decodeSuiteBytes(const QByteArray &bytes);
+// `bytes` after their UTF-8 byte-order mark, if any.
+QByteArrayView withoutUtf8Bom(const QByteArray &bytes);
 // Lines split at any line end (CR LF, LF, lone CR); a final line end adds no empty line.
 QStringList splitLines(const QString &text);
 

@@ -126,21 +126,38 @@ TEST(LineEnds, EveryLineEndBecomesCrLf)
     EXPECT_EQ(TextFile::splitLines(u""_s), QStringList());
 }
 
-// The views of a TextLines are the lines splitLines makes, whatever the mix of line ends.
-TEST(LineEnds, TextLinesHoldTheLinesSplitLinesMakes)
+// SuiteLines reads, line by line, what readSuiteLines reads at once: the same lines whatever
+// the mix of line ends, the byte-order mark, the charset or the last line's end.
+TEST(SuiteFiles, SuiteLinesHoldTheLinesOfTheWholeDecodedText)
 {
-    for (const QString &text : {u"a\nb\rc\r\n\r\nd"_s, u"a\r\n"_s, u""_s, u"\r"_s, u"\n\n"_s,
-                                u"\r\r\n\n"_s, u"a\r\n\r"_s, u"last line without end"_s,
-                                u"\r\n\r\nx\ry\nz\r\n"_s, u"\n\r\n\r"_s}) {
-        SCOPED_TRACE(text.toStdString());
-        const TextLines lines(text);
-        QStringList strings;
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            strings << lines[i].toString();
-        EXPECT_EQ(strings, TextFile::splitLines(text));
-        EXPECT_EQ(lines.joined(0, lines.size(), u"|"), TextFile::splitLines(text).join(u'|'));
-        EXPECT_TRUE(lines.value(lines.size()).isNull());
-        EXPECT_TRUE(lines.value(-1).isNull());
+    const QByteArray cases[] = {
+        "a\nb\rc\r\n\r\nd", "a\r\n", "", "\r", "\n\n", "\r\r\n\n", "a\r\n\r",
+        "last line without end", "\r\n\r\nx\ry\nz\r\n", "\n\r\n\r",
+        "\xEF\xBB\xBF[\xD0\xA0\xD0\xB0\xD0\xB7]\nkey=\xD0\xAF\r",   // UTF-8 with its mark
+        "[\xD0\xE0\xE7]\r\nkey=\xDF\n\r\xEF\xBB\xBF",              // Windows-1251
+        QByteArray("nul\0inside\r\n", 13),
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const QStringList expected = TextFile::splitLines(TextFile::decodeSuiteBytes(bytes));
+        const SuiteLines lines(bytes);
+        QStringList strings, texts;
+        QString scratch;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            strings << lines.string(i);
+            texts << lines.text(i, scratch).toString();
+            EXPECT_FALSE(lines.string(i).isNull());
+            const QByteArrayView line = lines.bytes(i);
+            EXPECT_EQ(lines.lineAt(line.data() - lines.body().data()), i);
+        }
+        EXPECT_EQ(strings, expected);
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(lines.joined(0, lines.size(), u"|"), expected.join(u'|'));
+        for (qsizetype outside : {qsizetype(-1), lines.size()}) {
+            EXPECT_TRUE(lines.bytes(outside).isNull());
+            EXPECT_TRUE(lines.string(outside).isNull());
+            EXPECT_TRUE(lines.text(outside, scratch).isNull());
+        }
     }
 }
 
@@ -153,10 +170,11 @@ TEST(SuiteFiles, ReadAsUtf8OrWindows1251AndWrittenWithCrLf)
     EXPECT_EQ(TextFile::readSuiteLines(dir + u"utf8.ini"_s).value(), expected);
     EXPECT_EQ(TextFile::readSuiteLines(dir + u"ansi.ini"_s).value(), expected);
     for (const QString &name : {u"utf8.ini"_s, u"ansi.ini"_s}) {
-        const Result<TextLines> lines = TextFile::readSuiteTextLines(dir + name);
+        const Result<SuiteLines> lines = TextFile::readSuiteFileLines(dir + name);
         ASSERT_TRUE(lines.ok());
         EXPECT_EQ(lines->joined(0, lines->size(), u"\n"), expected.join(u'\n'));
     }
+    EXPECT_FALSE(TextFile::readSuiteFileLines(dir + u"missing.ini"_s).ok());
 
     ASSERT_TRUE(TextFile::writeSuiteLines(dir + u"out.ini"_s, expected).ok());
     EXPECT_EQ(readAll(dir + u"out.ini"_s), "[\xD0\xA0\xD0\xB0\xD0\xB7\xD0\xB4\xD0\xB5\xD0\xBB]\r\nkey=\xD0\xAF\r\n");

@@ -66,10 +66,15 @@ qint64 daysFromZero(int year, int month, int day)
     return qint64(era) * 146097 + dayOfEra - 719468 + DaysFromZeroTo1970;
 }
 
-// A date written with digits only: valid, and from year 1 on, as QDate::isValid says.
+// A date written with digits only (year 0 and the negative "no digits" refused): a real day
+// of the Gregorian calendar, as QDate::isValid has it.
 std::optional<qint64> writtenDay(int year, int month, int day)
 {
-    if (year < 1 || month < 0 || day < 0 || !QDate::isValid(year, month, day))
+    static constexpr int MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (day > MonthDays[month - 1] + (month == 2 && leap ? 1 : 0))
         return std::nullopt;
     return daysFromZero(year, month, day);
 }
@@ -104,12 +109,20 @@ void putTime(QString &out, int seconds)
     put2(out, seconds % 60);
 }
 
+// The readers below take a QStringView or, for lines known to be ASCII, a QLatin1StringView.
+template <typename View>
+char16_t charAt(View text, qsizetype i)
+{
+    return QChar(text[i]).unicode();
+}
+
 // Digits at [from, from + count), or -1.
-int digits(QStringView text, qsizetype from, int count)
+template <typename View>
+int digits(View text, qsizetype from, int count)
 {
     int value = 0;
     for (int i = 0; i < count; ++i) {
-        const char16_t c = text[from + i].unicode();
+        const char16_t c = charAt(text, from + i);
         if (c < u'0' || c > u'9')
             return -1;
         value = value * 10 + (c - u'0');
@@ -118,9 +131,10 @@ int digits(QStringView text, qsizetype from, int count)
 }
 
 // "hh:mm:ss" at `from` as seconds of the day, or -1.
-int timeAt(QStringView text, qsizetype from)
+template <typename View>
+int timeAt(View text, qsizetype from)
 {
-    if (text[from + 2] != u':' || text[from + 5] != u':')
+    if (charAt(text, from + 2) != u':' || charAt(text, from + 5) != u':')
         return -1;
     const int h = digits(text, from, 2), m = digits(text, from + 3, 2), s = digits(text, from + 6, 2);
     if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
@@ -130,9 +144,10 @@ int timeAt(QStringView text, qsizetype from)
 
 // "yyyy-MM-ddThh:mm:ss", as formatIso writes it: read without a time zone look-up, which
 // costs a file look each time (the sent marks hold thousands).
-std::optional<TDateTime> parseIso(QStringView text)
+template <typename View>
+std::optional<TDateTime> parseIso(View text)
 {
-    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T')
+    if (text.size() != 19 || charAt(text, 4) != u'-' || charAt(text, 7) != u'-' || charAt(text, 10) != u'T')
         return std::nullopt;
     const std::optional<qint64> date = writtenDay(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
     const int seconds = timeAt(text, 11);
@@ -142,24 +157,57 @@ std::optional<TDateTime> parseIso(QStringView text)
 }
 
 // "dd.MM.yyyy" or "dd.MM.yyyy hh:mm:ss".
-std::optional<TDateTime> parseCommon(QStringView text)
+template <typename View>
+std::optional<TDateTime> parseCommon(View text)
 {
     if (text.size() != 10 && text.size() != 19)
         return std::nullopt;
-    if (text[2] != u'.' || text[5] != u'.')
+    if (charAt(text, 2) != u'.' || charAt(text, 5) != u'.')
         return std::nullopt;
     const std::optional<qint64> date = writtenDay(digits(text, 6, 4), digits(text, 3, 2), digits(text, 0, 2));
     if (!date)
         return std::nullopt;
     int seconds = 0;
     if (text.size() == 19) {
-        if (text[10] != u' ')
+        if (charAt(text, 10) != u' ')
             return std::nullopt;
         seconds = timeAt(text, 11);
         if (seconds < 0)
             return std::nullopt;
     }
     return join(*date, seconds);
+}
+
+// The other forms, read by QDateTime's parser.
+std::optional<TDateTime> parseOther(const QString &candidate)
+{
+    static const QString formats[] = {
+        u"dd.MM.yyyy hh:mm"_s,    u"d.M.yyyy H:mm:ss"_s,    u"d.M.yyyy"_s,
+        u"yyyy-MM-ddTHH:mm:ss"_s, u"yyyy-MM-ddTHH:mm"_s,    u"yyyy-MM-dd HH:mm:ss"_s,
+        u"yyyy-MM-dd HH:mm"_s,    u"yyyy-MM-dd"_s,
+    };
+    for (const QString &format : formats) {
+        const QDateTime parsed = QDateTime::fromString(candidate, format);
+        if (parsed.isValid())
+            return join(parsed.date(), parsed.time().msecsSinceStartOfDay() / 1000);
+    }
+    // ISO 8601 with fractions or an offset: the local time it names.
+    const QDateTime iso = QDateTime::fromString(candidate, Qt::ISODateWithMs);
+    if (iso.isValid())
+        return DayCount::fromDateTime(iso);
+    return std::nullopt;
+}
+
+template <typename View>
+std::optional<TDateTime> parseTrimmed(View trimmed)
+{
+    if (std::optional<TDateTime> iso = parseIso(trimmed))
+        return iso;
+    if (std::optional<TDateTime> common = parseCommon(trimmed))
+        return common;
+    if (trimmed.isEmpty() || trimmed.size() > 40)
+        return std::nullopt;
+    return parseOther(trimmed.toString());
 }
 
 } // namespace
@@ -217,31 +265,8 @@ QString formatIso(TDateTime days)
     return out;
 }
 
-std::optional<TDateTime> parse(QStringView text)
-{
-    const QStringView trimmed = text.trimmed();
-    if (std::optional<TDateTime> iso = parseIso(trimmed))
-        return iso;
-    if (std::optional<TDateTime> common = parseCommon(trimmed))
-        return common;
-    if (trimmed.isEmpty() || trimmed.size() > 40)
-        return std::nullopt;
-    static const QString formats[] = {
-        u"dd.MM.yyyy hh:mm"_s,    u"d.M.yyyy H:mm:ss"_s,    u"d.M.yyyy"_s,
-        u"yyyy-MM-ddTHH:mm:ss"_s, u"yyyy-MM-ddTHH:mm"_s,    u"yyyy-MM-dd HH:mm:ss"_s,
-        u"yyyy-MM-dd HH:mm"_s,    u"yyyy-MM-dd"_s,
-    };
-    const QString candidate = trimmed.toString();
-    for (const QString &format : formats) {
-        const QDateTime parsed = QDateTime::fromString(candidate, format);
-        if (parsed.isValid())
-            return join(parsed.date(), parsed.time().msecsSinceStartOfDay() / 1000);
-    }
-    // ISO 8601 with fractions or an offset: the local time it names.
-    const QDateTime iso = QDateTime::fromString(candidate, Qt::ISODateWithMs);
-    if (iso.isValid())
-        return fromDateTime(iso);
-    return std::nullopt;
-}
+std::optional<TDateTime> parse(QStringView text) { return parseTrimmed(text.trimmed()); }
+
+std::optional<TDateTime> parse(QLatin1StringView ascii) { return parseTrimmed(ascii.trimmed()); }
 
 } // namespace DayCount

@@ -26,5 +26,7 @@ QString formatIso(TDateTime days);                   // yyyy-MM-ddTHH:mm:ss
 // "dd.MM.yyyy", "dd.MM.yyyy hh:mm[:ss]", "yyyy-MM-dd", "yyyy-MM-ddTHH:mm[:ss]" (also with a
 // blank for T); nothing for anything else.
 std::optional<TDateTime> parse(QStringView text);
+// The same for text known to hold ASCII only (as a project file's dates do), read in place.
+std::optional<TDateTime> parse(QLatin1StringView ascii);
 
 } // namespace DayCount

@@ -7,7 +7,7 @@
 // interface of its own.
 
 #include "platform/Result.h"
-#include "platform/TextLines.h"
+#include "platform/SuiteLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,11 +59,12 @@ private:
     void readRoots(const IniFile &ini, int count);
     void readRawPart(const IniFile &ini);
     qsizetype skipTo(qsizetype from, const QString &marker) const;
+    bool isMarkerLine(qsizetype index, QString &scratch) const;
     qsizetype readDirs(qsizetype at, TProjectRoot &root, int count);
     qsizetype readUnits(qsizetype at, TProjectRoot &root, int count);
     void warn(const QString &text);
 
     TProject &m_project;
-    TextLines m_lines;
+    SuiteLines m_lines;
     std::vector<qsizetype> m_markers;   // the lines that begin a root's list, in order
 };

@@ -123,7 +123,7 @@ void ProjectFileReader::readRoots(const IniFile &ini, int count)
 
 Status ProjectFileReader::readLines(const QString &path)
 {
-    Result<TextLines> read = TextFile::readSuiteTextLines(path);
+    Result<SuiteLines> read = TextFile::readSuiteFileLines(path);
     if (!read)
         return read.status();
     m_lines = std::move(read).value();
@@ -135,8 +135,7 @@ Status ProjectFileReader::load(const QString &path)
 {
     if (Status read = readLines(path); !read)
         return read;
-    const QStringView first = m_lines.value(0).trimmed();
-    if (first == QString::fromUtf16(ProjectFile::LegacySignature)) {
+    if (m_lines.string(0).trimmed() == QString::fromUtf16(ProjectFile::LegacySignature)) {
         Asker *asker = m_project.environment().asker;
         const QString question = QCoreApplication::translate("TProject", "%1: a file of an old version.\nConvert it to the new format?").arg(path);
         if (!asker || asker->ask(AskIcon::Warning, question, AskButtons::YesNo) != AskAnswer::Yes)

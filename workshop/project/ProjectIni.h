@@ -90,7 +90,7 @@ TDateTime readDate(const IniFile &ini, const QString &section, const QString &ke
 // line begins the raw part, 2 for "[OverPart]", which they keep with the line after it.
 std::optional<qsizetype> iniLinesKeptFrom(QStringView line);
 
-// How many of `lines` (a QStringList or a TextLines) hold the header and INI part: up to the
+// How many of `lines` (a QStringList or SuiteLines) hold the header and INI part: up to the
 // line after "[OverPart]", else up to the raw part.
 template <typename Lines>
 qsizetype iniPartSize(const Lines &lines)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -62,14 +63,24 @@ bool isMarker(QStringView line)
     return true;
 }
 
-// `line` as a string, sharing `last` when it reads the same: the files of a folder repeat its
-// name, and one shared string spares an allocation for each of them.
-QString sharedString(QStringView line, QString &last)
+// A line read as a string that is shared with the line read before, when the bytes agree.
+class SharedLine
 {
-    if (line != last || line.isNull() != last.isNull())
-        last = line.toString();
-    return last;
-}
+public:
+    QString read(const SuiteLines &lines, qsizetype index)
+    {
+        const QByteArrayView bytes = lines.bytes(index);
+        if (bytes != m_bytes || bytes.isNull() != m_bytes.isNull()) {
+            m_bytes = bytes;
+            m_string = lines.string(index);
+        }
+        return m_string;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    QString m_string;
+};
 
 } // namespace
 
@@ -93,21 +104,40 @@ void ProjectFileWriter::appendRawPart(const TProject &project, QStringList &line
     }
 }
 
+// A marker's bytes begin with "[Root" and end with ']' in either charset of the file: most
+// lines are told apart without decoding them.
+bool ProjectFileReader::isMarkerLine(qsizetype index, QString &scratch) const
+{
+    const QByteArrayView line = m_lines.bytes(index);
+    return line.startsWith("[Root") && line.endsWith(']') && isMarker(m_lines.text(index, scratch));
+}
+
 void ProjectFileReader::indexMarkers()
 {
+    // Searched for in the whole file, which is faster than looking at each of its lines (and
+    // std::string_view's search, which skips to each '[', faster than QByteArrayView's).
+    constexpr std::string_view MarkerStart = "[Root";
+    const QByteArrayView body = m_lines.body();
+    const std::string_view bytes(body.data(), size_t(body.size()));
+    QString scratch;
     m_markers.clear();
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (isMarker(m_lines[i]))
-            m_markers.push_back(i);
+    for (size_t found = bytes.find(MarkerStart); found != bytes.npos; found = bytes.find(MarkerStart, found + 1)) {
+        const qsizetype at = qsizetype(found);
+        const qsizetype index = m_lines.lineAt(at);
+        if (index >= m_lines.size())
+            break;
+        if (m_lines.bytes(index).data() == body.data() + at && isMarkerLine(index, scratch))
+            m_markers.push_back(index);
     }
 }
 
 // The index of the line `marker` at or after `from`, or the end of the lines.
 qsizetype ProjectFileReader::skipTo(qsizetype from, const QString &marker) const
 {
+    QString scratch;
     auto at = std::lower_bound(m_markers.begin(), m_markers.end(), from);
     for (; at != m_markers.end(); ++at) {
-        if (m_lines[*at] == marker)
+        if (m_lines.text(*at, scratch) == marker)
             return *at;
     }
     return m_lines.size();
@@ -141,15 +171,16 @@ void ProjectFileReader::readRawPart(const IniFile &ini)
 qsizetype ProjectFileReader::readDirs(qsizetype at, TProjectRoot &root, int count)
 {
     TProjectObserver *observer = m_project.environment().observer;
-    const TextLines &lines = m_lines;
+    const SuiteLines &lines = m_lines;
+    QString scratch;
     int read = 0;
     for (; count == UntilMarker || read < count; ++read) {
-        if (at >= lines.size() || isMarker(lines[at]))
+        if (at >= lines.size() || isMarkerLine(at, scratch))
             break;
-        auto dir = std::make_unique<TDir>(lines[at++].toString());
-        const int subDirs = std::max(at < lines.size() ? lines[at++].trimmed().toInt() : 0, 0);
+        auto dir = std::make_unique<TDir>(lines.string(at++));
+        const int subDirs = std::max(at < lines.size() ? lines.text(at++, scratch).trimmed().toInt() : 0, 0);
         for (int i = 0; i < subDirs && at < lines.size(); ++i)
-            dir->SubDirs << lines[at++].toString();
+            dir->SubDirs << lines.string(at++);
         dir->NameRefused = !ProjectNames::isSingleName(dir->Name);
         for (const QString &sub : std::as_const(dir->SubDirs))
             dir->NameRefused = dir->NameRefused || !ProjectNames::isSingleName(sub);
@@ -176,32 +207,40 @@ qsizetype ProjectFileReader::readDirs(qsizetype at, TProjectRoot &root, int coun
 qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int count)
 {
     TProjectObserver *observer = m_project.environment().observer;
-    const TextLines &lines = m_lines;
+    const SuiteLines &lines = m_lines;
     const TDateTime loadTime = DayCount::now();
-    QString lastDir, lastSubDir;
+    QString scratch;
+    // The files of a folder repeat its name: one shared string spares each an allocation.
+    SharedLine dir, subDir;
     int read = 0;
     bool limitReported = false;
     for (; count == UntilMarker || read < count; ++read) {
-        if (at >= lines.size() || isMarker(lines[at]))
+        if (at >= lines.size() || isMarkerLine(at, scratch))
             break;
         if (at + LinesPerUnit > lines.size())
-            warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines[at].toString()));
-        // A record cut short by the end of the file comes out with empty lines.
-        const auto line = [&](int i) { return lines.value(at + i); };
+            warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines.string(at)));
+        // A record cut short by the end of the file comes out with empty lines. ("TRUE" is
+        // the same bytes in both charsets of the file.)
+        // Dates and numbers are read in place as the ASCII they always are, unless damaged.
+        const auto readInPlace = [&](int i, auto read) {
+            const std::optional<QLatin1StringView> ascii = lines.ascii(at + i);
+            return ascii ? read(*ascii) : read(lines.text(at + i, scratch));
+        };
+        const auto date = [](auto text) { return DayCount::parse(text); };
         auto unit = std::make_unique<TUnit>(loadTime);
-        unit->Name = line(0).toString();
-        unit->Dir = sharedString(line(1), lastDir);
-        unit->SubDir = sharedString(line(2), lastSubDir);
-        unit->IsOpen = line(3) == u"TRUE";
-        if (auto date = DayCount::parse(line(6)))
-            unit->Created = *date;
-        if (auto date = DayCount::parse(line(7)))
-            unit->Modified = *date;
-        if (auto date = DayCount::parse(line(8)))
-            unit->Sent = *date;
-        unit->Uploadable = line(9) == u"TRUE";
-        unit->UnitType.TypeIndex = line(10).trimmed().toInt();
-        unit->Chmod = line(11).toString();
+        unit->Name = lines.string(at);
+        unit->Dir = dir.read(lines, at + 1);
+        unit->SubDir = subDir.read(lines, at + 2);
+        unit->IsOpen = lines.bytes(at + 3) == "TRUE";
+        if (auto created = readInPlace(6, date))
+            unit->Created = *created;
+        if (auto modified = readInPlace(7, date))
+            unit->Modified = *modified;
+        if (auto sent = readInPlace(8, date))
+            unit->Sent = *sent;
+        unit->Uploadable = lines.bytes(at + 9) == "TRUE";
+        unit->UnitType.TypeIndex = readInPlace(10, [](auto text) { return text.trimmed().toInt(); });
+        unit->Chmod = lines.string(at + 11);
         at = std::min(at + LinesPerUnit, lines.size());
 
         unit->Index = root.NumUnits();

@@ -26,6 +26,7 @@ TEST_P(DayCountReads, TheMomentItNames)
     const Written &w = GetParam();
     const std::optional<TDateTime> read = DayCount::parse(QString::fromLatin1(w.text));
     ASSERT_TRUE(read.has_value()) << w.text;
+    EXPECT_EQ(DayCount::parse(QLatin1StringView(w.text)), read) << w.text;
     const QDateTime moment(QDate(w.year, w.month, w.day), QTime(w.hour, w.minute, w.second));
     EXPECT_EQ(DayCount::formatIso(*read), moment.toString(u"yyyy-MM-ddTHH:mm:ss"_s)) << w.text;
     EXPECT_EQ(DayCount::parse(DayCount::formatIso(*read)), read) << w.text;
@@ -59,8 +60,12 @@ TEST(DayCount, WrittenDatesCountTheDaysQDateCounts)
 TEST(DayCount, RefusesAFormWithAWrongPart)
 {
     for (const char *text : {"2026-02-30T10:00:00", "2026-12-13T25:00:00", "2026-12-13T10:60:00",
-                             "2026-12-13X10:00:00", "2026-1a-13T10:00:00", "31.02.2026 10:00:00", ""})
+                             "2026-12-13X10:00:00", "2026-1a-13T10:00:00", "31.02.2026 10:00:00", "29.02.1900",
+                             "2100-02-29T00:00:00", "00.01.2026", "01.13.2026", "01.01.0000", ""})
+    {
         EXPECT_FALSE(DayCount::parse(QString::fromLatin1(text)).has_value()) << text;
+        EXPECT_FALSE(DayCount::parse(QLatin1StringView(text)).has_value()) << text;
+    }
 }
 
 } // namespace
