@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cctype>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 // The compiled pattern, and an anchored copy for checking literal candidates one by one.
@@ -194,21 +198,70 @@ WordEdge wordEdges(QByteArrayView bytes, qsizetype at, qsizetype length)
     return beforeAscii && afterAscii ? WordEdge::Bounded : WordEdge::Unknown;
 }
 
+// The characters a case-blind k or s matches without their bytes: the Kelvin sign (E2 84 AA)
+// and the long s (C5 BF).
+bool foldTrapAt(const char *d, qsizetype i, qsizetype n)
+{
+    return (d[i] == '\xC5' && i + 1 < n && d[i + 1] == '\xBF')
+           || (d[i] == '\xE2' && i + 2 < n && d[i + 1] == '\x84' && d[i + 2] == '\xAA');
+}
+
+// Looks for both at once, thirty-two places at a time where the processor has AVX2; `i` is
+// left where the look stopped.
+#if defined(__x86_64__)
+__attribute__((target("avx2")))
+bool holdsFoldTrapWide(const char *d, qsizetype &i, qsizetype n)
+{
+    static const bool usable = __builtin_cpu_supports("avx2");
+    if (!usable)
+        return false;
+    const __m256i e2 = _mm256_set1_epi8(char(0xE2)), x84 = _mm256_set1_epi8(char(0x84));
+    const __m256i c5 = _mm256_set1_epi8(char(0xC5)), bf = _mm256_set1_epi8(char(0xBF));
+    for (; n - i > 32; i += 32) {
+        const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(d + i));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(d + i + 1));
+        const __m256i pairs = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(here, e2), _mm256_cmpeq_epi8(next, x84)),
+                                              _mm256_and_si256(_mm256_cmpeq_epi8(here, c5), _mm256_cmpeq_epi8(next, bf)));
+        for (auto mask = unsigned(_mm256_movemask_epi8(pairs)); mask; mask &= mask - 1) {
+            if (foldTrapAt(d, i + __builtin_ctz(mask), n))
+                return true;
+        }
+    }
+    return false;
+}
+#else
+bool holdsFoldTrapWide(const char *, qsizetype &, qsizetype)
+{
+    return false;
+}
+#endif
+
+bool holdsFoldTrap(QByteArrayView bytes)
+{
+    const char *d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    if (holdsFoldTrapWide(d, i, n))
+        return true;
+    for (; i < n; ++i) {
+        if (foldTrapAt(d, i, n))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ByteMatcher::scanUsable(QByteArrayView bytes) const
 {
     if (m_literal.isEmpty())
         return false;
-    // The Kelvin sign (E2 84 AA) and the long s (C5 BF) match k and s without their bytes.
-    static const LiteralScan kelvin(QByteArrayView("\xE2\x84\xAA"), false);
-    static const LiteralScan longS(QByteArrayView("\xC5\xBF"), false);
-    return !m_foldTraps || (kelvin.find(bytes) < 0 && longS.find(bytes) < 0);
+    return !m_foldTraps || !holdsFoldTrap(bytes);
 }
 
-bool ByteMatcher::rulesOut(QByteArrayView raw) const
+bool ByteMatcher::rulesOut(QByteArrayView raw, std::optional<bool> usable) const
 {
-    return m_literalAscii && scanUsable(raw) && m_literal.find(raw) < 0;
+    return m_literalAscii && (usable ? *usable : scanUsable(raw)) && m_literal.find(raw) < 0;
 }
 
 bool ByteMatcher::matchAt(QByteArrayView subject, qsizetype at, bool anchored, void *matchData,
@@ -229,9 +282,10 @@ bool ByteMatcher::matchAt(QByteArrayView subject, qsizetype at, bool anchored, v
 }
 
 Status ByteMatcher::forEach(QByteArrayView subject,
-                            const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from) const
+                            const std::function<bool(qsizetype, qsizetype)> &visit, qsizetype from,
+                            std::optional<bool> usable) const
 {
-    const bool scan = scanUsable(subject);
+    const bool scan = usable ? *usable : scanUsable(subject);
     const qsizetype firstLiteral = scan ? m_literal.find(subject, from) : from;
     if (firstLiteral < 0)
         return {};

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Finds the hits of one find text in UTF-8 bytes with PCRE2 and its JIT, by the rules of
 // TextMatcher: the same options, word characters and regular expressions. A plain find text
@@ -25,9 +26,13 @@ public:
     const QString &findText() const { return m_text; }
     const FindOptions &options() const { return m_options; }
 
+    // Whether the literal part of the find text may pass over `bytes`: false when they hold a
+    // character that a case-blind k or s matches without its bytes, or when there is no
+    // literal part. The calls below work it out themselves unless it is given.
+    bool scanUsable(QByteArrayView bytes) const;
     // True only when `raw`, read in any encoding in which ASCII bytes are ASCII characters
     // (UTF-8, Windows-1251, KOI8-R, ISO-8859-x, ...), cannot hold a hit.
-    bool rulesOut(QByteArrayView raw) const;
+    bool rulesOut(QByteArrayView raw, std::optional<bool> usable = {}) const;
     // Every hit in `subject` (valid UTF-8) from left to right, none overlapping; `visit` gets
     // its byte offset and length and returns false to stop. An empty match counts and the
     // scan goes on one character later. Fails when PCRE2 gives up (a resource limit). With
@@ -35,12 +40,11 @@ public:
     // look-behinds and whole-word checks.
     Status forEach(QByteArrayView subject,
                    const std::function<bool(qsizetype start, qsizetype length)> &visit,
-                   qsizetype from = 0) const;
+                   qsizetype from = 0, std::optional<bool> usable = {}) const;
 
 private:
     struct Code;
     ByteMatcher() = default;
-    bool scanUsable(QByteArrayView bytes) const;
     bool matchAt(QByteArrayView subject, qsizetype at, bool anchored, void *matchData,
                  qsizetype &start, qsizetype &end, int &error) const;
 

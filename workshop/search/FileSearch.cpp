@@ -72,7 +72,8 @@ Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::fu
         return {};
     // Most files are passed over here, before they are checked or decoded.
     const QByteArrayView head = QByteArrayView(raw).first(std::min<qsizetype>(raw.size(), 8192));
-    if (!wideBom(raw) && matcher.rulesOut(raw) && asciiTransparent(head))
+    const bool usable = matcher.scanUsable(raw);
+    if (!wideBom(raw) && matcher.rulesOut(raw, usable) && asciiTransparent(head))
         return {};
     file.m_encoding = TextFile::detectSiteEncoding(raw);
     if (!file.m_encoding.utf8) {
@@ -83,7 +84,9 @@ Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::fu
     }
     const QByteArrayView subject = file.subject();
     HitPlaces places(subject, file.m_encoding, file.transcoded());
-    return matcher.forEach(subject, [&](qsizetype start, qsizetype length) { return visit(places.place(start, length)); });
+    // Decoded bytes are other bytes: the scan's check is made again on them.
+    return matcher.forEach(subject, [&](qsizetype start, qsizetype length) { return visit(places.place(start, length)); },
+                           0, file.transcoded() ? std::nullopt : std::optional<bool>(usable));
 }
 
 Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)

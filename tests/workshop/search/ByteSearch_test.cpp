@@ -287,3 +287,22 @@ TEST(LiteralScanning, FindsWhatAPlainScanFinds)
         }
     }
 }
+
+// A case-blind k or s also matches the Kelvin sign or the long s, whose bytes hold no k or
+// s: wherever one stands, even across the blocks the bytes are looked at in, it is found.
+TEST(ByteSearch, TheKelvinSignAndTheLongSAreFoundAnywhere)
+{
+    const Result<ByteMatcher> matcher = ByteMatcher::make(u"kiss"_s, {false, false, false});
+    ASSERT_TRUE(matcher.ok());
+    for (const QByteArray &spelled : {QByteArray("\xE2\x84\xAAiss"), QByteArray("ki\xC5\xBFs")}) {
+        for (qsizetype at = 0; at < 80; ++at) {
+            const QByteArray text = QByteArray(at, 'x') + spelled + QByteArray(40, 'y');
+            QList<qsizetype> starts;
+            ASSERT_TRUE(matcher->forEach(text, [&](qsizetype start, qsizetype) {
+                starts << start;
+                return true;
+            }).ok());
+            EXPECT_EQ(starts, QList<qsizetype>{at}) << spelled.toHex().constData() << " at " << at;
+        }
+    }
+}
