@@ -51,17 +51,6 @@ qsizetype countBytes(const char *from, const char *to, Block countBlock, Byte co
     return n;
 }
 
-qsizetype countByte(const char *from, const char *to, char byte)
-{
-    const auto matches = [byte](uchar c) { return c == uchar(byte); };
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi8(byte);
-    return countBytes<1>(from, to, [wanted](__m128i v) { return _mm_cmpeq_epi8(v, wanted); }, matches);
-#else
-    return countBytes<1>(from, to, nullptr, matches);
-#endif
-}
-
 bool continuation(char c)
 {
     return (uchar(c) & 0xC0) == 0x80;
@@ -93,6 +82,42 @@ qsizetype utf16UnitsIn(const char *from, const char *to)
 #else
     return countBytes<2>(from, to, nullptr, units);
 #endif
+}
+
+// LFs and UTF-16 characters of [from, to) in one pass.
+struct BreaksAndUnits
+{
+    qsizetype breaks = 0;
+    qsizetype units = 0;
+};
+
+BreaksAndUnits countBreaksAndUnits(const char *from, const char *to)
+{
+    BreaksAndUnits n;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (to - from >= 16) {
+        // A byte adds at most 2 units a block: 127 blocks fit the byte-wide sums.
+        __m128i breaks = _mm_setzero_si128();
+        __m128i units = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 127 && to - from >= 16; ++blocks, from += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+            breaks = _mm_sub_epi8(breaks, _mm_cmpeq_epi8(v, lf));
+            const __m128i lead = _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF)));
+            const __m128i four = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+            units = _mm_sub_epi8(units, _mm_add_epi8(lead, four));
+        }
+        const __m128i breakSums = _mm_sad_epu8(breaks, _mm_setzero_si128());
+        const __m128i unitSums = _mm_sad_epu8(units, _mm_setzero_si128());
+        n.breaks += _mm_cvtsi128_si32(breakSums) + _mm_extract_epi16(breakSums, 4);
+        n.units += _mm_cvtsi128_si32(unitSums) + _mm_extract_epi16(unitSums, 4);
+    }
+#endif
+    for (; from < to; ++from) {
+        n.breaks += *from == '\n';
+        n.units += int(!continuation(*from)) + int(uchar(*from) >= 0xF0);
+    }
+    return n;
 }
 
 // Whether a CR stands anywhere but right before an LF.
@@ -219,13 +244,18 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
         m_lineEnd = -1;
     };
     if (!m_loneCr) {
-        // Each line ends in an LF (or CR LF), so lines between hits are counted, not
-        // visited one by one. A hit starting at the LF of a CR LF is on the line before.
-        if (const qsizetype breaks = countByte(d + i, d + start, '\n')) {
-            m_line += breaks - 1;
-            newLine(static_cast<const char *>(::memrchr(d + i, '\n', size_t(start - i))) - d + 1);
+        // Each line ends in an LF (or CR LF), so lines between hits are counted, not visited
+        // one by one, and the same pass counts the columns. A hit starting at the LF of a
+        // CR LF is on the line before.
+        const BreaksAndUnits between = countBreaksAndUnits(d + m_pos, d + start);
+        if (between.breaks) {
+            m_line += between.breaks - 1;
+            newLine(static_cast<const char *>(::memrchr(d + m_pos, '\n', size_t(start - m_pos))) - d + 1);
+            m_column = 1 + utf16Length(m_subject.sliced(m_lineStart, start - m_lineStart));
+        } else {
+            m_column += between.units;
         }
-        i = start;
+        m_pos = start;
     } else {
         while ((i = firstBreak(d + i, d + start) - d) < start) {
             if (d[i] == '\n') {
@@ -238,13 +268,13 @@ FileHit HitPlaces::place(qsizetype start, qsizetype length)
                 newLine(i);
             }
         }
+        m_pos = i;
+        if (m_columnPos < m_lineStart) {
+            m_columnPos = m_lineStart;
+            m_column = 1;
+        }
+        m_column += utf16Length(m_subject.sliced(m_columnPos, start - m_columnPos));
     }
-    m_pos = i;
-    if (m_columnPos < m_lineStart) {
-        m_columnPos = m_lineStart;
-        m_column = 1;
-    }
-    m_column += utf16Length(m_subject.sliced(m_columnPos, start - m_columnPos));
     m_columnPos = start;
     if (m_lineEnd < start)
         m_lineEnd = lineEndFrom(m_subject, start, m_hasCr);
