@@ -84,18 +84,23 @@ int PackListEditor::AddExisting()
     TPackData header = m_all.ReadPackHeader(path);
     if (inPackages)
         header.FileName = info.fileName();
+    const auto listNotWritten = [this] {
+        m_asker.error(QCoreApplication::translate("PackListEditor", "The list of collections cannot be written: %1")
+                          .arg(m_all.listFile()));
+    };
     const int before = m_all.PackCount;
     m_all.AddPack(header);
     if (m_all.PackCount == before) {
-        m_asker.error(QCoreApplication::translate("PackListEditor", "The list of collections cannot be written: %1")
-                          .arg(m_all.listFile()));
+        listNotWritten();
         return -1;
     }
     // The list keeps a bare name; in memory it names the file in the packages folder, as
     // when the list is read.
     m_all.PackFiles.last() = path;
-    // Added to be used: the palette shows it at once.
-    m_all.SetPackInUse(m_all.PackCount - 1, true);
+    // Added to be used: the palette shows it at once. The collection is in the list even
+    // when its mark cannot be written.
+    if (!m_all.SetPackInUse(m_all.PackCount - 1, true))
+        listNotWritten();
     m_changed = true;
     return m_all.PackCount - 1;
 }

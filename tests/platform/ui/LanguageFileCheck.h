@@ -29,8 +29,9 @@ inline int CheckShippedLanguageSection(const QWidget &window)
             continue;
         const QStringList parts = line.left(eq).split(u'.');
         EXPECT_EQ(parts[0], window.objectName()) << line.toStdString();
-        if (parts.size() == 3)
+        if (parts.size() == 3) {
             EXPECT_NE(window.findChild<QObject *>(parts[1]), nullptr) << line.toStdString();
+        }
         ++checked;
     }
     return checked;

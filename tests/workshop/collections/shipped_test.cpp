@@ -115,8 +115,9 @@ TEST(ShippedCollections, EveryComponentDoesWhatItsToolTipSays)
             // say that they are not available yet.
             const QString word = cmd.Macro.mid(8);
             ASSERT_TRUE(MastersRegistry::words().contains(word));
-            if (word != u"fontcolor" && word != u"color")
+            if (word != u"fontcolor" && word != u"color") {
                 EXPECT_EQ(selected.messages, QStringList{MastersRegistry::notAvailableText(word)});
+            }
             ++checked;
             continue;
         }
