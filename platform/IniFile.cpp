@@ -24,8 +24,13 @@ struct FoldedName
 size_t qHash(const FoldedName &key, size_t seed = 0)
 {
     size_t h = seed ^ 0x9E3779B97F4A7C15ULL;
-    for (QChar c : key.name)
-        h = (h ^ c.toCaseFolded().unicode()) * 0x100000001B3ULL;
+    for (QChar c : key.name) {
+        // Keys are mostly ASCII, folded here without a look-up in the Unicode tables.
+        const char16_t u = c.unicode();
+        const char16_t folded = u >= 0x80 ? c.toCaseFolded().unicode()
+                                          : (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        h = (h ^ folded) * 0x100000001B3ULL;
+    }
     return h;
 }
 

@@ -24,15 +24,18 @@ SuiteLines::SuiteLines(QByteArray bytes) : m_bytes(std::move(bytes))
     });
 }
 
+QString SuiteLines::decode(QByteArrayView bytes) const
+{
+    if (bytes.isEmpty())
+        return u""_s;
+    return m_utf8 ? QString::fromUtf8(bytes)
+                  : Charsets::decodeCp1251(QByteArray::fromRawData(bytes.data(), bytes.size()));
+}
+
 QString SuiteLines::string(qsizetype index) const
 {
     const QByteArrayView line = bytes(index);
-    if (line.isNull())
-        return {};
-    if (line.isEmpty())
-        return u""_s;
-    return m_utf8 ? QString::fromUtf8(line)
-                  : Charsets::decodeCp1251(QByteArray::fromRawData(line.data(), line.size()));
+    return line.isNull() ? QString() : decode(line);
 }
 
 std::optional<QLatin1StringView> SuiteLines::ascii(qsizetype index) const
@@ -60,15 +63,10 @@ QStringView SuiteLines::text(qsizetype index, QString &scratch) const
     return scratch;
 }
 
-QString SuiteLines::joined(qsizetype from, qsizetype to, QStringView separator) const
+QString SuiteLines::leadingText(qsizetype count) const
 {
-    QString text;
-    for (qsizetype i = from; i < to; ++i) {
-        if (i > from)
-            text += separator;
-        text += string(i);
-    }
-    return text;
+    const qsizetype end = count > 0 ? m_ends[size_t(std::min(count, size()) - 1)] : m_bodyStart;
+    return decode(QByteArrayView(m_bytes).sliced(m_bodyStart, end - m_bodyStart));
 }
 
 qsizetype SuiteLines::lineAt(qsizetype position) const

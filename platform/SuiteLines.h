@@ -31,15 +31,14 @@ public:
     }
     // The text of line `index`; a null string outside the lines, an empty one for an empty line.
     QString string(qsizetype index) const;
-    QString operator[](qsizetype index) const { return string(index); }
     // The text of line `index` to be read in place, decoded into `scratch` (whose room is used
     // again from line to line); a null view outside the lines.
     QStringView text(qsizetype index, QString &scratch) const;
     // Line `index` read in place when it holds ASCII only, which reads the same in both
     // charsets (a null view outside the lines); nothing when it holds other bytes.
     std::optional<QLatin1StringView> ascii(qsizetype index) const;
-    // The text of lines [from, to) joined by `separator`.
-    QString joined(qsizetype from, qsizetype to, QStringView separator) const;
+    // The text of the first `count` lines as the file has it, with the line ends between them.
+    QString leadingText(qsizetype count) const;
 
     // The bytes that hold the lines (after the byte-order mark), and the index of the line
     // whose bytes hold `position` of them, or size() past the last line.
@@ -47,6 +46,7 @@ public:
     qsizetype lineAt(qsizetype position) const;
 
 private:
+    QString decode(QByteArrayView bytes) const;   // in the file's charset; empty, never null
     // Where the line after the one that stops at `end` starts: past its CR LF or lone end.
     qsizetype nextStart(qsizetype end) const
     {

@@ -152,7 +152,11 @@ TEST(SuiteFiles, SuiteLinesHoldTheLinesOfTheWholeDecodedText)
         }
         EXPECT_EQ(strings, expected);
         EXPECT_EQ(texts, expected);
-        EXPECT_EQ(lines.joined(0, lines.size(), u"|"), expected.join(u'|'));
+        // Split again, the leading lines are the same as when joined by LF.
+        for (qsizetype count = 0; count <= lines.size(); ++count) {
+            EXPECT_EQ(TextFile::splitLines(lines.leadingText(count)),
+                      TextFile::splitLines(expected.mid(0, count).join(u'\n')));
+        }
         for (qsizetype outside : {qsizetype(-1), lines.size()}) {
             EXPECT_TRUE(lines.bytes(outside).isNull());
             EXPECT_TRUE(lines.string(outside).isNull());
@@ -172,7 +176,7 @@ TEST(SuiteFiles, ReadAsUtf8OrWindows1251AndWrittenWithCrLf)
     for (const QString &name : {u"utf8.ini"_s, u"ansi.ini"_s}) {
         const Result<SuiteLines> lines = TextFile::readSuiteFileLines(dir + name);
         ASSERT_TRUE(lines.ok());
-        EXPECT_EQ(lines->joined(0, lines->size(), u"\n"), expected.join(u'\n'));
+        EXPECT_EQ(TextFile::splitLines(lines->leadingText(lines->size())), expected);
     }
     EXPECT_FALSE(TextFile::readSuiteFileLines(dir + u"missing.ini"_s).ok());
 

@@ -146,7 +146,9 @@ Status ProjectFileReader::load(const QString &path)
             return read;
     }
 
-    const IniFile ini = IniFile::fromText(m_lines.joined(0, iniPartSize(m_lines), u"\n"));
+    QString scratch;
+    const qsizetype iniLines = iniPartSize(m_lines.size(), [&](qsizetype i) { return m_lines.text(i, scratch); });
+    const IniFile ini = IniFile::fromText(m_lines.leadingText(iniLines));
     if (!ini.sectionExists(FileMainInfo) && !ini.sectionExists(ProjMainInfo))
         return Status::failure(QCoreApplication::translate("ProjectFile", "\"%1\" is not a project file.").arg(path));
     if (Status accepted = checkGenerator(ini); !accepted)

@@ -90,21 +90,21 @@ TDateTime readDate(const IniFile &ini, const QString &section, const QString &ke
 // line begins the raw part, 2 for "[OverPart]", which they keep with the line after it.
 std::optional<qsizetype> iniLinesKeptFrom(QStringView line);
 
-// How many of `lines` (a QStringList or SuiteLines) hold the header and INI part: up to the
-// line after "[OverPart]", else up to the raw part.
-template <typename Lines>
-qsizetype iniPartSize(const Lines &lines)
+// How many of `count` lines, each `line(i)` a QStringView, hold the header and INI part: up
+// to the line after "[OverPart]", else up to the raw part.
+template <typename LineAt>
+qsizetype iniPartSize(qsizetype count, LineAt line)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const std::optional<qsizetype> kept = iniLinesKeptFrom(QStringView(lines[i])))
-            return std::min(i + *kept, lines.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (const std::optional<qsizetype> kept = iniLinesKeptFrom(line(i)))
+            return std::min(i + *kept, count);
     }
-    return lines.size();
+    return count;
 }
 
 inline QStringList keptIniLines(const QStringList &lines)
 {
-    return lines.mid(0, iniPartSize(lines));
+    return lines.mid(0, iniPartSize(lines.size(), [&lines](qsizetype i) { return QStringView(lines[i]); }));
 }
 
 } // namespace ProjectIni

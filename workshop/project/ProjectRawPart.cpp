@@ -219,12 +219,12 @@ qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int cou
             break;
         if (at + LinesPerUnit > lines.size())
             warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines.string(at)));
-        // A record cut short by the end of the file comes out with empty lines. ("TRUE" is
-        // the same bytes in both charsets of the file.)
-        // Dates and numbers are read in place as the ASCII they always are, unless damaged.
-        const auto readInPlace = [&](int i, auto read) {
+        // A record cut short by the end of the file comes out with empty lines. Dates and
+        // numbers are read in place as the ASCII they are unless damaged; "TRUE" is the same
+        // bytes in both charsets of the file.
+        const auto readInPlace = [&](int i, auto parse) {
             const std::optional<QLatin1StringView> ascii = lines.ascii(at + i);
-            return ascii ? read(*ascii) : read(lines.text(at + i, scratch));
+            return ascii ? parse(*ascii) : parse(lines.text(at + i, scratch));
         };
         const auto date = [](auto text) { return DayCount::parse(text); };
         auto unit = std::make_unique<TUnit>(loadTime);
