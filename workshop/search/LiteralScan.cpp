@@ -110,13 +110,45 @@ qsizetype LiteralScan::findWideAs(const char *data, qsizetype &at, qsizetype las
     return -1;
 }
 
+// The same sixty-four places at a time where the processor has AVX-512.
+template<bool Folded>
+__attribute__((target("avx512bw")))
+qsizetype LiteralScan::findWidestAs(const char *data, qsizetype &at, qsizetype last) const
+{
+    const char a = m_needle[m_first];
+    const char b = m_needle[m_second];
+    const auto foldOf = [this](char c) { return char(m_caseBlind && asciiUpper(c) != c ? 0x20 : 0); };
+    const __m512i va = _mm512_set1_epi8(a), foldA = _mm512_set1_epi8(foldOf(a));
+    const __m512i vb = _mm512_set1_epi8(b), foldB = _mm512_set1_epi8(foldOf(b));
+    for (; at + 63 <= last; at += 64) {
+        __m512i blockA = _mm512_loadu_si512(data + at + m_first);
+        __m512i blockB = _mm512_loadu_si512(data + at + m_second);
+        if constexpr (Folded) {
+            blockA = _mm512_or_si512(blockA, foldA);
+            blockB = _mm512_or_si512(blockB, foldB);
+        }
+        for (auto mask = _mm512_cmpeq_epi8_mask(blockA, va) & _mm512_cmpeq_epi8_mask(blockB, vb); mask; mask &= mask - 1) {
+            const int bit = __builtin_ctzll(mask);
+            if (matchesAt(data + at + bit))
+                return at + bit;
+        }
+    }
+    return -1;
+}
+
 qsizetype LiteralScan::findWide(const char *data, qsizetype &at, qsizetype last) const
 {
-    static const bool usable = __builtin_cpu_supports("avx2");
-    if (!usable)
-        return -1;
+    static const bool widest = __builtin_cpu_supports("avx512bw");
+    static const bool wide = __builtin_cpu_supports("avx2");
     const bool folded = m_caseBlind && (asciiUpper(m_needle[m_first]) != m_needle[m_first]
                                         || asciiUpper(m_needle[m_second]) != m_needle[m_second]);
+    if (widest) {
+        if (const qsizetype found = folded ? findWidestAs<true>(data, at, last) : findWidestAs<false>(data, at, last);
+            found >= 0)
+            return found;
+    }
+    if (!wide)
+        return -1;
     return folded ? findWideAs<true>(data, at, last) : findWideAs<false>(data, at, last);
 }
 #else

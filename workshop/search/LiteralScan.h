@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 
 // Finds a byte string in a buffer, optionally blind to the case of ASCII letters. It looks
-// for the string's two rarest bytes sixteen places at a time and compares the whole string
+// for the string's two rarest bytes many places at a time and compares the whole string
 // only where both are found, so a rare string is found at memory speed.
 class LiteralScan
 {
@@ -23,6 +23,8 @@ private:
     qsizetype findWide(const char *data, qsizetype &at, qsizetype last) const;
     template<bool Folded>
     qsizetype findWideAs(const char *data, qsizetype &at, qsizetype last) const;
+    template<bool Folded>
+    qsizetype findWidestAs(const char *data, qsizetype &at, qsizetype last) const;
 
     QByteArray m_needle;   // lower-cased when case blind
     bool m_caseBlind = false;
