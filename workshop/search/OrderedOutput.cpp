@@ -34,6 +34,9 @@ struct OrderedOutputState
     std::map<qsizetype, std::string> waiting;
     size_t waitingBytes = 0;
 
+    int helpersWanted = 0;             // threads besides the calling one
+    std::vector<std::jthread> helpers; // last: they end before the rest goes
+
     bool afterLast(qsizetype item) const { return last >= 0 && item > last; }
     void worker();
     void run(int threads, const std::function<void(GrowingItems &)> &produce);
@@ -94,9 +97,17 @@ void ItemOutput::finish(bool goOn)
 
 void GrowingItems::grow(qsizetype count)
 {
-    const std::lock_guard lock(m_state.mutex);
-    m_state.count = count;
-    m_state.changed.notify_all();
+    {
+        const std::lock_guard lock(m_state.mutex);
+        m_state.count = count;
+        m_state.changed.notify_all();
+    }
+    // The other threads start with the first item: started before, they would sleep until
+    // it comes, and a thread woken by the one finding the items is often kept on its core.
+    if (count > 0 && m_state.helpers.empty()) {
+        for (int t = 0; t < m_state.helpersWanted; ++t)
+            m_state.helpers.emplace_back([this] { m_state.worker(); });
+    }
 }
 
 void OrderedOutputState::worker()
@@ -121,9 +132,7 @@ void OrderedOutputState::worker()
 
 void OrderedOutputState::run(int threads, const std::function<void(GrowingItems &)> &produce)
 {
-    std::vector<std::jthread> helpers;
-    for (int t = 1; t < threads; ++t)
-        helpers.emplace_back([this] { worker(); });
+    helpersWanted = threads - 1;
     GrowingItems items(*this);
     produce(items);
     {
@@ -132,6 +141,7 @@ void OrderedOutputState::run(int threads, const std::function<void(GrowingItems 
         changed.notify_all();
     }
     worker();
+    helpers.clear();
 }
 
 namespace {
