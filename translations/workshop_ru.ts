@@ -1489,6 +1489,60 @@ Reload this file?</source>
         <source>&quot;%1&quot; is not a project file.</source>
         <translation>&quot;%1&quot; не является файлом проекта.</translation>
     </message>
+    <message>
+        <source>The file names no number of roots; it may have been cut short.</source>
+        <translation>В файле не указано число корней; возможно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>The file names %1 roots but holds only %2.</source>
+        <translation>В файле указано корней: %1, а записано только %2.</translation>
+    </message>
+    <message>
+        <source>The section [%1] is missing; the root takes default settings.</source>
+        <translation>Нет раздела [%1]; корень получает настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the folder name &quot;%2&quot; is not a single name; the root&apos;s files are left out of every disk and FTP operation.</source>
+        <translation>Корень &quot;%1&quot;: имя папки &quot;%2&quot; не является одним именем; файлы корня исключены из всех операций с диском и FTP.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was loaded with problems:
+%2</source>
+        <translation>Проект &quot;%1&quot; загружен с ошибками:
+%2</translation>
+    </message>
+    <message>
+        <source>[%1] %2: the count &quot;%3&quot; is damaged; the records up to the next list were read.</source>
+        <translation>[%1] %2: число &quot;%3&quot; повреждено; прочитаны записи до следующего списка.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the list of its folders is missing.</source>
+        <translation>Корень &quot;%1&quot;: нет списка его папок.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the list of its files is missing.</source>
+        <translation>Корень &quot;%1&quot;: нет списка его файлов.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the folder &quot;%2&quot; has a name that is not a single name; it is left out of every disk and FTP operation.</source>
+        <translation>Корень &quot;%1&quot;: имя папки &quot;%2&quot; не является одним именем; она исключена из всех операций с диском и FTP.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the project file holds %2 of its %3 folders.</source>
+        <translation>Корень &quot;%1&quot;: в файле проекта записано папок: %2 из %3.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the file ends inside the record of &quot;%2&quot;.</source>
+        <translation>Корень &quot;%1&quot;: файл обрывается внутри записи &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the file &quot;%2&quot; (folder &quot;%3&quot;, sub-folder &quot;%4&quot;) has a name that is not a single name; it is left out of every disk and FTP operation.</source>
+        <translation>Корень &quot;%1&quot;: имя файла &quot;%2&quot; (папка &quot;%3&quot;, подпапка &quot;%4&quot;) не является одним именем; файл исключён из всех операций с диском и FTP.</translation>
+    </message>
+    <message>
+        <source>Root &quot;%1&quot;: the project file holds %2 of its %3 files.</source>
+        <translation>Корень &quot;%1&quot;: в файле проекта записано файлов: %2 из %3.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFind</name>

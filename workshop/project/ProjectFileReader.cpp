@@ -71,7 +71,7 @@ int ProjectFileReader::rootCount(const IniFile &ini)
 {
     // Every saved project names its roots; a file without the count was cut short.
     if (!ini.valueExists(ProjMainInfo, NumRootsKey.name()))
-        warn(u"The file names no number of roots; it may have been cut short."_s);
+        warn(QCoreApplication::translate("ProjectFile", "The file names no number of roots; it may have been cut short."));
     // A damaged count reads the roots the file holds.
     const int stated = storedCount(ini, ProjMainInfo, NumRootsKey.name());
     const int limit = stated < 0 ? std::numeric_limits<int>::max() : stated;
@@ -82,7 +82,7 @@ int ProjectFileReader::rootCount(const IniFile &ini)
                || skipTo(0, ProjectFile::dirMarker(count)) < m_lines.size()))
         ++count;
     if (count < stated)
-        warn(u"The file names %1 roots but holds only %2."_s.arg(stated).arg(count));
+        warn(QCoreApplication::translate("ProjectFile", "The file names %1 roots but holds only %2.").arg(stated).arg(count));
     return count;
 }
 
@@ -92,7 +92,7 @@ void ProjectFileReader::readRoots(const IniFile &ini, int count)
     for (int n = 0; n < count; ++n) {
         const QString section = rootSection(n);
         if (!ini.sectionExists(section))
-            warn(u"The section [%1] is missing; the root takes default settings."_s.arg(section));
+            warn(QCoreApplication::translate("ProjectFile", "The section [%1] is missing; the root takes default settings.").arg(section));
         auto root = std::make_unique<TProjectRoot>(m_project.environment().decoration);
         ReadKey(ini, section, RootAliasKey, root->Alias);
         ReadKey(ini, section, RootTypeKey, root->RootType);
@@ -103,8 +103,8 @@ void ProjectFileReader::readRoots(const IniFile &ini, int count)
         root->RootID = n;
         if (!ProjectNames::isSingleName(root->RootDir)) {
             root->NameRefused = true;
-            warn(u"Root \"%1\": the folder name \"%2\" is not a single name; the root's files "
-                 "are left out of every disk and FTP operation."_s.arg(root->Alias, root->RootDir));
+            warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the folder name \"%2\" is not a single name; the root's files "
+                 "are left out of every disk and FTP operation.").arg(root->Alias, root->RootDir));
         }
         const QString localPath = root->NameRefused ? QString()
                                                     : m_project.GetRootDir() + root->RootDir;
@@ -160,8 +160,8 @@ Status ProjectFileReader::load(const QString &path)
     m_project.Modified = false;
     const QStringList &problems = m_project.m_loadWarnings;
     if (!problems.isEmpty() && m_project.environment().asker)
-        m_project.environment().asker->warn(u"The project \""_s + path
-                                            + u"\" was loaded with problems:\n"_s
-                                            + problems.join(u'\n'));
+        m_project.environment().asker->warn(
+            QCoreApplication::translate("ProjectFile", "The project \"%1\" was loaded with problems:\n%2")
+                .arg(path, problems.join(u'\n')));
     return {};
 }

@@ -8,6 +8,8 @@
 #include "workshop/project/klPclasses.h"
 #include "workshop/project/ProjectIni.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -34,7 +36,7 @@ int ProjectFileReader::storedCount(const IniFile &ini, const QString &section,
     const int value = ini.readInteger(section, key, sentinel);
     if (value >= 0)
         return value;
-    warn(u"[%1] %2: the count \"%3\" is damaged; the records up to the next list were read."_s
+    warn(QCoreApplication::translate("ProjectFile", "[%1] %2: the count \"%3\" is damaged; the records up to the next list were read.")
              .arg(section, key, ini.readString(section, key)));
     return UntilMarker;
 }
@@ -157,13 +159,13 @@ void ProjectFileReader::readRawPart(const IniFile &ini)
         if (at < end) {
             at = readDirs(at + 1, root, storedCount(ini, section, ProjectIni::NumDirsKey.name()));
         } else {
-            warn(u"Root \"%1\": the list of its folders is missing."_s.arg(root.Alias));
+            warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the list of its folders is missing.").arg(root.Alias));
         }
         at = skipTo(at, ProjectFile::unitMarker(n));
         if (at < end) {
             at = readUnits(at + 1, root, storedCount(ini, section, ProjectIni::NumUnitsKey.name()));
         } else {
-            warn(u"Root \"%1\": the list of its files is missing."_s.arg(root.Alias));
+            warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the list of its files is missing.").arg(root.Alias));
         }
     }
 }
@@ -185,8 +187,8 @@ qsizetype ProjectFileReader::readDirs(qsizetype at, TProjectRoot &root, int coun
         for (const QString &sub : std::as_const(dir->SubDirs))
             dir->NameRefused = dir->NameRefused || !ProjectNames::isSingleName(sub);
         if (dir->NameRefused)
-            warn(u"Root \"%1\": the folder \"%2\" has a name that is not a single name; it is "
-                 "left out of every disk and FTP operation."_s.arg(root.Alias, dir->Name));
+            warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the folder \"%2\" has a name that is not a single name; it is "
+                 "left out of every disk and FTP operation.").arg(root.Alias, dir->Name));
         TDir *added = dir.get();
         if (Status status = m_project.AddDir(std::move(dir), &root); !status) {
             warn(status.error());
@@ -199,7 +201,7 @@ qsizetype ProjectFileReader::readDirs(qsizetype at, TProjectRoot &root, int coun
         }
     }
     if (count != UntilMarker && read < count)
-        warn(u"Root \"%1\": the project file holds %2 of its %3 folders."_s.arg(root.Alias)
+        warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the project file holds %2 of its %3 folders.").arg(root.Alias)
                  .arg(read).arg(count));
     return at;
 }
@@ -218,7 +220,7 @@ qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int cou
         if (at >= lines.size() || isMarkerLine(at, scratch))
             break;
         if (at + LinesPerUnit > lines.size())
-            warn(u"Root \"%1\": the file ends inside the record of \"%2\"."_s.arg(root.Alias, lines.string(at)));
+            warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the file ends inside the record of \"%2\".").arg(root.Alias, lines.string(at)));
         // A record cut short by the end of the file comes out with empty lines. Dates and
         // numbers are read in place as the ASCII they are unless damaged; "TRUE" is the same
         // bytes in both charsets of the file.
@@ -250,9 +252,9 @@ qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int cou
                             || !ProjectNames::isSingleName(unit->SubDir);
         if (unit->NameRefused) {
             if (!root.NameRefused)
-                warn(u"Root \"%1\": the file \"%2\" (folder \"%3\", sub-folder \"%4\") has a "
+                warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the file \"%2\" (folder \"%3\", sub-folder \"%4\") has a "
                      "name that is not a single name; it is left out of every disk and FTP "
-                     "operation."_s.arg(root.Alias, unit->Name, unit->Dir, unit->SubDir));
+                     "operation.").arg(root.Alias, unit->Name, unit->Dir, unit->SubDir));
             unit->Uploadable = false;
             unit->IsOpen = false;
         } else {
@@ -272,7 +274,7 @@ qsizetype ProjectFileReader::readUnits(qsizetype at, TProjectRoot &root, int cou
         }
     }
     if (count != UntilMarker && read < count)
-        warn(u"Root \"%1\": the project file holds %2 of its %3 files."_s.arg(root.Alias)
+        warn(QCoreApplication::translate("ProjectFile", "Root \"%1\": the project file holds %2 of its %3 files.").arg(root.Alias)
                  .arg(read).arg(count));
     return at;
 }

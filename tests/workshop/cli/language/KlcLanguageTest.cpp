@@ -129,6 +129,13 @@ TEST_P(KlcLanguage, ReportsOnASite)
     };
     for (const QStringList &args : runs)
         EXPECT_EQ(foreignOutput(args, SiteNames), QStringList());
+    // A project file cut short: the load's own account of what it could not read.
+    const QString damaged = QFileInfo(project).path() + u"/damaged.klp"_s;
+    const QByteArray whole = TestSupport::readAll(project);
+    TestSupport::writeAll(damaged, whole.first(whole.size() * 3 / 4));
+    const QStringList findDamaged = {u"find"_s, damaged, u"pagekiln"_s, u"--count"_s};
+    EXPECT_FALSE(klc(findDamaged).err.isEmpty());
+    EXPECT_EQ(foreignOutput(findDamaged, SiteNames), QStringList());
     // Counted words take their language's form.
     const QString stats = klc({u"stats"_s, project}).out;
     EXPECT_TRUE(stats.contains(GetParam().language == UiLanguage::Russian ? u"Всего файлов: "_s : u"Files total: "_s))
