@@ -72,9 +72,13 @@ Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::fu
         return {};
     // Most files are passed over here, before they are checked or decoded.
     const QByteArrayView head = QByteArrayView(raw).first(std::min<qsizetype>(raw.size(), 8192));
-    const bool usable = matcher.scanUsable(raw);
-    if (!wideBom(raw) && matcher.rulesOut(raw, usable) && asciiTransparent(head))
-        return {};
+    // UTF-16 and UTF-32 pages are searched decoded, and their decoded bytes checked then.
+    std::optional<bool> usable;
+    if (!wideBom(raw)) {
+        usable = matcher.scanUsable(raw);
+        if (matcher.rulesOut(raw, usable) && asciiTransparent(head))
+            return {};
+    }
     file.m_encoding = TextFile::detectSiteEncoding(raw);
     if (!file.m_encoding.utf8) {
         const QByteArray body = raw.sliced(file.m_encoding.bomSize);
@@ -86,7 +90,7 @@ Status searchBytes(SearchedFile &file, const ByteMatcher &matcher, const std::fu
     HitPlaces places(subject, file.m_encoding, file.transcoded());
     // Decoded bytes are other bytes: the scan's check is made again on them.
     return matcher.forEach(subject, [&](qsizetype start, qsizetype length) { return visit(places.place(start, length)); },
-                           0, file.transcoded() ? std::nullopt : std::optional<bool>(usable));
+                           0, file.transcoded() ? std::nullopt : usable);
 }
 
 Result<SearchedFile> searchBytes(FileBytes bytes, const ByteMatcher &matcher, qsizetype maxHits)

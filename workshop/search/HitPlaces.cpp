@@ -68,19 +68,30 @@ qsizetype codePointsIn(const char *from, const char *to)
 #endif
 }
 
-// UTF-16 characters in one pass: each character counts one, and one more when it takes
-// four bytes (leads F0..FF, as signed bytes above -17 and negative).
+// The UTF-16 characters a byte stands for: a character's first byte counts one, and one
+// more when it leads four bytes (F0..FF).
+int utf16UnitsOf(uchar c)
+{
+    return int(!continuation(char(c))) + int(c >= 0xF0);
+}
+
+#if defined(__SSE2__)
+// The same for sixteen bytes, negated (as signed bytes, leads are above -65, four-byte
+// leads above -17 and negative).
+__m128i negatedUtf16Units(__m128i v)
+{
+    const __m128i lead = _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF)));
+    const __m128i four = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+    return _mm_add_epi8(lead, four);
+}
+#endif
+
 qsizetype utf16UnitsIn(const char *from, const char *to)
 {
-    const auto units = [](uchar c) { return int(!continuation(char(c))) + int(c >= 0xF0); };
 #if defined(__SSE2__)
-    return countBytes<2>(from, to, [](__m128i v) {
-        const __m128i lead = _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF)));
-        const __m128i four = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
-        return _mm_add_epi8(lead, four);
-    }, units);
+    return countBytes<2>(from, to, negatedUtf16Units, utf16UnitsOf);
 #else
-    return countBytes<2>(from, to, nullptr, units);
+    return countBytes<2>(from, to, nullptr, utf16UnitsOf);
 #endif
 }
 
@@ -103,9 +114,7 @@ BreaksAndUnits countBreaksAndUnits(const char *from, const char *to)
         for (int blocks = 0; blocks < 127 && to - from >= 16; ++blocks, from += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
             breaks = _mm_sub_epi8(breaks, _mm_cmpeq_epi8(v, lf));
-            const __m128i lead = _mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xBF)));
-            const __m128i four = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xEF))), _mm_cmplt_epi8(v, _mm_setzero_si128()));
-            units = _mm_sub_epi8(units, _mm_add_epi8(lead, four));
+            units = _mm_sub_epi8(units, negatedUtf16Units(v));
         }
         const __m128i breakSums = _mm_sad_epu8(breaks, _mm_setzero_si128());
         const __m128i unitSums = _mm_sad_epu8(units, _mm_setzero_si128());
@@ -115,7 +124,7 @@ BreaksAndUnits countBreaksAndUnits(const char *from, const char *to)
 #endif
     for (; from < to; ++from) {
         n.breaks += *from == '\n';
-        n.units += int(!continuation(*from)) + int(uchar(*from) >= 0xF0);
+        n.units += utf16UnitsOf(uchar(*from));
     }
     return n;
 }
