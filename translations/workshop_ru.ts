@@ -4483,93 +4483,6 @@ Commands:
         <translation>klc: неизвестная команда &apos;%1&apos;; список команд выводит &apos;klc --help&apos;</translation>
     </message>
     <message>
-        <source>Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]
-                   [--ignore-sent] [--dry-run] [--password-from-env VAR]
-                   [--proxy-password-from-env VAR] [--connections N]
-                   [--delete] [--overwrite-changed] [--accept-new-host-key]
-
-Lists the files changed since the last upload (the project&apos;s LastFTP) up to now in
-the uploaded roots whose bytes differ from what was last sent to the root&apos;s
-account, as the upload wizard&apos;s &quot;Refresh&quot; does, and sends them root by root
-through each root&apos;s FTP account. The list goes to standard output, one line per
-file (folder, name, size, changed, sent); progress goes to standard error.
-Each file&apos;s sent mark is kept in PROJECT.klp.publish as soon as it went through,
-so an interrupted run sends only the rest the next time. When every file went
-through, LastFTP becomes now; the project is saved with the sent dates of the
-files that went through, and left as it is when nothing was sent.
-Before a file is overwritten, the server&apos;s size and time are compared with those
-left by its last upload: a file someone changed on the server is left alone and
-reported (exit status 1) unless --overwrite-changed is given.
-
-  --root ALIAS        send only this root (may be repeated)
-  --from, --to        the time window, as dd.MM.yyyy[ hh:mm[:ss]] or ISO 8601
-  --ignore-sent       also files whose bytes were sent as they are
-  --connections N     parallel connections per account (default: the setting, 4)
-  --dry-run           list the files only (and, with --delete, the deletions):
-                      send nothing, delete nothing, write nothing
-  --delete            mirror: also delete the files and folders on the server,
-                      below each root&apos;s remote folder, that the project does not
-                      have; listed as &quot;delete&quot; lines before anything is done
-  --overwrite-changed overwrite files that were changed on the server
-  --accept-new-host-key  SFTP: accept a server&apos;s host key that ~/.ssh/known_hosts
-                      does not hold yet (its fingerprint is shown) and add it;
-                      a changed key is always refused
-  --password-from-env VAR        the FTP password of accounts that do not save it
-                                 (with an SFTP key file: the key&apos;s passphrase)
-  --proxy-password-from-env VAR  the same for the SOCKS proxy&apos;s password
-
-Passwords are never taken from the command line.
-
-Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed,
-a changed file was left alone or the project is damaged (nothing sent or written),
-2 bad arguments.
-</source>
-        <translation>Использование: klc publish ПРОЕКТ.klp [--root ПСЕВДОНИМ]... [--from ДАТА_ВРЕМЯ] [--to ДАТА_ВРЕМЯ]
-                   [--ignore-sent] [--dry-run] [--password-from-env ПЕРЕМЕННАЯ]
-                   [--proxy-password-from-env ПЕРЕМЕННАЯ] [--connections N]
-                   [--delete] [--overwrite-changed] [--accept-new-host-key]
-
-Перечисляет файлы, измененные с последней выгрузки (LastFTP проекта) до текущего
-момента, в выгружаемых корнях, байты которых отличаются от последних отправленных
-на учетную запись корня, как это делает &quot;Обновить&quot; мастера выгрузки, и отправляет
-их корень за корнем через учетную запись FTP каждого корня. Список выводится в
-стандартный вывод, по строке на файл (папка, имя, размер, изменен, отправлен);
-ход работы выводится в стандартный поток ошибок.
-Отметка об отправке каждого файла сохраняется в ПРОЕКТ.klp.publish, как только он
-отправлен, поэтому прерванный запуск в следующий раз отправит только остальное.
-Когда отправлены все файлы, LastFTP становится текущим моментом; проект сохраняется
-с датами отправки прошедших файлов и остается как есть, если ничего не отправлено.
-Перед перезаписью файла размер и время на сервере сравниваются с оставленными его
-последней выгрузкой: файл, который кто-то изменил на сервере, остается нетронутым,
-и о нем сообщается (код завершения 1), если не задан --overwrite-changed.
-
-  --root ПСЕВДОНИМ    отправлять только этот корень (можно повторять)
-  --from, --to        промежуток времени, как дд.ММ.гггг[ чч:мм[:сс]] или ISO 8601
-  --ignore-sent       также файлы, байты которых уже отправлены в этом виде
-  --connections N     параллельных соединений на учетную запись (по умолчанию из
-                      настроек, 4)
-  --dry-run           только перечислить файлы (и, с --delete, удаления): ничего
-                      не отправлять, не удалять и не записывать
-  --delete            зеркало: также удалить на сервере, внутри удаленной папки
-                      каждого корня, файлы и папки, которых нет в проекте; до
-                      начала работы они перечисляются строками &quot;delete&quot;
-  --overwrite-changed перезаписывать файлы, измененные на сервере
-  --accept-new-host-key  SFTP: принять ключ сервера, которого еще нет в
-                      ~/.ssh/known_hosts (его отпечаток показывается), и добавить
-                      его; измененный ключ всегда отвергается
-  --password-from-env ПЕРЕМЕННАЯ        пароль FTP учетных записей, которые его не
-                                        сохраняют (с файлом ключа SFTP: парольная
-                                        фраза ключа)
-  --proxy-password-from-env ПЕРЕМЕННАЯ  то же для пароля прокси SOCKS
-
-Пароли никогда не берутся из командной строки.
-
-Код завершения: 0 все сделано, 1 выгрузка, получение списка или удаление не
-удались, измененный файл оставлен нетронутым или проект поврежден (ничего не
-отправлено и не записано), 2 неверные аргументы.
-</translation>
-    </message>
-    <message>
         <source>To Lowercase</source>
         <translation>В нижний регистр</translation>
     </message>
@@ -5023,6 +4936,95 @@ project, or a file that cannot be read or written.
 
 Код завершения: 0 что-то найдено, 1 ничего не найдено, 2 неверный вызов, отсутствующий
 или повреждённый проект либо файл, который не удаётся прочитать или записать.
+</translation>
+    </message>
+    <message>
+        <source>Usage: klc publish PROJECT.klp [--root ALIAS]... [--from DATETIME] [--to DATETIME]
+                   [--ignore-sent] [--dry-run] [--password-from-env VAR]
+                   [--proxy-password-from-env VAR] [--connections N]
+                   [--delete] [--overwrite-changed] [--accept-new-host-key]
+
+Lists the files changed since the last upload (the project&apos;s LastFTP) up to now in
+the uploaded roots whose bytes differ from what was last sent to the root&apos;s
+account, as the upload wizard&apos;s &quot;Refresh&quot; does, and sends them root by root
+through each root&apos;s FTP account. The list goes to standard output, one line per
+file (folder, name, size, changed, sent); progress goes to standard error.
+Each file&apos;s sent mark is kept in PROJECT.klp.publish as soon as it went through,
+so an interrupted run sends only the rest the next time. When every file went
+through, LastFTP becomes the time the run started (a page saved meanwhile is
+listed next time); the project is saved with the sent dates of the files that
+went through, and left as it is when nothing was sent.
+Before a file is overwritten, the server&apos;s size and time are compared with those
+left by its last upload: a file someone changed on the server is left alone and
+reported (exit status 1) unless --overwrite-changed is given.
+
+  --root ALIAS        send only this root (may be repeated)
+  --from, --to        the time window, as dd.MM.yyyy[ hh:mm[:ss]] or ISO 8601
+  --ignore-sent       also files whose bytes were sent as they are
+  --connections N     parallel connections per account (default: the setting, 4)
+  --dry-run           list the files only (and, with --delete, the deletions):
+                      send nothing, delete nothing, write nothing
+  --delete            mirror: also delete the files and folders on the server,
+                      below each root&apos;s remote folder, that the project does not
+                      have; listed as &quot;delete&quot; lines before anything is done
+  --overwrite-changed overwrite files that were changed on the server
+  --accept-new-host-key  SFTP: accept a server&apos;s host key that ~/.ssh/known_hosts
+                      does not hold yet (its fingerprint is shown) and add it;
+                      a changed key is always refused
+  --password-from-env VAR        the FTP password of accounts that do not save it
+                                 (with an SFTP key file: the key&apos;s passphrase)
+  --proxy-password-from-env VAR  the same for the SOCKS proxy&apos;s password
+
+Passwords are never taken from the command line.
+
+Exit status: 0 everything was done, 1 an upload, a listing or a deletion failed,
+a changed file was left alone or the project is damaged (nothing sent or written),
+2 bad arguments.
+</source>
+        <translation>Использование: klc publish ПРОЕКТ.klp [--root ПСЕВДОНИМ]... [--from ДАТА_ВРЕМЯ] [--to ДАТА_ВРЕМЯ]
+                   [--ignore-sent] [--dry-run] [--password-from-env ПЕРЕМЕННАЯ]
+                   [--proxy-password-from-env ПЕРЕМЕННАЯ] [--connections N]
+                   [--delete] [--overwrite-changed] [--accept-new-host-key]
+
+Перечисляет файлы, измененные с последней выгрузки (LastFTP проекта) до текущего
+момента, в выгружаемых корнях, байты которых отличаются от последних отправленных
+на учетную запись корня, как это делает &quot;Обновить&quot; мастера выгрузки, и отправляет
+их корень за корнем через учетную запись FTP каждого корня. Список выводится в
+стандартный вывод, по строке на файл (папка, имя, размер, изменен, отправлен);
+ход работы выводится в стандартный поток ошибок.
+Отметка об отправке каждого файла сохраняется в ПРОЕКТ.klp.publish, как только он
+отправлен, поэтому прерванный запуск в следующий раз отправит только остальное.
+Когда отправлены все файлы, LastFTP становится моментом начала запуска (страница,
+сохраненная за это время, попадет в список в следующий раз); проект сохраняется
+с датами отправки прошедших файлов и остается как есть, если ничего не отправлено.
+Перед перезаписью файла размер и время на сервере сравниваются с оставленными его
+последней выгрузкой: файл, который кто-то изменил на сервере, остается нетронутым,
+и о нем сообщается (код завершения 1), если не задан --overwrite-changed.
+
+  --root ПСЕВДОНИМ    отправлять только этот корень (можно повторять)
+  --from, --to        промежуток времени, как дд.ММ.гггг[ чч:мм[:сс]] или ISO 8601
+  --ignore-sent       также файлы, байты которых уже отправлены в этом виде
+  --connections N     параллельных соединений на учетную запись (по умолчанию из
+                      настроек, 4)
+  --dry-run           только перечислить файлы (и, с --delete, удаления): ничего
+                      не отправлять, не удалять и не записывать
+  --delete            зеркало: также удалить на сервере, внутри удаленной папки
+                      каждого корня, файлы и папки, которых нет в проекте; до
+                      начала работы они перечисляются строками &quot;delete&quot;
+  --overwrite-changed перезаписывать файлы, измененные на сервере
+  --accept-new-host-key  SFTP: принять ключ сервера, которого еще нет в
+                      ~/.ssh/known_hosts (его отпечаток показывается), и добавить
+                      его; измененный ключ всегда отвергается
+  --password-from-env ПЕРЕМЕННАЯ        пароль FTP учетных записей, которые его не
+                                        сохраняют (с файлом ключа SFTP: парольная
+                                        фраза ключа)
+  --proxy-password-from-env ПЕРЕМЕННАЯ  то же для пароля прокси SOCKS
+
+Пароли никогда не берутся из командной строки.
+
+Код завершения: 0 все сделано, 1 выгрузка, получение списка или удаление не
+удались, измененный файл оставлен нетронутым или проект поврежден (ничего не
+отправлено и не записано), 2 неверные аргументы.
 </translation>
     </message>
 </context>

@@ -118,8 +118,9 @@ struct SendOutcome
 
 // "&Send": every checked root with Selected files goes through its own connections; a
 // failure asks ConnectionLostText (No stops). Sent dates, the sent marks and the project's
-// Modified follow each file as it goes through; LastFTP becomes now only when every
-// selected file went through, and the project stays unmodified when nothing was sent.
+// Modified follow each file as it goes through; LastFTP becomes the time the send started
+// only when every selected file went through, and the project stays unmodified when nothing
+// was sent.
 SendOutcome sendSelected(TProject &project, const QList<int> &roots, const SendContext &context);
 
 // "&Send file...": one file through its root's account. With checkServer, a server copy
